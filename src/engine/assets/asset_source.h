@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Files by relative name ("pictures/icons/home.svg"): the built-in folder, or a content pack.
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+
+    virtual bool Contains(std::string_view name) const = 0;
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+};
+
+using AssetSourcePtr = std::shared_ptr<const AssetSource>;
+
+/// The files below a folder. A name that would lead out of it finds nothing.
+class FolderAssets final : public AssetSource {
+public:
+    explicit FolderAssets(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    bool Contains(std::string_view name) const override;
+    std::optional<std::string> Read(std::string_view name) const override;
+
+private:
+    std::filesystem::path _folder;
+};
+
+/// The assets/ folder that belongs to this program, installed or in the source tree.
+std::filesystem::path BuiltInAssetFolder();
+/// The files of that folder.
+const AssetSourcePtr& BuiltInAssets();
+
+}  // namespace engine

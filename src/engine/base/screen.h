@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/globals.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// The screen as the game sees it, whatever the window's size. Pixels count from the bottom left.
+struct ScreenInfo {
+    static constexpr IntVec2 DESIGN_SIZE{1242, 2688};
+
+    int width = DESIGN_SIZE.x;
+    int height = DESIGN_SIZE.y;
+    /// What notches and rounded corners take away; nothing on a desktop.
+    Insets unsafeEdges;
+
+    Vec2 Size() const { return {width, height}; }
+    Rect SafeArea() const {
+        return {{unsafeEdges.left, unsafeEdges.bottom}, Size() - Vec2(unsafeEdges.right, unsafeEdges.top)};
+    }
+};
+
+inline ScreenInfo& Screen() {
+    return Global<ScreenInfo>();
+}
+
+}  // namespace engine
