@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// How one language and region names months and days. Months are always the Gregorian ones.
+class Culture {
+public:
+    /// "fr-FR"
+    explicit Culture(std::string_view name) : _name(name) {}
+
+    const std::string& Name() const { return _name; }
+
+    /// January is 1. A month or day out of range has the empty name.
+    std::string MonthName(int month) const;
+    std::string ShortMonthName(int month) const;
+    /// Sunday is 0.
+    std::string ShortDayName(int dayOfWeek) const;
+    /// As short as the head of a calendar's column: "M".
+    std::string NarrowDayName(int dayOfWeek) const;
+
+    std::string ToUpper(std::string_view text) const;
+
+private:
+    std::string _name;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "screens/tabs/tab.h"
+
+/// The footer of the home screen: switches between its four pages, one change at a time.
+class TabSystem : public engine::Component {
+public:
+    /// Null while there is no home screen.
+    static TabSystem* Ins();
+    /// The name of the tab shown last in this run, empty at first. It outlives the home screen.
+    static std::string& LastTab();
+
+    void Show(Tab& tabToShow);
+    Tab* FindTabWithName(std::string_view name) const;
+    /// A change is running, or that tab is already the current one.
+    bool IsInAction(const Tab& tabToShow) const;
+    /// Locks and unlocks the footer, for animations that must not be interrupted.
+    void SetEnableTouch(bool enable);
+    void SetTabsEnable(bool enable);
+    void BounceFooter();
+    void ScaleToNormal();
+    engine::Node* imgBG() const { return _imgBG.Get(); }
+
+    void Describe(engine::Fields& fields) override;
+
+    /// Empty until the first change has ended.
+    engine::Handle<Tab> tabCurr;
+    bool inTransition = false;
+    /// Set when a change starts.
+    std::string CurrentTab;
+    /// Runs once, when the next change ends.
+    engine::Action OnFinishShowTab;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnClickTab(Tab& tab);
+    void ShowFirst(Tab& tab);
+    void ChangeTo(Tab& tab);
+    void FinishChange(Tab& tab);
+    void AnnounceChange();
+
+    engine::Handle<engine::Node> _footer;
+    engine::Handle<engine::Node> _imgBG;
+    std::vector<engine::Handle<Tab>> _tabList;
+    engine::Tween _footerBounceAnim;
+    bool _isEnableTouch = true;
+};

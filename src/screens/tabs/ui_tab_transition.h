@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "screens/ui_fwd.h"
+
+/// A strip of sub-tabs with a sliding highlight, which carries the title of the one chosen.
+class UITabTransition : public engine::Component {
+public:
+    enum class PanelType { Daily, Journey };
+
+    /// Slides the highlight to that button.
+    void SetIndex(int index);
+    /// Puts it there at once.
+    void ForceSetIndex(int index);
+    int GetCurIndex() const { return _curIndex; }
+
+    void Describe(engine::Fields& fields) override;
+
+    std::function<void(int index)> OnClickTab;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnClickButton(int index);
+    bool HasButton(int index) const;
+    float ButtonX(int index) const;
+    void SetTitle(int index);
+    void OnChangeLanguage();
+
+    PanelType _panelType = PanelType::Daily;
+    std::vector<engine::Handle<engine::Button>> _tabsButton;
+    /// One term per button.
+    std::vector<std::string> _textTitle;
+    engine::Handle<engine::Node> _selectedButton;
+    engine::Handle<engine::Label> _txtMainText;
+    int _curIndex = 0;
+    bool _isPlaying = false;
+};
