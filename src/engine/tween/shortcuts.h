@@ -48,6 +48,8 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float 
 Tween PunchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
+Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
+Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato = 10, float randomness = 90);
 
 Tween Jump(Node& node, Vec2 worldPosition, float height, int jumps, float seconds);
 

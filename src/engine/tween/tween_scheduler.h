@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class TweenState;
+
+/// Keeps and steps the tweens that are not part of a sequence, in the order of their making.
+class TweenScheduler {
+public:
+    using Filter = std::function<bool(const TweenState&)>;
+
+    bool unscaledByDefault = false;
+
+    std::weak_ptr<TweenState> Add(std::shared_ptr<TweenState> tween);
+    void Reserve(size_t count) { _tweens.reserve(count); }
+    /// Tweens made meanwhile wait for the next step.
+    void Step(float delta, float unscaledDelta);
+    void Kill(const Filter& filter, bool complete);
+    bool Any(const Filter& filter) const;
+
+private:
+    std::vector<std::shared_ptr<TweenState>> _tweens;
+};
+
+}  // namespace engine
