@@ -10,7 +10,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(GRAPHICS REQUIRED IMPORTED_TARGET pangocairo cairo pixman-1 librsvg-2.0 fontconfig)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip zlib)
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 # SDL's options define macros that g++ sets anyway, and would void the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 

@@ -12,12 +12,15 @@ public:
     /// Local time.
     virtual DateTime Now() const = 0;
     virtual DateTime UtcNow() const = 0;
+    /// How far local time is ahead of UTC at that instant.
+    virtual TimeSpan UtcOffsetAt(DateTime /*utc*/) const { return {}; }
 };
 
 class SystemClock final : public Clock {
 public:
     DateTime Now() const override;
     DateTime UtcNow() const override;
+    TimeSpan UtcOffsetAt(DateTime utc) const override;
 };
 
 /// A clock that is moved by hand. Its zone is UTC.
@@ -25,8 +28,8 @@ class SteppedClock final : public Clock {
 public:
     explicit SteppedClock(DateTime now) : _now(now) {}
 
-    DateTime Now() const override { return _now; }
-    DateTime UtcNow() const override { return _now; }
+    DateTime Now() const override { return _now.WithKind(DateTimeKind::Local); }
+    DateTime UtcNow() const override { return _now.WithKind(DateTimeKind::Utc); }
 
     void Set(DateTime now) { _now = now; }
     void Advance(TimeSpan span) { _now = _now + span; }

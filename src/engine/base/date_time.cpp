@@ -105,7 +105,7 @@ DateTime DateTime::AddMonths(int months) const {
         std::clamp<int64_t>(int64_t{Year()} * 12 + Month() - 1 + months, 12, LAST_YEAR * 12 + 11);
     const auto year = static_cast<int>(index / 12);
     const auto month = static_cast<int>(index % 12) + 1;
-    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
+    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(_kind) + TimeOfDay();
 }
 
 std::string DateTime::ToString() const {

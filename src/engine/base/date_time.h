@@ -41,6 +41,9 @@ struct TimeSpan {
     auto operator<=>(const TimeSpan&) const = default;
 };
 
+/// Which clock a DateTime was read from. It is stored with the value and plays no part in comparisons.
+enum class DateTimeKind : uint8_t { Unspecified, Utc, Local };
+
 /// A calendar date and time without a zone: ticks of 100 ns from the start of year 1 to the end of
 /// year 9999. Whatever would leave that range stops at its edge.
 class DateTime {
@@ -57,6 +60,13 @@ public:
     static int DaysInMonth(int year, int month);
 
     int64_t Ticks() const { return _ticks; }
+    DateTimeKind Kind() const { return _kind; }
+    /// The same ticks under another kind.
+    DateTime WithKind(DateTimeKind kind) const {
+        DateTime time = *this;
+        time._kind = kind;
+        return time;
+    }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -82,13 +92,15 @@ public:
     /// "2026-03-05T10:00:00"
     std::string ToString() const;
 
-    DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.ticks); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.ticks); }
+    DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.ticks).WithKind(_kind); }
+    DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.ticks).WithKind(_kind); }
     TimeSpan operator-(DateTime other) const { return {_ticks - other._ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
+    bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
 
 private:
     int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
 }  // namespace engine

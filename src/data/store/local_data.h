@@ -1,0 +1,52 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/store/user_data.h"
+#include "engine/base/date_time.h"
+#include "engine/base/object.h"
+
+namespace Kavrin {
+
+// The record store. It loads each record once and keeps it for the run, and writes them all when the game
+// gains or loses focus, is paused or quits.
+class LocalData : public engine::Object {
+public:
+    static constexpr float FrequencySaveDataTime = 5;  // minutes between two periodic passes
+
+    LocalData();
+    static LocalData& Ins();
+
+    // A record that does not exist yet is made with its defaults and written at once.
+    template <std::derived_from<UserData> T>
+    static T& Get() {
+        LocalData& store = Ins();
+        for (const auto& record : store._userDatas) {
+            if (auto* wanted = dynamic_cast<T*>(record.get())) return *wanted;
+        }
+        return static_cast<T&>(store.Load(std::make_unique<T>()));
+    }
+
+    static void Save(UserData& record);
+    static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
+
+    // Unless forced, only the records marked dirty.
+    void SaveAll(bool forced);
+    void ForceSave();
+
+    engine::DateTime LastSaveDataTime;  // UTC
+    std::string UserMoney;
+    int UserLevel = 0;
+
+private:
+    UserData& Load(std::unique_ptr<UserData> record);
+    void RunPeriodicPass();
+    void OnPause();
+
+    std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
+};
+
+}  // namespace Kavrin

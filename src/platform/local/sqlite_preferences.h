@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include "platform/preferences.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace platform {
+
+// Preferences in one SQLite file. Reads are answered from memory; Save writes what changed in one
+// transaction.
+class SqlitePreferences final : public Preferences {
+public:
+    // A file that is not a sound database is renamed, never deleted, and the store starts empty.
+    // Throws std::runtime_error when there is no way to have a store at that path.
+    explicit SqlitePreferences(std::filesystem::path file);
+    ~SqlitePreferences() override;
+
+    bool HasKey(std::string_view key) const override { return _values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const override { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const override { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
+        return Get(key, std::string(fallback));
+    }
+
+    void SetInt(std::string_view key, int value) override { Set(key, value); }
+    void SetFloat(std::string_view key, float value) override { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key) override;
+    bool Save() override;
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto entry = _values.find(key);
+        const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+    void Set(std::string_view key, Value value);
+    void Load();
+    void SetDamagedFileAside();
+
+    std::filesystem::path _file;
+    std::unique_ptr<SQLite::Database> _database;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string> _changed;
+};
+
+}  // namespace platform
