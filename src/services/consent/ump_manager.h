@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Asks for privacy consent once per run, where it is required. It blocks nothing: whoever waits for the
+// answer has a time limit of their own.
+class UmpManager : public engine::Component {
+public:
+    static UmpManager* I();
+    static void ResetConsent();
+
+    // True while the answer is pending. A form that fails leaves it so for the rest of the run.
+    bool WaitForConsent() const { return !_popupLoaded || !_consentDone; }
+    // Consent was obtained, or no form applies.
+    bool IsShowedConsent() const;
+
+    void CheckAndLoadConsentForm();
+    engine::Routine CheckAndLoadConsentFormForiOS();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    bool _consentInfoUpdated = false;
+    bool _popupLoaded = false;
+    bool _consentDone = false;
+};
