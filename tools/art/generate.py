@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
-FAMILIES = ("icons", "brand", "effects", "tiles", "gems", "themes", "trophies", "illustrations")
+FAMILIES = ("icons", "brand", "effects", "tiles", "gems", "themes", "trophies", "illustrations", "journeys")
 
 
 def write(file, text):

@@ -5,9 +5,9 @@ from typing import Callable
 
 from palette import *
 from svg import *
-from tiles import FACE_Y, RIM, WHOLE, cell, raised
+from tiles import FACE_Y, WHOLE, cell, raised
 
-SCREEN, BOARD = (414, 896), (1220, 1356)
+SCREEN, BOARD = (414, 896), (1218, 1356)
 DIGIT_HEIGHTS = {"sans": 22, "heavy": 22.5, "serif": 23.5}
 SUITS = ("#B3261E", "#17489B", "#0C6338")
 # The board enlarges the digit on a gem by this much more in the mahjong theme.
@@ -74,14 +74,14 @@ class Theme:
 
 
 THEMES = (
-    Theme("Paper", "sans", TEAL, INK, "#C2B49E", (WHITE, SAND_EDGE), ("#A5E8DD", TEAL), (SAND, "#F7F0E5"), (PAPER, PAPER)),
-    Theme("Midnight", "sans", "#39357F", "#F4F2FF", "#566186", ("#39446B", "#11172C"), ("#6152C4", "#B9AEFF"), ("#1A2140", "#212A4C"), ("#10162D", "#232452"), stars),
-    Theme("Ocean", "heavy", "#1B76B0", "#0E3D63", "#8DB7CF", (WHITE, "#9CCBE3"), ("#9CDDFB", "#1B76B0"), ("#C9E6F4", "#D9EEF8"), ("#EDF8FD", "#D3EDF9"), waves),
-    Theme("Mahjong", "mahjong", "#17694A", WHITE, "#5FA083", ("#FFFBEC", "#D9A441"), ("#FFE08A", "#D9791A"), ("#185C43", "#1F6A4E"), ("#F6F3E2", "#E4EDD6"), bamboo, "#124533"),
-    Theme("Meadow", "serif", "#3F7D3A", "#24421F", "#A3B78C", ("#FFFEF3", "#BCCB9A"), ("#CDEE9A", "#4C8A3A"), ("#DCE7C4", "#E7EFD5"), ("#F6F9EA", "#E8F2D6"), leaves),
-    Theme("Blossom", "heavy", "#C23D6B", "#64203F", "#D5A5B5", (WHITE, "#EBB7C6"), ("#FFC2D4", "#C23D6B"), ("#F7DAE2", "#FBE6EC"), ("#FFF1F4", "#FDE2EA"), petals),
-    Theme("Ember", "serif", "#A8452F", "#FFF1DC", "#87617A", ("#623A57", "#25132B"), ("#B0482C", "#FFB877"), ("#38203F", "#432849"), ("#2A1838", "#5A2A48"), dusk),
-)  # fmt: skip
+    Theme("Paper", "sans", TEAL, INK, "#C2B49E", (WHITE, SAND_EDGE), (TEAL, TEAL_EDGE), (SAND, "#F7F0E5"), (PAPER, PAPER)),
+    Theme("Midnight", "sans", "#39357F", "#F4F2FF", "#566186", ("#39446B", "#11172C"), ("#6F5FD6", "#463A94"), ("#1A2140", "#212A4C"), ("#10162D", "#232452"), stars),
+    Theme("Ocean", "heavy", "#1B76B0", "#0E3D63", "#8DB7CF", (WHITE, "#9CCBE3"), ("#1B76B0", "#0E4F7C"), ("#C9E6F4", "#D9EEF8"), ("#EDF8FD", "#D3EDF9"), waves),
+    Theme("Mahjong", "mahjong", "#17694A", WHITE, "#5FA083", ("#FFFBEC", "#D9A441"), ("#FFD96B", "#C9791A"), ("#185C43", "#1F6A4E"), ("#F6F3E2", "#E4EDD6"), bamboo, "#124533"),
+    Theme("Meadow", "serif", "#3F7D3A", "#24421F", "#A3B78C", ("#FFFEF3", "#BCCB9A"), ("#3F7D3A", "#285726"), ("#DCE7C4", "#E7EFD5"), ("#F6F9EA", "#E8F2D6"), leaves),
+    Theme("Blossom", "heavy", "#C23D6B", "#64203F", "#D5A5B5", (WHITE, "#EBB7C6"), ("#C23D6B", "#8C2549"), ("#F7DAE2", "#FBE6EC"), ("#FFF1F4", "#FDE2EA"), petals),
+    Theme("Ember", "serif", "#A8452F", "#FFF1DC", "#87617A", ("#623A57", "#25132B"), ("#C24E2C", "#822C17"), ("#38203F", "#432849"), ("#2A1838", "#5A2A48"), dusk),
+)
 
 
 def digit(number, face, zoom=1):
@@ -107,16 +107,16 @@ def theme_pictures(theme):
     (face, edge), (chosen, chosen_edge), (panel, empty) = theme.tile, theme.selected, theme.board
     width, height = BOARD
     yield "block", cell(raised(face, edge))
-    yield "block_selected", cell(raised(chosen, chosen_edge), line(RIM, chosen_edge, 2.2))
+    yield "block_selected", cell(raised(chosen, chosen_edge))
     yield "frame", cell(path(WHOLE, empty))
-    yield "board", picture(width, height, rect(0, 0, width, height, panel, 44))
-    yield "border", picture(width, height, line(box(2, 2, width - 4, height - 4, 42), dark(panel, 0.04), 4))
+    yield "board", picture(width, height, rect(0, 0, width, height, panel, 48))
     yield "background", picture(1242, 2688, rect(0, 0, *SCREEN, theme.screen), theme.ornaments(), view=(0, 0, *SCREEN))
     yield "icon", centred(132, 44, circle(0, 0, 22, WHITE), circle(0, 0, 19.5, theme.accent))
 
 
 def pictures():
     yield from digit_sets()
+    yield "themes/clear", picture(16, 16)
     for theme in THEMES:
         for name, markup in theme_pictures(theme):
             yield f"{theme.folder}/{name}", markup
@@ -138,8 +138,9 @@ def documents():
             "FrameBlock": f"{theme.folder}/frame",
             "ThemeNumberColor": theme.ink,
             "ThemeNumberColorSelected": theme.cleared,
+            "ThemeNumberColorChosen": WHITE,
             "ThemeTitleColor": theme.title or theme.ink,
-            "BoardDarkBackground": f"{theme.folder}/board",
-            "BorderBackground": f"{theme.folder}/border",
+            "BoardDarkBackground": "themes/clear",
+            "BorderBackground": f"{theme.folder}/board",
             "ThemeBackground": f"{theme.folder}/background",
         }
