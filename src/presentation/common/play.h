@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/picture.h"
+
+class GameWorld;
+class InGameHUD;
+class ZoGameBoardLogic;
+class ZoGameBoardUI;
+struct GemCollector;
+struct ThemeDataSO;
+
+// What the presentation looks up about the game being played.
+namespace Play {
+
+// Scopes of the event bus.
+inline constexpr const char* UPDATE_THEME = "UpdateTheme";
+inline constexpr const char* START_GEM_MODE = "StartGemMode";
+inline constexpr const char* SET_EMPTY_GEM = "SetEmptyGem";
+inline constexpr const char* PLAY_GEM_PARTICLE = "playGemPartical";
+inline constexpr const char* DISABLE_TUTORIAL_SCROLL = "DisableTutorialScroll";
+inline constexpr const char* SET_FALSE_FLAG_CONTENT = "SetFalseFlagContent";
+
+// Null when no game is on screen.
+const ZoGameBoardLogic* Rules();
+GameWorld* World();
+ZoGameBoardUI* Board();
+
+bool IsDaily();
+// The day is won, and its dialog is about to open or still open.
+bool IsDailyWon();
+// What wins the day being played; 0 when there is no such day.
+int DailyTarget();
+
+// An empty theme or set when there is none, so that callers need not test.
+const ThemeDataSO& Theme();
+const GemCollector& Gems();
+// The picture in Gems() that a gem type has in this level, and the reverse.
+int GemPictureOf(int gemType);
+int GemTypeOf(int picture);
+
+// Raises or lowers the HUD's input blocker and the tiles' tap areas.
+void SetInputBlocker(bool blocked);
+// Lowers it at the end of an animation, unless the game flow is holding it up.
+void ReleaseInputBlocker();
+
+}  // namespace Play

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "presentation/common/engine_fwd.h"
+
+class GemUI;
+class MoveGemStart;
+class TopbarGemMode;
+
+// The gems on the target panel, and their flight into the top bar.
+class GemTargets : public engine::Component {
+public:
+    // Shows up to three types of the current gem game, with the amounts needed.
+    void Show();
+    // Back at their places on the panel, switched off.
+    void Hide();
+    // Empties the top bar at once, and adds the flight to `sequence`; all of it ends with `owner`.
+    void AppendFlight(const engine::Sequence& sequence, const engine::Owner& owner);
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    static constexpr size_t SLOTS = 3;
+
+    void OnCreate() override;
+    void MoveGemToTopBar(const engine::Owner& owner);
+    void MoveGemFromPathToTopBar(const engine::Owner& owner);
+
+    // Left, middle, right.
+    std::array<engine::Handle<GemUI>, SLOTS> _gemObj;
+    std::array<engine::Handle<MoveGemStart>, SLOTS> _gemAnim;
+    engine::Handle<TopbarGemMode> _topbarGemMode;
+    // The width of the top bar's row of slots, for one, two and three types.
+    std::array<float, SLOTS> _topBarWidths{};
+    std::array<engine::Vec2, SLOTS> _gemAnimBasePos{};
+    std::vector<size_t> _shownSlots;
+};
