@@ -76,6 +76,11 @@ def glow(x, y, radius, colour, opacity=1):
     return f'<defs><radialGradient id="{name}">{stops}</radialGradient></defs>' + circle(x, y, radius, f"url(#{name})", opacity)
 
 
+def without_glow(markup):
+    """For a picture so tight that its edges would cut the light off."""
+    return re.sub(r"<circle[^>]*url\(#r[^>]*>", "", markup)
+
+
 def group(*parts, opacity=1):
     body = "".join(parts)
     return body if opacity == 1 else f'<g opacity="{n(opacity)}">{body}</g>'

@@ -15,6 +15,12 @@ enum class Distance {
 
 Distance ClassifyDistance(CellPos first, CellPos second);
 
+// What a pair is worth before the stage multiplier.
+constexpr int DistanceFactor(Distance distance) {
+    if (distance == Distance::None) return 1;
+    return distance == Distance::LastAndFirstShort ? 2 : 4;
+}
+
 // True when only cleared cells lie between the two along a row, a column or a diagonal, or, for cells of
 // adjacent rows, in reading order.
 bool SeeEachOther(const BoardGrid& board, CellPos a, CellPos b);

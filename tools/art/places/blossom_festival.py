@@ -17,5 +17,5 @@ SCENES = (
 
 PLACE = Place(
     "blossom_festival", "#B5335F", "sun", ("rose heart", "lime leaf", "violet pentagon"), ((planks, "#C9A070"), (rings, WOOD)),
-    ((tulip, "#FFF0C9"), (bee, "#9FD8F7"), (butterfly, "#D9D0FF"), (cherry_tree, "#6FC3C0")), SCENES, decorations=(tulip, rabbit, daisy),
+    ((tulip, "#FFF0C9"), (bee, "#9FD8F7"), (butterfly, "#D9D0FF"), (cherry_tree, "#6FC3C0")), SCENES, decorations=(tulip, beehive, cherry_tree), tint="#FDE0E8",
 )

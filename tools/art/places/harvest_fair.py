@@ -17,5 +17,5 @@ SCENES = (
 
 PLACE = Place(
     "harvest_fair", "#9C4A16", "shield", ("orange leaf", "lime cushion", "rose shield"), ((straw, "#E9BC55"), (crate, WOOD)),
-    ((wheat, "#7A4FB5"), (pumpkin, "#FFF0C9"), (scarecrow, "#BFE8F2"), (ferris_wheel, "#3F6FB6")), SCENES, decorations=(pumpkin, sunflower, wheat),
+    ((wheat, "#7A4FB5"), (pumpkin, "#FFF0C9"), (scarecrow, "#BFE8F2"), (ferris_wheel, "#3F6FB6")), SCENES, decorations=(pumpkin, sunflower, wheat), tint="#FFE8BF",
 )

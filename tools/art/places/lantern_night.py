@@ -17,5 +17,5 @@ SCENES = (
 
 PLACE = Place(
     "lantern_night", "#8A2C5C", "scallop", ("orange round", "amber sun", "orchid drop"), ((crate, "#C2573C"), (planks, "#A5705A")),
-    ((lantern, "#39357F"), (lotus, "#1F6F8A"), (firework, "#52275E"), (pagoda, "#FFC98F")), SCENES, decorations=(lantern, lotus, cherry_tree),
+    ((lantern, "#39357F"), (lotus, "#1F6F8A"), (firework, "#52275E"), (pagoda, "#FFC98F")), SCENES, decorations=(lantern, lotus, cherry_tree), tint="#EBE0FA",
 )

@@ -15,3 +15,4 @@ class Place:
     cover: int = 0  # the scene of its card and its announcement
     gate: int = 1  # the scene that is seen through its gate
     decorations: tuple = ()  # props along an event's strip
+    tint: str = ""  # the pale colour of an event's page and dialogs
