@@ -20,6 +20,7 @@ public:
     /// As a tap would.
     void Click();
 
+    void SetPressedScale(float scale) { _pressedScale = scale; }
     /// The factors on its subtree's size and opacity just now.
     float ShownScale() const { return _pressed ? _pressedScale : 1; }
     float ShownAlpha() const { return _interactable ? 1 : _disabledAlpha; }

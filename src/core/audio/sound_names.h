@@ -1,0 +1,50 @@
+#pragma once
+
+// The names in SoundManager's table, reached as SoundManager::SOUND_PAIR_CLEAR.
+struct SoundNames {
+    static constexpr const char* SOUND_BUTTON_CLICK = "ButtonClick";
+    static constexpr const char* SOUND_PAIR_CLEAR = "PairClear";
+    static constexpr const char* SOUND_CHO0SE_NUMBER = "ChooseNumber";
+    static constexpr const char* SOUND_POPUP_SHOW = "PopupShow";
+    static constexpr const char* SOUND_PLAY = "Play";
+    static constexpr const char* SOUND_NUMBER_ADD = "NumberAdd";
+    static constexpr const char* SOUND_HINT_APPLY = "HintApply";
+    static constexpr const char* SOUND_TOGGLE = "ToggleSound";
+    static constexpr const char* SOUND_HINT_NONE = "SoundHintNone";
+    static constexpr const char* SOUND_NO_PAIR_LEFT = "NoPairLeft";
+    static constexpr const char* SOUND_WIN_WITH_GOAL = "WinWithGoal";
+    static constexpr const char* SOUND_GAME_WIN = "GameWin";
+    static constexpr const char* SOUND_GAME_OVER = "GameOver";
+    static constexpr const char* SOUND_SWIPE = "Swipe";
+    static constexpr const char* SOUND_ROW_CLEAR = "RowClear";
+    static constexpr const char* SOUND_TUTORIAL_COMPLETE = "TutorialComplete";
+    static constexpr const char* SOUND_CHANGE_TAB = "ChangeTab";
+    static constexpr const char* SOUND_DAILY_CHALLENGE_START_FLY_ANIMATION = "DailyChallengeStarFlyAnimation";
+    static constexpr const char* SOUND_WELL_DONE = "WellDone";
+    static constexpr const char* SOUND_TROPHY = "TrophySound";
+    static constexpr const char* SOUND_NEXT_STAGE = "NextStage";
+    static constexpr const char* SOUND_NEW_RECORD = "NewRecord";
+    static constexpr const char* SOUND_NICE_ONE = "NiceOne";
+    static constexpr const char* SOUND_WELL_SPOTTED = "WellSpotted";
+    static constexpr const char* SOUND_LINE_CLEARED = "LineCleared";
+    static constexpr const char* SOUND_STAGE_CLEARED = "StageCleared";
+    static constexpr const char* SOUND_NEW_STAGE = "NewStage";
+    static constexpr const char* SOUND_CHIME = "Chime";
+    static constexpr const char* SOUND_SHOW_TARGET = "ShowTarget";
+    static constexpr const char* SOUND_SET_TARGET_SCORE = "SetTargetScore";
+    static constexpr const char* SOUND_SCORE_GET = "ScoreGet";
+    static constexpr const char* SOUND_TARGET_COMPLETED = "TargetCompleted";
+    static constexpr const char* SOUND_TARGET_EXPLOSION = "TargetExplosion";
+    static constexpr const char* SOUND_SET_TARGET_GEM = "SetTargetGem";
+    static constexpr const char* SOUND_GEM_COLLECTED = "GemCollected";
+    static constexpr const char* SOUND_LAST_GEM_COLLECTED = "LastGemCollected";
+    static constexpr const char* SOUND_BADGE_SHOW = "BadgeShow";
+    static constexpr const char* SOUND_BADGE_TAP = "BadgeTap";
+    static constexpr const char* SOUND_BADGE_COLLECTED = "BadgeCollected";
+    static constexpr const char* SOUND_FILL_TO_NEXT_LEVEL = "FillToNextLevel";
+    static constexpr const char* SOUND_ICE_EXPLOSION = "IceExplosion";
+    static constexpr const char* SOUND_BUTTON_DISABLE = "ButtonDisable";
+    static constexpr const char* SOUND_THEME_TUTORIAL = "ThemeTutorial";
+    static constexpr const char* SOUND_UNLOCK_THEME = "UnlockTheme";
+    static constexpr const char* SOUND_DIALOG_REVIVE = "ShowDialogRevive";
+};
