@@ -95,7 +95,7 @@ private:
 
     Mode _mode;
     const FieldValue* _object = nullptr;
-    std::vector<std::string_view> _taken;
+    std::vector<std::string> _taken;
     std::vector<std::any> _captured;
     size_t _next = 0;
     const CopyMap* _copies = nullptr;

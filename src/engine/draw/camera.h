@@ -13,6 +13,9 @@ namespace engine {
 class Camera : public Component {
 public:
     static constexpr float DEFAULT_SIZE = 15.11f;
+    static constexpr Color DEFAULT_BACKGROUND{0.984f, 0.965f, 0.933f};
+    /// The layer that is drawn last, through the main view, whatever the cameras select.
+    static constexpr const char* SYSTEM_LAYER = "System";
 
     /// The enabled on-screen camera of lowest depth; null when there is none.
     static Camera* Main();
@@ -41,7 +44,7 @@ private:
 
     float _size = DEFAULT_SIZE;
     int _depth = 0;
-    Color _background{0.984f, 0.965f, 0.933f};
+    Color _background = DEFAULT_BACKGROUND;
     bool _offscreen = false;
     /// Empty for all layers.
     std::vector<std::string> _layers;

@@ -26,4 +26,8 @@ struct Effects {
 void ApplyEffects(const Effects& effects, Bitmap& bitmap);
 void MakeGrey(Bitmap& bitmap);
 
+inline float Luminance(Color color) {
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+}
+
 }  // namespace engine

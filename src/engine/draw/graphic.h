@@ -41,6 +41,8 @@ public:
     bool blocksPointer = false;
 
     virtual void Draw(Brush& brush) const = 0;
+    /// Whether nothing is drawn outside the rectangle, so that it can be skipped when that is hidden.
+    virtual bool StaysInRect() const { return false; }
     void Describe(Fields& fields) override;
 
 private:

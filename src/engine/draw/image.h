@@ -25,6 +25,7 @@ public:
     void SetEffects(const Effects& effects) { SetVisibleValue(_effects, effects); }
 
     void Draw(Brush& brush) const override;
+    bool StaysInRect() const override { return true; }
     void Describe(Fields& fields) override;
 
 private:

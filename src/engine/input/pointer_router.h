@@ -23,7 +23,6 @@ private:
     void Hover(Node* node, Collider* collider);
 
     PointerEvent _event;
-    Handle<Node> _pressedNode;
     Handlers _pressed;
     Handlers _dragged;
     bool _dragging = false;

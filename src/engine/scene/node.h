@@ -154,6 +154,13 @@ public:
 private:
     friend class Scene;
 
+    template <class T>
+    void SetPlacementValue(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkChanged();
+    }
+    void MarkChanged() const;
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect(); }
     std::vector<Component*> ComponentsInChildren(Search search) const;
     void CollectComponents(Search search, std::vector<Component*>& components) const;

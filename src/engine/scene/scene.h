@@ -64,7 +64,8 @@ private:
 
     void Deliver(const std::function<void(Component&)>& event);
     void DestroyNow(Node& node);
-    void DestroyNow(Component& component);
+    static void ExpireTree(Node& node);
+    static void DestroyNow(Component& component);
 
     FrameSteps _steps;
     std::unique_ptr<Node> _root;

@@ -10,6 +10,12 @@ class Fields;
 enum class TextAlign { Left, Center, Right, Start, End };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// How much of the spare room lies to the left of, or above, the text.
+template <class Align>
+constexpr float AlignedFraction(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 /// Sizes are in the units of the label's node.
 struct TextStyle {
     float size = 48;

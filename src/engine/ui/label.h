@@ -33,6 +33,8 @@ public:
 
     /// The size that the text takes in this node.
     Vec2 PreferredSize() const;
+    /// Where it lies in the node.
+    Rect TextRect() const;
     /// Whether it leaves its node even at the smallest size.
     bool Overflows() const;
 
@@ -47,9 +49,10 @@ private:
     void OnCreate() override;
     void OnLayout() override;
     void Show(const std::string& text);
+    void Invalidate();
     void FollowText();
     Vec2 Room() const;
-    const std::shared_ptr<const TextLayout>& Layout() const;
+    const TextLayout& Layout() const;
 
     std::string _text;
     std::string _term;

@@ -1,0 +1,25 @@
+#include "engine/assets/json_file.h"
+
+#include "engine/assets/field_value.h"
+
+namespace engine {
+
+std::optional<nlohmann::ordered_json> ReadJsonFile(const AssetSource& source, const std::string& name) {
+    using Json = nlohmann::ordered_json;
+    const std::optional<std::string> text = source.Read(name);
+    if (!text) return std::nullopt;
+
+    // Packs come from outside, and copying a value recurses as deep as it nests.
+    constexpr int DEEPEST = 100;
+    const auto limitDepth = [&name](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
+        if (depth > DEEPEST) throw AssetError(name + ": nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(*text, limitDepth);
+    } catch (const Json::exception& error) {
+        throw AssetError(name + ": " + error.what());
+    }
+}
+
+}  // namespace engine

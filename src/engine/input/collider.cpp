@@ -1,0 +1,9 @@
+#include "engine/input/collider.h"
+
+#include "engine/layout/component_registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Collider);
+
+}

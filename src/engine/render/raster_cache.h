@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// Something that can be drawn at any scale.
+struct Artwork {
+    /// Equal keys promise equal pictures.
+    uint64_t key;
+    Vec2 size;
+    /// Draws from (0, 0) to `size`, y down.
+    std::function<void(cairo_t*)> paint;
+    /// Whether it may be stretched by up to half a pixel to fill whole pixels. Text may not.
+    bool wholePixels = true;
+};
+
+/// The whole picture.
+Artwork ArtworkOf(class SvgFile& file);
+
+struct Raster {
+    std::shared_ptr<const Bitmap> bitmap;
+    /// The part of the bitmap that the artwork fills.
+    Vec2 extent;
+    /// It was made for the size that was asked for.
+    bool exact;
+};
+
+/// Rasterises artwork at the size it has on screen and keeps the result. While something grows or shrinks,
+/// a raster of a nearby size stands in; when it comes to rest it is rasterised sharply.
+class RasterCache {
+public:
+    Raster Get(const Artwork& artwork, Vec2 pixels, bool grey);
+
+    /// With `exactOnly` nothing stands in, as for a screenshot.
+    void BeginFrame(bool exactOnly);
+    /// Drops the rasters used longest ago while more than `byteBudget` is held.
+    void EndFrame(size_t byteBudget);
+    /// Whether the last frame used a stand-in, so that another frame would be sharper.
+    bool HasStandIns() const { return !_standIns.empty(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Bitmap> bitmap;
+        Vec2 extent;
+        uint64_t lastUsed;
+    };
+
+    Entry* FindStandIn(uint64_t key, Vec2 extent);
+    Entry& Rasterise(uint64_t key, const Artwork& artwork, Vec2 extent, bool grey);
+    Raster Use(Entry& entry, bool exact) const;
+
+    std::unordered_multimap<uint64_t, Entry> _entries;
+    /// The requests that were answered with a stand-in, in this frame and the one before.
+    std::unordered_set<uint64_t> _standIns;
+    std::unordered_set<uint64_t> _earlierStandIns;
+    size_t _bytes = 0;
+    uint64_t _frame = 0;
+    bool _exactOnly = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include "engine/base/hash.h"
+#include "engine/render/bitmap.h"
+#include "engine/text/markup.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* FONT_FAMILIES = "Inter, Noto Sans Arabic, WenQuanYi Micro Hei";
+/// Every text is shaped at this one size and scaled, so that few fonts are ever opened.
+constexpr float SHAPING_SIZE = 64;
+/// Where the baseline lies in a line as high as the font size, for capitals to sit in its middle.
+constexpr float BASELINE = 0.864f;
+constexpr float SHRINK_STEP = 0.94f;
+
+PangoContext* NewContext(PangoDirection direction) {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Unhinted, so that the measures hold at every scale.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_base_dir(context, direction);
+    return context;
+}
+
+/// A text with any Arabic in it reads from the right, even if it starts with a name or a number.
+PangoContext* ContextFor(const std::string& text) {
+    static PangoContext* const LEFT_TO_RIGHT = NewContext(PANGO_DIRECTION_LTR);
+    static PangoContext* const RIGHT_TO_LEFT = NewContext(PANGO_DIRECTION_RTL);
+    for (const char* next = text.c_str(); *next != 0; next = g_utf8_next_char(next)) {
+        if (g_unichar_get_script(g_utf8_get_char(next)) == G_UNICODE_SCRIPT_ARABIC) return RIGHT_TO_LEFT;
+    }
+    return LEFT_TO_RIGHT;
+}
+
+float FromPango(int length) {
+    return static_cast<float>(length) / PANGO_SCALE;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vec2 room)
+    : _style(style), _room(room) {
+    const Markup markup = Markup::Parse(text, style.markup);
+    _hasColors = markup.hasColors;
+    _layout.reset(pango_layout_new(ContextFor(markup.plain)), g_object_unref);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, FONT_FAMILIES);
+    pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+    pango_font_description_set_absolute_size(font, SHAPING_SIZE * PANGO_SCALE);
+    pango_layout_set_font_description(_layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_auto_dir(_layout.get(), FALSE);
+    pango_layout_set_markup(_layout.get(), markup.pango.c_str(), -1);
+
+    const float smallest = style.size * std::clamp(style.minScale, 0.1f, 1.f);
+    Shape(style.size);
+    while (!Fits() && _fontSize > smallest) Shape(std::max(_fontSize * SHRINK_STEP, smallest));
+    _key =
+        HashOf(markup.pango, _fontSize, _size, style.weight, style.align, style.outline, style.outlineColor);
+}
+
+int TextLayout::MissingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(_layout.get());
+}
+
+std::vector<Rect> TextLayout::CharacterBoxes() const {
+    std::vector<Rect> boxes;
+    const char* text = pango_layout_get_text(_layout.get());
+    for (size_t index = 0; index < _baselines.size(); ++index) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(_layout.get(), static_cast<int>(index));
+        const float middle = _baselines[index].y - (BASELINE - 0.5f) * _fontSize;
+        const float reach = _style.lineHeight * _fontSize / 2;
+        const float top = index == 0 ? _ink.min.y : middle - reach;
+        const float bottom = index + 1 == _baselines.size() ? _ink.max.y : middle + reach;
+
+        const char* end = text + line->start_index + line->length;
+        for (const char* next = text + line->start_index; next < end; next = g_utf8_next_char(next)) {
+            const gunichar character = g_utf8_get_char(next);
+            if (g_unichar_isspace(character) || g_unichar_iszerowidth(character)) continue;
+            int leading = 0;
+            int trailing = 0;
+            pango_layout_line_index_to_x(line, static_cast<int>(next - text), FALSE, &leading);
+            pango_layout_line_index_to_x(line, static_cast<int>(next - text), TRUE, &trailing);
+            const auto at = [&](int x) { return _baselines[index].x + FromPango(x) * _unit; };
+            boxes.push_back(
+                {{at(std::min(leading, trailing)), top}, {at(std::max(leading, trailing)), bottom}});
+        }
+    }
+    return boxes;
+}
+
+void TextLayout::Paint(cairo_t* cairo, Color color) const {
+    cairo_scale(cairo, _unit, _unit);
+    const auto eachLine = [&](void (*draw)(cairo_t*, PangoLayoutLine*)) {
+        for (size_t index = 0; index < _baselines.size(); ++index) {
+            cairo_move_to(cairo, _baselines[index].x / _unit, _baselines[index].y / _unit);
+            draw(cairo, pango_layout_get_line_readonly(_layout.get(), static_cast<int>(index)));
+        }
+    };
+    if (_style.outline > 0) {
+        eachLine(pango_cairo_layout_line_path);
+        SetSourceColor(cairo, _style.outlineColor);
+        cairo_set_line_width(cairo, 2 * _style.outline / _unit);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
+    SetSourceColor(cairo, color);
+    if (_hasColors) return eachLine(pango_cairo_show_layout_line);
+    // As outlines, because glyph bitmaps would be placed on whole pixels and spaced unevenly.
+    eachLine(pango_cairo_layout_line_path);
+    cairo_fill(cairo);
+}
+
+void TextLayout::Shape(float fontSize) {
+    _fontSize = fontSize;
+    _unit = fontSize / SHAPING_SIZE;
+    const bool wraps = _style.wrap && _room.x > 0;
+    pango_layout_set_width(_layout.get(), wraps ? static_cast<int>(_room.x / _unit * PANGO_SCALE) + 1 : -1);
+
+    const int count = pango_layout_get_line_count(_layout.get());
+    std::vector<std::pair<PangoRectangle, PangoRectangle>> extents(static_cast<size_t>(count));
+    _size = {0, fontSize * (1 + _style.lineHeight * static_cast<float>(count - 1))};
+    for (int index = 0; index < count; ++index) {
+        auto& [ink, logical] = extents[static_cast<size_t>(index)];
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(_layout.get(), index), &ink, &logical);
+        _size.x = std::max(_size.x, FromPango(logical.width) * _unit);
+    }
+
+    _baselines.clear();
+    _ink = {{0, 0}, _size};
+    for (const auto& [ink, logical] : extents) {
+        const Vec2 baseline(
+            (_size.x - FromPango(logical.width) * _unit) * AlignedFraction(_style.align),
+            fontSize * (BASELINE + _style.lineHeight * static_cast<float>(_baselines.size())));
+        _baselines.push_back(baseline);
+        _ink = _ink.Union(Rect::FromSize(baseline + Vec2(FromPango(ink.x), FromPango(ink.y)) * _unit,
+                                         Vec2(FromPango(ink.width), FromPango(ink.height)) * _unit));
+    }
+    _ink = _ink.Grown(_style.outline + fontSize / 20);
+}
+
+bool TextLayout::Fits() const {
+    const Vec2 needed = _size - _fontSize / 50;
+    return (_room.x <= 0 || needed.x <= _room.x) && (_room.y <= 0 || needed.y <= _room.y);
+}
+
+}  // namespace engine
