@@ -1,0 +1,79 @@
+#include "drive/scene_probe.h"
+
+#include <algorithm>
+
+#include "engine/base/screen.h"
+#include "engine/input/hit_test.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+using engine::Placed;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float FAINTEST = 0.05f;
+
+std::optional<Vec2> VisibleCenter(const Placed& placed) {
+    const engine::Node& node = placed.component->GetNode();
+    if (!placed.clip.Contains(node.WorldRect().Center())) return std::nullopt;
+    const std::optional<Vec2> center = engine::HitTest::CenterOf(node);
+    return center && Rect{{0, 0}, engine::Screen().Size()}.Contains(*center) ? center : std::nullopt;
+}
+
+template <class Predicate>
+std::vector<std::string> TextsWhere(const Predicate& wanted) {
+    std::vector<std::string> texts;
+    for (const Placed& placed : engine::CollectGraphics(engine::Scene::Current().Root())) {
+        const auto* label = dynamic_cast<const engine::Label*>(placed.component);
+        if (!label || label->Text().empty() || placed.alpha * label->Alpha() < FAINTEST) continue;
+        if (VisibleCenter(placed) && wanted(*label, placed)) texts.push_back(label->PlainText());
+    }
+    return texts;
+}
+
+}  // namespace
+
+std::optional<Vec2> FindVisibleNode(std::string_view id) {
+    const engine::Node& root = engine::Scene::Current().Root();
+    for (const auto collect : {engine::CollectPointerTargets, engine::CollectGraphics}) {
+        const std::vector<Placed> candidates = collect(root);
+        for (auto placed = candidates.rbegin(); placed != candidates.rend(); ++placed) {
+            if (placed->component->GetNode().Id() != id) continue;
+            if (const auto center = VisibleCenter(*placed)) return center;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> AnsweringButtons() {
+    const engine::HitTest hitTest;
+    std::vector<std::string> ids;
+    for (const Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
+        const auto* button = dynamic_cast<const engine::Button*>(placed.component);
+        const std::string& id = placed.component->GetNode().Id();
+        if (!button || id.empty() || !button->WouldAnswer() || std::ranges::find(ids, id) != ids.end())
+            continue;
+        const std::optional<Vec2> center = VisibleCenter(placed);
+        if (!center) continue;
+        const auto reached = engine::HandlersFor<engine::PointerHandler>(hitTest.At(*center).node);
+        if (!reached.empty() && &reached.front()->GetNode() == &button->GetNode()) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<std::string> VisibleTexts() {
+    return TextsWhere([](const engine::Label& /*label*/, const Placed& /*placed*/) { return true; });
+}
+
+std::vector<std::string> OverflowingTexts() {
+    const Rect screen = engine::ScreenPasses().front().view;
+    return TextsWhere([&screen](const engine::Label& label, const Placed& placed) {
+        // Inside a mask, leaving the screen is scrolling.
+        const Rect text = placed.world.Bounds(label.TextRect());
+        const bool cut = placed.clip == Rect::Everything() && text.Intersection(screen) != text;
+        return label.Overflows() || cut;
+    });
+}
