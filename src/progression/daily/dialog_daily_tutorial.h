@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/draw/image.h"
+#include "engine/ui/button.h"
+#include "screens/dialogs/base_dialog.h"
+
+/// The two-page introduction to the daily challenges.
+class DialogDailyTutorial : public BaseDialog {
+public:
+    /// Fades the backdrop in, once the caller has moved the dialog into place.
+    void EnableAnim();
+    void PlayBtnContinue();
+    void PreviousPage1();
+    void PlayBtnOK();
+
+    void Show(bool animation) override;
+    void Init() override;
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void TurnTo(size_t page, float seconds);
+
+    std::array<engine::Handle<engine::Node>, 2> _pages;
+    /// A dot for each page, and its look while that page is shown.
+    std::array<engine::Handle<engine::Button>, 2> _dots;
+    std::array<engine::Handle<engine::Node>, 2> _litDots;
+    engine::Handle<engine::Button> _btnContinue;
+    engine::Handle<engine::Button> _btnOK;
+    engine::Handle<engine::Graphic> _darkAnim;
+};

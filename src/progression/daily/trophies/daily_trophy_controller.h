@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/image.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+
+class Calendar;
+class CalendarSweep;
+
+/// The trophy of the month that the calendar shows, and the arrows that page between months.
+class DailyTrophyController : public engine::Component {
+public:
+    void SetupTrophyOnCalendar(int year, int month);
+    void CheckVisibleMoveBtn(int year, int month);
+    void OnClick_BtnNext() { Page(1); }
+    void OnClick_BtnBack() { Page(-1); }
+
+    /// Covers the lit trophy of a month just completed with its dark twin, and blocks taps.
+    void SetupAnim(int year, int month);
+    /// Burns that cover away.
+    engine::Tween CompleteMonthChallengeAnim(int year, int month);
+    void ResetAnim();
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void Page(int direction);
+    engine::Tween brighten(bool completed);
+
+    engine::Handle<Calendar> _calendar;
+    engine::Handle<CalendarSweep> _calendarSweep;
+    engine::Handle<engine::Button> _btnBack;
+    engine::Handle<engine::Button> _btnNext;
+    engine::Handle<engine::Image> _imgTrophy;
+    engine::Handle<engine::Image> _imgTrophyShelf;
+    engine::Handle<engine::Node> _holderTrophyAnim;
+    engine::Handle<engine::Image> _imgTrophyAnim;
+    engine::Handle<engine::Image> _imgTrophyShelfAnim;
+    engine::Handle<engine::Node> _imgBlockInput;
+    engine::Color _colorTrophyComplete;
+    engine::Color _colorTrophyDisable;
+
+    engine::Tween _seqTrophyFade;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/date_time.h"
+#include "engine/draw/image.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+class ComingSoonEvent;
+class JourneyEndRibbon;
+class LevelStrip;
+class SpecialLevelObject;
+struct SpecialEventData;
+
+/// The Event page: the strip of a running event's levels, or the gate of one that is coming. Levels are
+/// indices from 0 here.
+class EventScrollView : public engine::Component {
+public:
+    enum class EventState { None = -1, ComingSoon = 0, InProgress = 1 };
+
+    /// Shows the strip as the player last saw it. The progress since is played once the page is opened.
+    void LoadLevels(const SpecialEventData& content);
+    void SetComingSoonEvent(const SpecialEventData& content, engine::TimeSpan timeLeft);
+
+    /// Fills the links from one level to another, and scrolls there.
+    void FillToLevel(int start, int designated);
+    /// Jumps to the record's level, after that was changed from outside.
+    void MoveToCurrentLevel();
+    void CheckUpdateGadsAds();
+
+    /// The last node for an index past the end; null without a strip.
+    SpecialLevelObject* GetLevelObject(int index) const;
+    EventState CurEventState() const { return _eventState; }
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    void SetState(EventState state, const SpecialEventData& content);
+    void UpdateTexts();
+    void ShowLevel(int indexToPlay);
+    void CatchUp();
+    void FinishMoveBadgeToLevel();
+    void PlayEnding();
+    static bool CheckShowEndEvent();
+
+    engine::Handle<LevelStrip> _strip;
+    engine::Handle<ComingSoonEvent> _comingSoonEvent;
+    engine::Handle<JourneyEndRibbon> _endRibbon;
+    engine::Handle<engine::Image> _eventBackground;
+    engine::Handle<engine::Label> _txtTitle;
+    engine::Handle<engine::Label> _timeRemainingText;
+    engine::Handle<engine::Button> _btnPlay;
+    engine::Handle<engine::Label> _txtPlay;
+
+    EventState _eventState = EventState::None;
+    const SpecialEventData* _specialEventData = nullptr;
+    /// The level that the strip shows as the one to play.
+    int _shownLevel = 0;
+    engine::Tween _catchUp;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/base/date_time.h"
+#include "engine/base/signal.h"
+#include "engine/scene/component.h"
+
+class DialogUnlockEvent;
+class EventScrollView;
+class JourneyTopHolderController;
+struct SpecialEventData;
+namespace Kavrin {
+class SpecialEvent;
+}
+
+/// Turns the remotely configured event and the player's event record into decisions: whether the Journey
+/// tab has an Event page and what it shows, and when the event starts, is reminded of and ends.
+class SpecialEventManager : public engine::Component {
+public:
+    /// How far the player has got with the dialog of an event that is over.
+    enum class StateEndEvent { None, Ending, MovingToAward, Ended };
+
+    /// Null while there is no home screen.
+    static SpecialEventManager* Ins();
+
+    /// The remote value, with its dates read.
+    static Kavrin::SpecialEvent& GetSpecialEvent();
+    /// The content that it names, or null.
+    static const SpecialEventData* GetRemoteContent();
+    static bool IsInDateEvent();
+    /// The time until the start, while that is at most 15 days away.
+    static std::optional<engine::TimeSpan> IsInComingSoon();
+    /// A dialog or a badge of the journeys is up, on which the event's announcement must not stack.
+    static bool IsShowingDialogJourney();
+
+    /// Refreshes the page and the tab's Event entry.
+    void CheckEvent(bool isJustFromTutorial);
+    void CheckUnlockJourney();
+    /// Announces and starts the event when it is due; reminds of one that is running.
+    void CheckStartEvent();
+    /// True when the once-a-day reminder was shown.
+    bool CheckShowDialogRemindUnlockEvent();
+    /// Ends the started event if it is over, and answers whether it did.
+    bool CheckEndEvent(bool withDialog, const engine::Action& onEnd = {});
+    void ShowDialogEventCompleted(std::string_view eventId);
+    /// Stops the started event without a word when the remote value is no longer valid.
+    void CheckInvalidEvent();
+    void StopEvent();
+    void CheckUpdateGadsAds();
+
+    bool IsEndingEvent() const { return _stateEndJourney == StateEndEvent::Ending; }
+    bool IsMovingToAward() const { return _stateEndJourney == StateEndEvent::MovingToAward; }
+    void SetEventState(StateEndEvent state) { _stateEndJourney = state; }
+
+    /// Each runs its action below, once.
+    void CheckCallShowDialogUnlockJourney();
+    void CheckShowDialogEndEvent();
+
+    EventScrollView& GetEventScrollView() const;
+    void Describe(engine::Fields& fields) override;
+
+    /// The step of the journeys that waits for the dialog of an ended event.
+    engine::Action OnShowDialogUnlockJourney;
+    /// What waits for a journey's dialog to go.
+    engine::Action OnCheckShowDialogEndEvent;
+
+private:
+    bool ShowPage();
+
+    engine::Handle<EventScrollView> _eventScrollView;
+    engine::Handle<JourneyTopHolderController> _topHolder;
+    bool _isEntryOpen = false;
+    StateEndEvent _stateEndJourney = StateEndEvent::None;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class AwardsLockedPanel;
+class EventScrollView;
+class JourneyAwards;
+class JourneyTimer;
+class UITabTransition;
+
+/// The pages of the Journey tab: Map, Awards and Event.
+enum class TabJourney { None = -1, Journey = 0, Reward = 1, Event = 2 };
+
+/// Switches between the three pages of the Journey tab, and keeps the bars that choose them in step.
+/// The pages lie side by side, Event to the left of Map and Awards to its right.
+class JourneyTopHolderController : public engine::Component {
+public:
+    // With a slide.
+    void OnClickTapMap();
+    void OnClickTapAward();
+    void OnClickTabEvent();
+    // From outside the tab. The event page then also outlasts the next SetJourney.
+    void ForceShowTabJourney();
+    void ForceShowTabAward();
+    void ForceShowTabEvent();
+    /// The page set-up each time the tab is shown: back to the map, unless another page was asked for.
+    void SetJourney();
+    /// Slides the awards away as the tab is left.
+    void MoveAwardToRight(float duration);
+
+    /// Shows the bar with the Event entry, or the one without.
+    void SetEventEntry(bool available);
+    /// The bar on show.
+    UITabTransition& GetTabTransition() const;
+    TabJourney GetCurTab() const { return _curTab; }
+    engine::Node& GetTabNormal() const;
+    engine::Node& GetTabEvent() const;
+    engine::Node& GetTabAward() const;
+
+    /// One tick of the journey's timer.
+    void UpdateRemainingTime();
+    void KillSeq();
+    void ShowJourneyCompletedByTimeOut();
+    void CheckStatusAwards();
+    void PlayAnimShining();
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnClickBar(int index);
+    bool HasEventEntry() const;
+    engine::Node& Page(TabJourney page) const;
+    void SetTab(TabJourney page, float duration);
+    void ArrangePages(TabJourney from, float duration);
+
+    engine::Handle<UITabTransition> _uiTabTransition;
+    engine::Handle<UITabTransition> _uiTabTransitionEvent;
+    engine::Handle<engine::Node> _panelMap;
+    engine::Handle<engine::Node> _panelAwards;
+    engine::Handle<EventScrollView> _specialEventTab;
+    engine::Handle<JourneyAwards> _journeyAwardsTab;
+    engine::Handle<AwardsLockedPanel> _awardLockedTab;
+    engine::Handle<JourneyTimer> _timer;
+
+    TabJourney _curTab = TabJourney::Journey;
+    TabJourney _forceShowTabJourney = TabJourney::Journey;
+};
