@@ -11,6 +11,7 @@ constexpr float WHEEL_STEP = 220;
 /// The part of the speed that is left after a second.
 constexpr float GLIDE_DECAY = 0.06f;
 constexpr float SLOWEST_GLIDE = 20;
+constexpr float SPRING_BACK_SECONDS = 0.15f;
 
 }  // namespace
 
@@ -36,6 +37,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& /*event*/) {
     _dragging = true;
+    _slack = 1;
     StopMovement();
     OnDragBegan();
 }
@@ -69,6 +71,7 @@ void ScrollView::OnLateUpdate() {
     if (_dragging) {
         _velocity = Lerp(_velocity, dragged / delta, 0.4f);
     } else {
+        _slack = Clamp01(_slack - delta / SPRING_BACK_SECONDS);
         _velocity *= std::pow(GLIDE_DECAY, delta);
         if (glm::length(_velocity) < SLOWEST_GLIDE) StopMovement();
         MoveContent(_velocity * delta);
@@ -93,7 +96,9 @@ void ScrollView::MoveContent(Vec2 offset) {
     // Content that is smaller than the view rests where its pivot says.
     const Vec2 spare = glm::max(view.Size() - content.Size(), 0.f) * _content->GetPlacement().pivot;
     const Vec2 highest = view.min + spare;
-    const Vec2 target = glm::clamp(content.min + offset, highest - Range(), highest);
+    const Vec2 target =
+        glm::clamp(content.min + offset, highest - Range() - _slack * Vec2(pullRoom.right, pullRoom.top),
+                   highest + _slack * Vec2(pullRoom.left, pullRoom.bottom));
     const Vec2 move = (target - content.min) * Vec2(horizontal, vertical);
 
     // Rounding must not keep a view at rest moving.

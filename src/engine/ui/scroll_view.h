@@ -12,6 +12,8 @@ class ScrollView : public Component, public DragHandler {
 public:
     bool horizontal = false;
     bool vertical = true;
+    /// How far a drag may pull the content away from each edge; it springs back when let go.
+    Insets pullRoom;
     /// Raised when the content has moved, with the new normalized position.
     Signal<Vec2> OnScrolled;
     Signal<> OnDragBegan;
@@ -43,6 +45,8 @@ private:
     Vec2 _velocity{0};
     Vec2 _draggedThisFrame{0};
     Vec2 _reportedPosition{0};
+    /// The part of `pullRoom` that is open just now.
+    float _slack = 0;
     bool _dragging = false;
 };
 
