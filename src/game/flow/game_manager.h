@@ -13,6 +13,7 @@ enum class TutorialMechanicFlags;
 }
 struct GameplayTrackingData;
 class LoseFlow;
+class RestartFlow;
 class StageFlow;
 class TutorialFlow;
 class WinFlow;
@@ -76,8 +77,9 @@ public:
     void SetEnableInput(bool enable);
     // A refill or a loss is pending: an animation that ends meanwhile must leave the input blocker up.
     bool HoldsInputBlocker() const;
-    // The game waits for the player, and the rules and the view agree.
-    bool CanUseBooster() const;
+    // Nothing is under way or pending, so the rules and the view agree.
+    bool IsWaitingForPlayer() const;
+    bool CanUseBooster() const { return IsWaitingForPlayer(); }
     // Does nothing unless CanUseBooster.
     void UseBooster(Booster type);
 
@@ -133,6 +135,7 @@ private:
     bool _canGetNewHint = true;
     int _sumScore = 0;
 
+    std::unique_ptr<RestartFlow> _restart;
     std::unique_ptr<LoseFlow> _loss;
     std::unique_ptr<StageFlow> _stages;
     std::unique_ptr<WinFlow> _win;

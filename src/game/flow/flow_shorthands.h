@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/events/event_dispatch.h"
+#include "data/records/user_profile_data.h"
+
+// What nearly every step of the game flow needs.
+namespace flow {
+
+inline Kavrin::UserProfileData& Profile() {
+    return Kavrin::UserProfileData::Ins();
+}
+
+// Raises or lowers the HUD's full-screen blocker and, with it, every tile's tap area.
+inline void SetInputBlocker(bool raised) {
+    Kavrin::EventDispatch::RaiseEventWithData(raised, Kavrin::Event::SetInputBlocker);
+}
+
+// A streak counter holds this for good once its achievement has been earned.
+inline constexpr int STREAK_EARNED = -1;
+
+inline void BreakStreak(int& streak) {
+    if (streak != STREAK_EARNED) streak = 0;
+}
+
+}  // namespace flow

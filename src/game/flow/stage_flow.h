@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+class GameManager;
+
+// A cleared stage that is not a win: its bookkeeping, then a new board under a stage banner.
+class StageFlow {
+public:
+    explicit StageFlow(GameManager& manager) : _manager(manager) {}
+
+    // The board is clear and its refill will follow; nothing may touch it until then.
+    void ExpectRefill();
+    bool IsRefillPending() const { return _clearedRound.IsAlive(); }
+    // `stageScore` is the bonus that has not been added yet.
+    void NextStage(int stageScore);
+
+private:
+    // The dialogs that are due once the new board has appeared.
+    struct Invitations {
+        bool rate = false;
+        bool group = false;
+    };
+
+    void Refill(Invitations invitations);
+    void ShowStageBanner();
+    void StartStage(Invitations invitations);
+
+    GameManager& _manager;
+    engine::Owner _clearedRound;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+class DailyChallengeData;
+
+// The streaks, records, achievements and analytics that follow from clearing a stage or winning a level.
+namespace StageReports {
+
+// In any mode, before the stage advances.
+void StageCleared(int stage);
+void ClassicStageEnded(int stage);
+void DailyStageEnded(int stage);
+// These two start the next game's counters afresh.
+void ClassicStageStarted(int stage);
+void DailyWon(DailyChallengeData& day);
+void JourneyGemLevelWon();
+
+}  // namespace StageReports

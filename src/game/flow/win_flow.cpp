@@ -1,0 +1,109 @@
+#include "game/flow/win_flow.h"
+
+#include "data/records/daily_challenge_save.h"
+#include "data/records/journey_profile_data.h"
+#include "data/records/save_utils.h"
+#include "data/records/special_event_profiler.h"
+#include "engine/tween/tween.h"
+#include "game/flow/flow_shorthands.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_ref.h"
+#include "game/flow/global_info.h"
+#include "game/flow/stage_reports.h"
+#include "game/scene/game.h"
+#include "presentation/board/zo_game_board_ui.h"
+#include "presentation/hud/in_game_hud.h"
+#include "screens/dialogs/dialog_manager.h"
+#include "screens/results/dialog_win.h"
+#include "services/ads/audio/odeeo_ads.h"
+
+using flow::Profile;
+
+namespace {
+
+constexpr float GEM_WIN_DELAY = 0.5f;
+
+// The next level shows other gems or other wood.
+void RotatePictures(GameMode mode) {
+    if (mode == GameMode::Gem) {
+        Profile().ResetGemCollected();
+        Profile().UpdateGemSpriteIndex();
+    }
+    if (mode == GameMode::Block) Profile().UpdateBlockSpriteIndex();
+}
+
+}  // namespace
+
+void WinFlow::WinScoreMode() {
+    if (!_manager.GetGameRef()) return;
+    StopPlay();
+    CreditLevel();
+    const auto day = _manager.GetGamePlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
+    if (day) {
+        Profile().WinDaily();
+        StageReports::DailyWon(*day);
+        day->IsCompleted = true;
+        day->Reset();
+    }
+    ShowDialog(false);
+}
+
+void WinFlow::WinGame() {
+    const GameRef* game = _manager.GetGameRef();
+    if (!game || _manager.isEndPlaying) return;
+    _manager.isEndPlaying = true;
+    const GameMode mode = _manager.CurrenGameMode;
+    OdeeoAds::HideAd();
+    GlobalInfo::AddScore(_manager, Profile().GetStageScore(mode));
+    if (!_manager.IsEndGame) _manager.SetEndGame();
+    StopPlay();
+    CreditLevel();
+
+    const auto& day = Game::Ins().DailyChallengeDataCurrent;
+    if (day && _manager.GetGamePlay() == GamePlay::Daily) day->jDataCurrent = {};
+    if (_manager.IsJourneyMode() || _manager.IsEventMode()) SaveUtils::DeleteSave(Profile().SaveGameBoard, mode);
+    if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();
+    Profile().Save();
+    Kavrin::SpecialEventProfiler::Ins().Save();
+    Kavrin::JourneyProfileData::Ins().Save();
+
+    engine::tween::Delay(_manager.Round(), GEM_WIN_DELAY, [this, mode] {
+        if (mode == GameMode::Gem) Kavrin::EventDispatch::RaiseEvent("playGemPartical");
+        ShowDialog(true);
+    });
+    game->InGameHUD->UpdateScoreIngame(mode);
+}
+
+void WinFlow::StopPlay() {
+    _manager.GetGameRef()->BoardUI()->ReleaseAllChosenTile();
+    flow::SetInputBlocker(true);
+    _manager.SetPause(true);
+    _manager.SetSumScore(0);
+    SaveUtils::DeleteSave(Profile().SaveGameBoard, _manager.GetGamePlay());
+    Profile().ClearSaveLastGame();
+}
+
+void WinFlow::CreditLevel() {
+    if (_manager.IsJourneyMode()) Profile().WinJourney();
+    if (_manager.IsEventMode()) Kavrin::SpecialEventProfiler::Ins().WinGame();
+}
+
+void WinFlow::ShowDialog(bool rotatePictures) {
+    auto* dialog = DialogManager::Instance().GetDialog<DialogWin>(DialogType::Win);
+    if (!dialog) return;
+    const GameMode mode = _manager.CurrenGameMode;
+    if (!_manager.IsDailyMode()) {
+        dialog->OnRestart.Reconnect(_manager, [this, mode, rotatePictures] {
+            if (rotatePictures) RotatePictures(mode);
+            _manager.OnNextLevel();
+            _manager.SetPause(false);
+        });
+    }
+    dialog->OnClose.Reconnect(_manager, [this, mode, rotatePictures] {
+        if (rotatePictures) RotatePictures(mode);
+        _manager.TurnOffGameplay();
+        _manager.isContinue = false;
+    });
+    dialog->Setup(mode, _manager.GetGamePlay(), _manager.CurrenSubGameMode);
+    dialog->Show(false);
+}
