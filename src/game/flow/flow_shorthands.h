@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatch.h"
 #include "data/records/user_profile_data.h"
+#include "services/ads/audio/odeeo_ads.h"
 
 // What nearly every step of the game flow needs.
 namespace flow {
@@ -13,6 +14,10 @@ inline Kavrin::UserProfileData& Profile() {
 // Raises or lowers the HUD's full-screen blocker and, with it, every tile's tap area.
 inline void SetInputBlocker(bool raised) {
     Kavrin::EventDispatch::RaiseEventWithData(raised, Kavrin::Event::SetInputBlocker);
+}
+
+inline void HideAudioAd() {
+    if (const OdeeoAds* ads = OdeeoAds::Instance()) ads->HideAd();
 }
 
 // A streak counter holds this for good once its achievement has been earned.

@@ -122,7 +122,7 @@ void GameManager::UseBooster(Booster type) {
 }
 
 void GameManager::OnPause(bool isPause) {
-    if (_ref && _ref->InGameHUD) _ref->InGameHUD->isPause = isPause;
+    if (_ref && _ref->InGameHUD) _ref->InGameHUD->PauseGame(isPause);
 }
 
 bool GameManager::IsWinCurrentMode() const {
@@ -172,7 +172,7 @@ void GameManager::ResetContinue() {
 void GameManager::SetEndGame() {
     IsEndGame = true;
     Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
-    if (_ref) _ref->InGameHUD->Nudge().Reset();
+    if (_ref) _ref->InGameHUD->AutoHintAddBooster().Reset();
     auto& profile = Profile();
     if (_gamePlay == GamePlay::None) {
         flow::BreakStreak(profile.ConsecutiveStagesWin);

@@ -63,7 +63,7 @@ void SaveGame() {
 }
 
 void InitDefaultAdds() {
-    Info().NumAdds = GameConfig::Ins().GetNumOfPlus();
+    Info().NumAdds = Kavrin::GameConfig::GetNumOfPlus();
     engine::LogInfo("[Add] InitDefaultAdds");
     SaveUserInfo();
     SaveGame();
@@ -98,7 +98,7 @@ bool UseAdd() {
     UserInfo& info = Info();
     bool isFirstAddRow = false;
     if (!ZoTutorialController::IsTutorialPlaying()) {
-        const int startingAdds = GameConfig::Ins().GetNumOfPlus();
+        const int startingAdds = Kavrin::GameConfig::GetNumOfPlus();
         isFirstAddRow = info.NumAdds == startingAdds;
         ++Profile().checkHandHint;
         --info.NumAdds;
@@ -132,7 +132,7 @@ void TrackFBAchievedLevel(bool fromHint, bool needToSave) {
     auto& profile = Profile();
     auto& flags = profile.FBTrackingFlags;
     const double hours = (engine::Service<engine::Clock>().Now() - profile.FirstTimeLogin).TotalHours();
-    if (hours > GameConfig::Ins().GetFBAchievedLevel() || flags.FB_AchievedLevelTriggered) return;
+    if (hours > Kavrin::GameConfig::GetFBAchievedLevel() || flags.FB_AchievedLevelTriggered) return;
 
     (fromHint ? flags.FB_UseHintTriggered : flags.FB_AddRowTriggered) = true;
     if (!flags.FB_UseHintTriggered || !flags.FB_AddRowTriggered) return;

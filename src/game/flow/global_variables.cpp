@@ -23,9 +23,9 @@ void GlobalVariables::SetLevelDataPlaying(const LevelData* levelData, int levelI
 }
 
 const GemCollector* GlobalVariables::GetGemCollector() const {
-    if (_journeyAssetPlaying) return _journeyAssetPlaying->gemSet.get();
+    if (_journeyAssetPlaying) return &_journeyAssetPlaying->gemSet;
     const JourneyLevelData* first = Journey::Ins().GetJourneyLevelData(0);
-    return first && first->journeyAsset ? first->journeyAsset->gemSet.get() : nullptr;
+    return first ? &first->journeyAsset.gemSet : nullptr;
 }
 
 int GlobalVariables::GetLevelTargetScore() const {

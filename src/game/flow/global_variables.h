@@ -4,7 +4,7 @@
 
 #include "data/types/game_mode.h"
 
-struct GemCollector;
+class GemCollector;
 struct JourneyAsset;
 struct JourneyLevelData;
 struct LevelData;

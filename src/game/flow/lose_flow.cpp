@@ -12,7 +12,6 @@
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/results/dialog_game_over.h"
 #include "screens/results/dialog_revive.h"
-#include "services/ads/audio/odeeo_ads.h"
 #include "services/analytics/tracking_utils.h"
 
 namespace {
@@ -20,8 +19,8 @@ namespace {
 constexpr float LOSS_DELAY = 0.5f;
 
 bool OffersRevive(GamePlay gamePlay) {
-    const auto plays = GameConfig::Ins().GetReviveDesiredModes();
-    return std::ranges::find(plays, gamePlay) != plays.end() && GameConfig::Ins().IsReviveEnabled();
+    const auto plays = Kavrin::GameConfig::GetReviveDesiredModes();
+    return std::ranges::find(plays, gamePlay) != plays.end() && Kavrin::GameConfig::IsReviveEnabled();
 }
 
 }  // namespace
@@ -29,7 +28,7 @@ bool OffersRevive(GamePlay gamePlay) {
 void LoseFlow::Begin() {
     if (IsPending()) return;
     _lostRound = _manager.Round();
-    OdeeoAds::HideAd();
+    flow::HideAudioAd();
     flow::SetInputBlocker(true);
     engine::StartRoutine(_lostRound, WaitToLoseIE());
 }
@@ -94,7 +93,7 @@ void LoseFlow::OnEndGame(bool loseAnimation) {
 }
 
 void LoseFlow::OnHome() {
-    const auto& day = Game::Ins().DailyChallengeDataCurrent;
+    auto* day = Game::Ins().DailyChallengeDataCurrent;
     if (day && _manager.GetGamePlay() == GamePlay::Daily) day->jDataCurrent = {};
     _manager.TurnOffGameplay();
     _manager.isContinue = false;

@@ -5,7 +5,7 @@
 #include "core/debug/cheat_game.h"
 #include "core/log/game_log.h"
 #include "data/config/game_config.h"
-#include "data/config/remote_config.h"
+#include "data/config/remote_defines.h"
 #include "data/content/game_defines_data.h"
 #include "data/content/journey_asset.h"
 #include "data/records/daily_challenge_save.h"
@@ -36,11 +36,11 @@ GamePlay CurrentPlay() {
 }
 
 const DailyChallengeData* DayPlayed() {
-    return CurrentPlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent.get() : nullptr;
+    return CurrentPlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
 }
 
 const LevelDesign* PickDesign(GameMode mode, int stage) {
-    auto& defines = GameDefinesData::Ins();
+    const auto& defines = Kavrin::GameDefinesData::Ins();
     if (mode == GameMode::Classic) {
         const bool designed = Profile().NeedPlayTutStage && stage <= DESIGNED_FIRST_STAGES;
         return designed ? defines.ClassicStageCollection.GetLevelDesign(stage - 1) : nullptr;
@@ -53,18 +53,16 @@ const LevelDesign* PickDesign(GameMode mode, int stage) {
 }
 
 int ConfiguredNumbers(std::string_view key, int highestStage, int stage) {
-    const NumbersPerStage* rules = RemoteConfig::GetValue<NumbersPerStage>(key);
-    if (!rules || !rules->IsValid()) rules = RemoteConfig::GetValueDefault<NumbersPerStage>(key);
-    return rules ? rules->GetNumberTile(highestStage, stage) : DealSettings().numbers;
+    return Kavrin::GameConfig::GetNumbersPerStage(key).GetNumberTile(highestStage, stage);
 }
 
 int NumbersToDeal(GameMode mode, int stage) {
     if (CurrentPlay() == GamePlay::Journey) {
-        return ConfiguredNumbers("NumbersPerStageJourney", Profile().GetHighestStage(), stage);
+        return ConfiguredNumbers(Kavrin::RemoteDefines::NUMBERS_PER_STAGE_JOURNEY, Profile().GetHighestStage(), stage);
     }
     if (mode != GameMode::Classic) return DealSettings().numbers;
     const int highestStage = Profile().GetHighestStageIsUsedInGame(CurrentPlay());
-    const int numbers = ConfiguredNumbers("NumbersPerStage", highestStage, stage);
+    const int numbers = ConfiguredNumbers(Kavrin::RemoteDefines::NUMBERS_PER_STAGE, highestStage, stage);
     GameLog::LogI(fmt::format("GetNumberTile highestStage:{} stage:{} numTile:{}", highestStage, stage, numbers));
     return numbers;
 }
@@ -127,8 +125,8 @@ DealSettings PlayBoardContext::BeginDeal(GameMode mode) {
     return {.stage = stage,
             .highestStage = highestStage,
             .numbers = NumbersToDeal(mode, stage),
-            .readyPairs = GameConfig::Ins().GetPairOnStage(stage, highestStage),
-            .woodBlocks = GameConfig::Ins().GetBlocksOnStage(stage),
+            .readyPairs = Kavrin::GameConfig::GetPairOnStage(stage, highestStage),
+            .woodBlocks = Kavrin::GameConfig::GetBlocksOnStage(stage),
             .iceNearPairs = !hasOwnFiller && iceIsNew && stage == 1,
             .design = _design};
 }
@@ -154,7 +152,7 @@ void PlayBoardContext::SetNumAdds(int count) {
 }
 
 int PlayBoardContext::DefaultAdds() const {
-    return GameConfig::Ins().GetNumOfPlus();
+    return Kavrin::GameConfig::GetNumOfPlus();
 }
 
 bool PlayBoardContext::IsGoalReached(GameMode mode) const {

@@ -94,7 +94,7 @@ void RestartFlow::ForgetLastGame() {
 
 // Customer support can hand a player a stage and a score, once per version of that player's entry.
 void RestartFlow::ApplySupportGrant() {
-    const auto grant = GameConfig::Ins().GetSupportClassicUser();
+    const auto* grant = Kavrin::GameConfig::GetSupportClassicUser();
     auto& preferences = engine::Service<platform::Preferences>();
     if (!grant || preferences.GetInt(SUPPORT_VERSION_KEY, NO_SUPPORT_VERSION) == grant->Version) return;
     GlobalInfo::Info().ClassicCurrentScore = grant->GetScore();
@@ -136,7 +136,7 @@ void RestartFlow::NextLevel() {
         return;
     }
 
-    ZoGameAnimation::SetCurrentGameMode(level->Mode);
+    ZoGameAnimation::CURRENT_GAMEMODE() = level->Mode;
     _manager.IsGamePlaying = true;
     _manager.ResetContinue();
     if (!_manager.IsWillShowTutMechanic(level->Mode, level->SubGameMode)) game->InGameHUD->ShowAudioAds();

@@ -15,7 +15,6 @@
 #include "presentation/hud/in_game_hud.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/language/panel_change_language.h"
-#include "services/ads/audio/odeeo_ads.h"
 
 using flow::Profile;
 
@@ -37,7 +36,7 @@ void StageFlow::ExpectRefill() {
 void StageFlow::NextStage(int stageScore) {
     const GameRef* game = _manager.GetGameRef();
     if (!game) return;
-    OdeeoAds::HideAd();
+    flow::HideAudioAd();
     GameLog::LogI("Flow: NextStage");
     _manager.IsRemovingLine = false;
     DialogEffect::ClearShowed();
@@ -89,7 +88,7 @@ void StageFlow::Refill(Invitations invitations) {
     sequence.AppendCallback(
         [this] { engine::tween::Delay(_manager.Round(), BANNER_DELAY, [this] { ShowStageBanner(); }); });
     sequence.AppendInterval(SPAWN_DELAY);
-    sequence.Append(view.DOSpawnContinous(view.fillItem));
+    sequence.Append(view.DOSpawnContinous(view.FillItem()));
     sequence.AppendCallback([this, invitations] { StartStage(invitations); });
 
     // The player may tap while the new tiles appear.

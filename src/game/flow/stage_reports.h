@@ -1,6 +1,6 @@
 #pragma once
 
-class DailyChallengeData;
+struct DailyChallengeData;
 
 // The streaks, records, achievements and analytics that follow from clearing a stage or winning a level.
 namespace StageReports {

@@ -119,11 +119,11 @@ void TutorialFlow::MarkTutorialComplete() {
 }
 
 void TutorialFlow::TutorialDone() {
-    if (Sorbel::RemoteConfig::GetBool(RemoteDefines::MAIN_TUT_BACK_HOME)) {
+    if (Sorbel::RemoteConfig::GetBool(Kavrin::RemoteDefines::MAIN_TUT_BACK_HOME)) {
         CScreen::GetScreen(ScreenType::PortalScreen)->Show(false);
         return;
     }
-    GlobalInfo::Info().NumAdds = GameConfig::GetNumOfPlus();
+    GlobalInfo::Info().NumAdds = Kavrin::GameConfig::GetNumOfPlus();
     GlobalInfo::SaveUserInfo();
     CScreen::GetScreen(ScreenType::ClassicGameScreen)->Show(false);
     _manager.OnRestart();

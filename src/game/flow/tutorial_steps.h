@@ -21,7 +21,7 @@ public:
 
 private:
     void OnPhaseChange(const TutorialPhase& phase);
-    void OnTutorialPair(const TutorialEntry& entry, const TutorialMessage& message);
+    void OnTutorialPair(const TutorialStep& entry, const TutorialMessage& message);
     void OnTutorialAction(std::string_view action, const TutorialMessage& message);
     void OnCompleteOne();
     void PrepareStep();

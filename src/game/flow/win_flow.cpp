@@ -15,7 +15,6 @@
 #include "presentation/hud/in_game_hud.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/results/dialog_win.h"
-#include "services/ads/audio/odeeo_ads.h"
 
 using flow::Profile;
 
@@ -38,7 +37,7 @@ void WinFlow::WinScoreMode() {
     if (!_manager.GetGameRef()) return;
     StopPlay();
     CreditLevel();
-    const auto day = _manager.GetGamePlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
+    auto* day = _manager.GetGamePlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
     if (day) {
         Profile().WinDaily();
         StageReports::DailyWon(*day);
@@ -53,13 +52,13 @@ void WinFlow::WinGame() {
     if (!game || _manager.isEndPlaying) return;
     _manager.isEndPlaying = true;
     const GameMode mode = _manager.CurrenGameMode;
-    OdeeoAds::HideAd();
+    flow::HideAudioAd();
     GlobalInfo::AddScore(_manager, Profile().GetStageScore(mode));
     if (!_manager.IsEndGame) _manager.SetEndGame();
     StopPlay();
     CreditLevel();
 
-    const auto& day = Game::Ins().DailyChallengeDataCurrent;
+    auto* day = Game::Ins().DailyChallengeDataCurrent;
     if (day && _manager.GetGamePlay() == GamePlay::Daily) day->jDataCurrent = {};
     if (_manager.IsJourneyMode() || _manager.IsEventMode()) SaveUtils::DeleteSave(Profile().SaveGameBoard, mode);
     if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();

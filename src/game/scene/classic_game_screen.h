@@ -13,8 +13,7 @@ class InGameHUD;
 // builds the game's parts and starts the state machine.
 class ClassicGameScreen : public CScreen {
 public:
-    ClassicGameScreen(GameMode mode, SubGameMode subGameMode)
-        : ClassicGameScreen("screens/classic_screen", mode, subGameMode) {}
+    ClassicGameScreen(GameMode mode, SubGameMode subGameMode);
     ~ClassicGameScreen() override;
 
     void OnInit() override;

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
 #include "game/scene/stopwatch.h"
 
 namespace engine {
 class Camera;
-class CanvasScaler;
+class Canvas;
 }  // namespace engine
-class DailyChallengeData;
+struct DailyChallengeData;
 class GameManager;
 class GameWorld;
-struct GemCollector;
+class GemCollector;
 enum class ScreenType;
 
 // The root of the main scene, which is never left. It prepares the display, opens the first screen, keeps
@@ -37,8 +35,7 @@ public:
     engine::Handle<engine::Node> audioAdsAnchor;
 
     // The day being played: today's at start, if there is a record of it, then the one the player picks.
-    std::shared_ptr<DailyChallengeData> DailyChallengeDataCurrent;
-    engine::DateTime lastSelectedDate;
+    DailyChallengeData* DailyChallengeDataCurrent = nullptr;
     const GemCollector* gemCollector = nullptr;
     bool IsTriggerByCheat = false;
 
@@ -77,7 +74,7 @@ private:
     engine::Handle<engine::Node> _uiLayer2;
     engine::Handle<engine::Node> _uiLayer3;
     engine::Handle<engine::Node> _decorGroupTutorial;
-    engine::Handle<engine::CanvasScaler> _canvasScaler;
+    engine::Handle<engine::Canvas> _canvas;
 
     engine::Handle<GameWorld> _basicGameWorld;
     engine::Handle<GameWorld> _tutorialGameWorld;

@@ -46,6 +46,7 @@ public:
 
     CustomInput& Input() const { return *_input; }
     BoosterBar& Boosters() const { return *_boosters; }
+    bool HasHand() const { return static_cast<bool>(_hand); }
     BoosterHand& Hand() const { return *_hand; }
     HudEffects& Effects() const { return *_effects; }
     PlayTimers& Timers() const { return *_timers; }

@@ -3,6 +3,7 @@
 #include "core/audio/sound_manager.h"
 #include "engine/tween/tween.h"
 #include "game/flow/flow_shorthands.h"
+#include "presentation/hud/booster_bar.h"
 #include "presentation/hud/booster_hand.h"
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/hud/text_box_hint.h"
@@ -20,7 +21,7 @@ bool AwaitsAdd() {
 }
 
 void ShowHandAdd(InGameHUD& hud, Booster button) {
-    hud.Hand().PulseOver(button);
+    if (hud.HasHand()) hud.Hand().PulseOver(button);
     if (Profile().checkBooster != ADD_USED_AFTER_TIP) Profile().checkBooster = NO_TIP;
 }
 
@@ -44,9 +45,9 @@ void OnAddPressed(InGameHUD& hud) {
     if (profile.checkBooster == NO_TIP) profile.checkBooster = ADD_USED;
     if (profile.checkBooster == TIP_SHOWN) profile.checkBooster = ADD_USED_AFTER_TIP;
     profile.canShowTip = true;
-    hud.TipBubble().Hide();
+    hud.TextBoxHint().Hide();
     hud.Boosters().SetClickable(Booster::Hint, true);
-    hud.Hand().PopAway();
+    if (hud.HasHand()) hud.Hand().PopAway();
 }
 
 void OnStillNoPair(InGameHUD& hud) {
@@ -58,11 +59,12 @@ void OnStillNoPair(InGameHUD& hud) {
 void CheckHandHint(InGameHUD& hud, bool isStageClear) {
     auto& profile = Profile();
     if (profile.canShowTip && !isStageClear) {
-        hud.TipBubble().Show();
+        hud.TextBoxHint().Show();
         profile.checkBooster = TIP_SHOWN;
         profile.canShowTip = false;
         hud.Boosters().SetClickable(Booster::Hint, false);
     }
+    if (!hud.HasHand()) return;
     if (AwaitsAdd()) {
         hud.Hand().FadeOut().OnComplete(
             [&hud] { engine::tween::Delay(hud, PAUSE_BEFORE_PUNCH, [&hud] { DrawAttentionToAdd(hud); }); });

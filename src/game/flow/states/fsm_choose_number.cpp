@@ -6,6 +6,7 @@
 #include "data/defines.h"
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
+#include "engine/draw/image.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/lose_flow.h"
 #include "game/flow/states/booster_onboarding.h"
@@ -65,7 +66,7 @@ void FSMChooseNumber::OnNormalChoose(ZoBoardItem& tile) {
     if (!_lastChose || _lastChose.Get() == &tile) {
         const bool select = !_lastChose;
         _lastChose = select ? &tile : nullptr;
-        tile.Obj().SetSelect(select);
+        tile.obj->SetSelect(select);
         return;
     }
     GameManager& manager = Manager();
@@ -96,7 +97,7 @@ void FSMChooseNumber::ReleaseAllChoose() {
 void FSMChooseNumber::TakePair(ZoBoardItem& first, ZoBoardItem& second, const HintPair& cells) {
     GameManager& manager = Manager();
     if (auto* tracking = manager.TrackingData()) ++tracking->PairMatched;
-    first.Obj().SetSelect(false);
+    first.obj->SetSelect(false);
     manager.CombinateItems = {&first, &second};
     View().DisableHintHighlight();
     if (!manager.showingHintConnector) View().DrawHintConnector(cells.from, cells.to, false);
@@ -108,8 +109,8 @@ void FSMChooseNumber::TakePair(ZoBoardItem& first, ZoBoardItem& second, const Hi
 void FSMChooseNumber::RefusePair(ZoBoardItem& first, ZoBoardItem& second) {
     const engine::Sequence shake = ShakeNumberBetweenTwoItems(second, first, SHAKE_SECONDS);
     if (shake) flow::SetInputBlocker(true);
-    second.Obj().SetSelect(true);
-    first.Obj().SetSelect(shake.IsActive());
+    second.obj->SetSelect(true);
+    first.obj->SetSelect(shake.IsActive());
     if (!shake) {
         _lastChose = &second;
         return;
@@ -128,7 +129,8 @@ engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& 
         const auto tile = View().DynamicBoard().Get(at.x, at.y);
         if (!cell.active || !tile) continue;
         if (!shake) shake = engine::Sequence(Manager().Round());
-        shake.Join(ZoGameAnimation::DoShakeNumber(tile->Obj().ShakenNode(), duration));
+        const auto& face = cell.tileType == TileType::Block ? tile->obj->WoodBlock() : tile->obj->NumberRenderer();
+        shake.Join(ZoGameAnimation::DoShakeNumber(face.GetNode(), duration));
     }
     return shake;
 }
@@ -144,7 +146,7 @@ void FSMChooseNumber::CheckHandHint() {
     auto& profile = flow::Profile();
     const bool stuck = !HasMoveOrIsClear();
     if (!BoosterOnboarding::IsActive()) {
-        if (stuck) Hud().Nudge().CheckWaitForHint();
+        if (stuck) Hud().AutoHintAddBooster().CheckWaitForHint();
     } else if (stuck && !_checkShowHandHint) {
         _checkShowHandHint = true;
         profile.canShowTip = true;

@@ -21,9 +21,9 @@ void FSMLoadGame::OnBegin(IGameState* /*lastState*/) {
         LoadBoard();
         ShowOpeningPanel();
         if (HasMoveOrIsClear() || BoosterOnboarding::IsActive()) {
-            Hud().Nudge().Reset();
+            Hud().AutoHintAddBooster().Reset();
         } else {
-            Hud().Nudge().CheckWaitForHint();
+            Hud().AutoHintAddBooster().CheckWaitForHint();
         }
     }
     Manager().DoTransition(Zo_GameState::ChooseNumber);
@@ -39,7 +39,7 @@ void FSMLoadGame::LoadBoard() {
     View().SetBoard(Logic().Board());
     View().View().SetView(0);
     Hud().SetOutOfHint(false);
-    Hud().SetupHUD(Ref().GameProgress, Mode());
+    Hud().SetupHUD(Mode());
 }
 
 void FSMLoadGame::ShowOpeningPanel() {

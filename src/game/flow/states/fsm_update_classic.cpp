@@ -15,7 +15,6 @@
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "screens/dialogs/dialog_manager.h"
-#include "services/ads/audio/odeeo_ads.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 #include "services/analytics/tracking_utils.h"
@@ -62,7 +61,7 @@ void FSMUpdateClassic::OnBegin(IGameState* /*lastState*/) {
 
     ZoBoardItem& first = *manager.CombinateItems[0];
     ZoBoardItem& second = *manager.CombinateItems[1];
-    const engine::Vec2 center = (first.Obj().GetNode().Position() + second.Obj().GetNode().Position()) / 2.f;
+    const engine::Vec2 center = (first.obj->GetNode().Position() + second.obj->GetNode().Position()) / 2.f;
     View().Combine(first, second, score, !manager.RemoveLines.empty(),
                    engine::Guarded(manager.Round(), [this, center] { Settle(center); }));
 }
@@ -133,7 +132,7 @@ bool FSMUpdateClassic::ClearStage(engine::Vec2 pairCenter) {
 }
 
 void FSMUpdateClassic::AnnounceWin() {
-    OdeeoAds::HideAd();
+    flow::HideAudioAd();
     Manager().SetEndGame();
     GameLog::LogI("Flow: Is endgame 2 = true");
     DialogManager::Instance().HideDialog(DialogType::Setting);

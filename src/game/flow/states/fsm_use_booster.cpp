@@ -12,6 +12,7 @@
 #include "presentation/board/zo_board_item_object.h"
 #include "presentation/board/zo_game_board_ui.h"
 #include "presentation/hud/auto_hint_add_booster.h"
+#include "presentation/hud/booster_bar.h"
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "services/analytics/firebase_analytics_controller.h"
@@ -42,11 +43,11 @@ void FSMUseBooster::UseAdd() {
     engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY, [] { SoundManager::Play("NumberAdd", 1); });
     BoosterOnboarding::OnAddPressed(Hud());
     Hud().SetOutOfHint(false);
-    Hud().Nudge().OnTouchAddButton();
+    Hud().AutoHintAddBooster().OnTouchAddButton();
 
     const bool withWoodAndGems = Mode() == GameMode::Gem || Mode() == GameMode::Block;
     const CellList cells = Logic().IsClearStage() ? CellList() : Logic().Fill(withWoodAndGems);
-    const auto tilesInPlay = view.DynamicBoard().ToList([](const auto& tile) { return tile && tile->Obj().IsActive(); });
+    const auto tilesInPlay = view.DynamicBoard().ToList([](const auto& tile) { return tile && tile->obj->IsActive(); });
     if (GlobalInfo::UseAdd() && !view.IsEatAtLeastOnePair()) {
         FirebaseAnalyticsController::LogEvent(TrackingDefines::PLAY_ADD_ROW_FIRST_MOVE);
     }
@@ -54,7 +55,7 @@ void FSMUseBooster::UseAdd() {
     const engine::Sequence sequence(Manager().Round());
     sequence.Append(view.DOScan(tilesInPlay));
     sequence.Append(view.Append(cells, true));
-    sequence.Append(view.DOScan(view.fillItem));
+    sequence.Append(view.DOScan(view.FillItem()));
     sequence.AppendCallback([this] { EndAdd(); });
 
     Hud().UpdateBoosterNumbers();
@@ -103,11 +104,11 @@ void FSMUseBooster::PointToAdd() {
         return;
     }
     SoundManager::Play("SoundHintNone", 1);
-    Hud().Nudge().OnTouchHintButton();
+    Hud().AutoHintAddBooster().OnTouchHintButton();
 }
 
 void FSMUseBooster::ScrollBackToHint() {
     SoundManager::Play("HintApply", HINT_VOLUME);
-    const auto& shown = View().hintHighlightTiles;
+    const auto& shown = View().HintHighlightTiles();
     if (shown.size() == 2) View().View().ScrollToLine(shown.front().y);
 }
