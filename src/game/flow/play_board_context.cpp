@@ -108,7 +108,7 @@ bool PlayBoardContext::IsTutorialPlaying() const {
 
 int PlayBoardContext::BeginFill(GameMode mode, int drawnSeed) {
     GameLog::LogI(fmt::format("@Bram: stage={} randomSeed = {}", Profile().GetStage(mode), drawnSeed));
-    const auto& cheat = CheatGame::Flags();
+    const auto& cheat = CheatGame::Ins();
     if (cheat.IsCheatLevel) Profile().SetStage(mode, cheat.StageCheat);
     _design = PickDesign(mode, Profile().GetStage(mode));
     return cheat.IsCheatLevel ? cheat.RandomSeedCheat : drawnSeed;

@@ -73,7 +73,7 @@ void TutorialFlow::ShowCompletion() {
         GameLog::LogI(fmt::format("[Tracking]: tutorial_complete with time_taken = {}", seconds));
         FirebaseAnalyticsController::LogEventParams("tutorial_complete", {{"time_taken", seconds}});
     }
-    SoundManager::Play("TutorialComplete", 1);
+    SoundManager::Instance().Play(SoundManager::SOUND_TUTORIAL_COMPLETE, 1);
     auto* dialog = DialogManager::Instance().GetDialog<DialogCompleteTutorial>(DialogType::CompleteTutorial);
     if (!dialog) return;
     dialog->Setup(engine::Guarded(_manager.Round(), [this] { Leave(); }),

@@ -134,7 +134,7 @@ GameWorld* Game::GetGameWorld(ScreenType screenType) {
     engine::Handle<GameWorld>& world = isTutorial ? _tutorialGameWorld : _basicGameWorld;
     if (!world || world->GetNode().IsBeingDestroyed()) {
         const engine::Node* root =
-            ResourceManager::LoadPrefab(isTutorial ? "worlds/GameWorld_Tutorial" : "worlds/GameWorld", nullptr);
+            ResourceManager::Instance().LoadPrefab(isTutorial ? "worlds/GameWorld_Tutorial" : "worlds/GameWorld", nullptr);
         world = root ? root->Get<GameWorld>() : nullptr;
     }
     return world.Get();

@@ -38,7 +38,7 @@ void GameWorld::Describe(engine::Fields& fields) {
 }
 
 void GameWorld::OnStart() {
-    GameLog::LogI(fmt::format("[DesignRatio]: {}", ScreenUtils::DesignAspectRatio));
+    GameLog::LogI(fmt::format("[DesignRatio]: {}", ScreenUtils::DesignAspectRatio()));
     GameLog::LogI(fmt::format("[ScaleRatio]: {}", ScreenUtils::ScaleRatio()));
     GameLog::LogI(fmt::format("[SafeRatio]: {}", ScreenUtils::GetSafeAreaRatio()));
     GameLog::LogI(fmt::format("[TabletRatio]: {}", ScreenUtils::TabletRatio()));
@@ -72,8 +72,8 @@ void GameWorld::OnFocus(bool focused) {
     if (!focused && !GameManager::Ins().IsEndGame && !flow::Profile().firstTutorial) GlobalInfo::SaveGame();
 }
 
-RectEx* GameWorld::GetRectEx() {
-    if (!_rectWorld && _viewMask) _rectWorld = _viewMask->Get<RectEx>();
+Kavrin::RectEx* GameWorld::GetRectEx() {
+    if (!_rectWorld && _viewMask) _rectWorld = _viewMask->Get<Kavrin::RectEx>();
     return _rectWorld.Get();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/component.h"
 
+namespace Kavrin {
 class RectEx;
+}
 class ZoGameBoardUI;
 
 // The scene object in which one game is drawn. It fits itself to the HUD's board area when it starts, and
@@ -13,7 +15,7 @@ public:
 
     const engine::Handle<ZoGameBoardUI>& BoardUI() const { return _boardUI; }
     // The area in which the board takes taps and drags; null when the layout has none.
-    RectEx* GetRectEx();
+    Kavrin::RectEx* GetRectEx();
     // On while the game-over dialog shows.
     void SetVisibleTextureCamera(bool visible);
     void Release();
@@ -39,5 +41,5 @@ private:
     float _boardOffset = 1;
     float _maskOffset = 1;
     float _bgOffset = 1;
-    engine::Handle<RectEx> _rectWorld;
+    engine::Handle<Kavrin::RectEx> _rectWorld;
 };

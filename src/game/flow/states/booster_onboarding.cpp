@@ -28,7 +28,7 @@ void ShowHandAdd(InGameHUD& hud, Booster button) {
 void DrawAttentionToAdd(InGameHUD& hud) {
     if (!AwaitsAdd()) return;
     hud.Hand().Show();
-    SoundManager::Play("SoundHintNone", 1);
+    SoundManager::Instance().Play(SoundManager::SOUND_HINT_NONE, 1);
     hud.Boosters().PunchAdd().OnComplete([&hud] {
         if (AwaitsAdd()) ShowHandAdd(hud, Booster::Add);
     });

@@ -56,7 +56,7 @@ void FSMChooseNumber::OnBegin(IGameState* /*lastState*/) {
 void FSMChooseNumber::OnChooseNumber(ZoBoardItem& tile) {
     // Resuming from a pause switches the board's input on whichever state is current.
     if (!HasGame() || !Manager().IsWaitingForPlayer()) return;
-    SoundManager::Play("ChooseNumber", 1);
+    SoundManager::Instance().Play(SoundManager::SOUND_CHO0SE_NUMBER, 1);
     if (Manager().showingHintConnector) Kavrin::EventDispatch::RaiseEvent(Kavrin::Event::HideHintConnector);
     if (ZoTutorialController::IsTutorialPlaying()) View().DisableTutorialHand();
     if (Manager().CurrentBooster == Booster::None) OnNormalChoose(tile);
@@ -116,7 +116,7 @@ void FSMChooseNumber::RefusePair(ZoBoardItem& first, ZoBoardItem& second) {
         return;
     }
     shake.OnKill([this] { EndShake(); });
-    HapticManager::Play("HTC_MATCH_FAILED");
+    HapticManager::Instance().Play("HTC_MATCH_FAILED");
 }
 
 engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& first, const ZoBoardItem& second,

@@ -39,8 +39,8 @@ void FSMUseBooster::UseAdd() {
     ZoGameBoardUI& view = View();
     view.ReleaseAllChosenTile();
     flow::SetInputBlocker(true);
-    SoundManager::PlaySoundClick(true);
-    engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY, [] { SoundManager::Play("NumberAdd", 1); });
+    SoundManager::Instance().PlaySoundClick(true);
+    engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY, [] { SoundManager::Instance().Play(SoundManager::SOUND_NUMBER_ADD, 1); });
     BoosterOnboarding::OnAddPressed(Hud());
     Hud().SetOutOfHint(false);
     Hud().AutoHintAddBooster().OnTouchAddButton();
@@ -74,7 +74,7 @@ void FSMUseBooster::UseHint() {
     View().ReleaseAllChosenTile();
     const std::optional<HintPair> hint = Logic().FindHint();
     if (hint && !manager.showingHintConnector) View().DrawHintConnector(hint->from, hint->to, true);
-    HapticManager::Play("HTC_BUTTON_CLICK");
+    HapticManager::Instance().Play("HTC_BUTTON_CLICK");
 
     if (!manager.CanGetNewHint()) {
         ScrollBackToHint();
@@ -88,7 +88,7 @@ void FSMUseBooster::UseHint() {
 
 void FSMUseBooster::SpendHintOn(const HintPair& hint) {
     GameManager& manager = Manager();
-    SoundManager::Play("HintApply", HINT_VOLUME);
+    SoundManager::Instance().Play(SoundManager::SOUND_HINT_APPLY, HINT_VOLUME);
     Game::Ins().StartRoutine(GlobalInfo::UseHintIE());
     View().EnableHint(hint.from, hint.to);
     Hud().UpdateBoosterNumbers();
@@ -103,12 +103,12 @@ void FSMUseBooster::PointToAdd() {
         BoosterOnboarding::CheckHandHint(Hud(), Logic().IsClearStage());
         return;
     }
-    SoundManager::Play("SoundHintNone", 1);
+    SoundManager::Instance().Play(SoundManager::SOUND_HINT_NONE, 1);
     Hud().AutoHintAddBooster().OnTouchHintButton();
 }
 
 void FSMUseBooster::ScrollBackToHint() {
-    SoundManager::Play("HintApply", HINT_VOLUME);
+    SoundManager::Instance().Play(SoundManager::SOUND_HINT_APPLY, HINT_VOLUME);
     const auto& shown = View().HintHighlightTiles();
     if (shown.size() == 2) View().View().ScrollToLine(shown.front().y);
 }
