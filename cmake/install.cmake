@@ -1,0 +1,8 @@
+# The program looks for its assets in ../share/tessaly, so the tree can be installed or moved anywhere.
+install(TARGETS tessaly DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/tessaly)
+install(FILES assets/pictures/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tessaly.svg)
+
+# The desktop entry needs the program's full path, which is only known when installing.
+install(CODE "configure_file(\"${CMAKE_CURRENT_LIST_DIR}/tessaly.desktop.in\" \"${PROJECT_BINARY_DIR}/tessaly.desktop\")")
+install(FILES "${PROJECT_BINARY_DIR}/tessaly.desktop" DESTINATION share/applications)
