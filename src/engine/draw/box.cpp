@@ -14,14 +14,20 @@ void PaintShadow(cairo_t* cairo, const BoxStyle& style, Rect body, float radius)
     constexpr int RINGS = 14;
     body.min.y += style.shadowOffset;
     body.max.y += style.shadowOffset;
+    // They are summed as a mask, since a faint colour in eight bits would drift in hue.
+    cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_ADD);
     for (int ring = 0; ring < RINGS; ++ring) {
         const float along = (static_cast<float>(ring) + 0.5f) / RINGS;
         const float reach = style.shadow * (1 - 2 * along);
-        SetSourceColor(cairo,
-                       style.shadowColor.WithAlpha(style.shadowColor.a * 6 * along * (1 - along) / RINGS));
+        SetSourceColor(cairo, Color::Black().WithAlpha(6 * along * (1 - along) / RINGS));
         AddRoundedRect(cairo, body.Grown(reach), radius + reach);
         cairo_fill(cairo);
     }
+    cairo_pattern_t* mask = cairo_pop_group(cairo);
+    SetSourceColor(cairo, style.shadowColor);
+    cairo_mask(cairo, mask);
+    cairo_pattern_destroy(mask);
 }
 
 void PaintFace(cairo_t* cairo, const BoxStyle& style, const Rect& face, float radius, Color color) {

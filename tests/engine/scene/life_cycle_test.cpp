@@ -101,8 +101,10 @@ TEST_F(LifeCycle, NothingRunsForAnOwnerThatWasDestroyed) {
 
 TEST_F(LifeCycle, AnOverlayPausesTheGameAndResumesItBeforeReporting) {
     DefineLayout("card", R"({"name": "card", "anchor": "fill", "Button": {}})");
+    auto& witness = *Build(R"({"name": "a", "Witness": {}})").Get<Witness>();
+    Frames();
     int frames = 0;
-    Build(R"({"name": "a", "Witness": {}})").Get<Witness>()->StartRoutine(CountIE(frames));
+    witness.StartRoutine(CountIE(frames));
     Node& card = *runtime.OpenOverlay("card");
     Frames();
     EXPECT_THAT(std::vector(Global<Diary>().lines.end() - 2, Global<Diary>().lines.end()),
