@@ -21,6 +21,7 @@ public:
 
     Vec2 Room() const { return _room; }
     Vec2 Size() const { return _size; }
+    float FontSize() const { return _fontSize; }
     /// All that Paint may touch.
     const Rect& Ink() const { return _ink; }
     bool Overflows() const { return !Fits(); }

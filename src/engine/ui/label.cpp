@@ -67,6 +67,10 @@ Vec2 Label::PreferredSize() const {
     return Layout().Size();
 }
 
+float Label::FittedFontSize() const {
+    return Layout()->FontSize();
+}
+
 bool Label::Overflows() const {
     return !_text.empty() && Layout().Overflows();
 }

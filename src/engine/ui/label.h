@@ -35,6 +35,8 @@ public:
     Vec2 PreferredSize() const;
     /// Where it lies in the node.
     Rect TextRect() const;
+    /// The font size after shrinking to fit.
+    float FittedFontSize() const;
     /// Whether it leaves its node even at the smallest size.
     bool Overflows() const;
 

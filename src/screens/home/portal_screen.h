@@ -7,7 +7,8 @@ class PortalScreenObject;
 /// The home screen: chooses the tab to open, queues the start-up popups, and hands over to a game screen.
 class PortalScreen : public CScreen {
 public:
-    PortalScreen() : CScreen("screens/portal_screen") {}
+    /// The factory hands every screen the modes; this one has no use for them.
+    PortalScreen(GameMode /*mode*/, SubGameMode /*subMode*/) : CScreen("screens/portal_screen") {}
 
     /// Shows the game screen of that mode, which destroys the home screen.
     static void OnEnterGame(GameMode mode, SubGameMode subGameMode);

@@ -68,6 +68,8 @@ private:
     void NewGame(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay);
     void StartJourneyLevel();
     void ContinueJourneyLevel();
+    /// `action`, made to do nothing once a game has replaced this home screen.
+    engine::Action WhileHome(engine::Action action);
 
     std::vector<engine::Handle<engine::Button>> _btnNewGame;
     std::vector<engine::Handle<engine::Button>> _btnContinue;

@@ -2,6 +2,7 @@
 
 #include "data/types/game_mode.h"
 #include "screens/results/result_dialog.h"
+#include "screens/results/result_records.h"
 
 class FlyingGems;
 class WinSummary;
@@ -27,27 +28,27 @@ public:
     engine::Signal<> OnInit;
 
 private:
-    void SetupButtons(GamePlay gamePlay, bool mustContinue);
-    void SetupWinAnim(GameMode mode, GamePlay gamePlay);
+    void SetupButtons();
+    void SetupWinAnim(GameMode mode);
     void PlayScoreStage(GameMode mode);
-    void PlayFinaleStage(GameMode mode);
+    void PassGateToPanel();
     void RevealPanel();
 
     void OnClickMainMenu();
     void OnClickDailyContinue();
     void OnClickNextLevel();
     void OnClickContinue();
+    void ContinueEvent();
+    void ContinueJourney();
     void CloseToHome();
 
     engine::Handle<engine::Button> _btnMainMenu;
     engine::Handle<engine::Button> _btnRestart;
     engine::Handle<engine::Button> _journeyContinue;
     engine::Handle<engine::Button> _dailyContinue;
-    engine::Handle<engine::Node> _journeyGroup;
     engine::Handle<WinSummary> _summary;
     engine::Handle<FlyingGems> _flyingGems;
 
     GamePlay _gamePlay = GamePlay::None;
-    bool _hasBadge = false;
-    bool _journeyExpired = false;
+    ResultRecords::WonLevel _level;
 };

@@ -20,21 +20,18 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
+    PanelType panelType = PanelType::Daily;
     std::function<void(int index)> OnClickTab;
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnClickButton(int index);
     bool HasButton(int index) const;
     float ButtonX(int index) const;
-    void SetTitle(int index);
-    void OnChangeLanguage();
+    void Arrive();
 
-    PanelType _panelType = PanelType::Daily;
     std::vector<engine::Handle<engine::Button>> _tabsButton;
     /// One term per button.
     std::vector<std::string> _textTitle;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "screens/cards/timed_card.h"
+
+/// The home card of the special event.
+class EventPanel : public TimedCard {
+public:
+    void UpdateEvent();
+
+private:
+    void Refresh() override { UpdateEvent(); }
+    void Join() override;
+};

@@ -1,0 +1,138 @@
+#include "screens/results/result_records.h"
+
+#include "core/log/game_log.h"
+#include "data/content/journey.h"
+#include "data/records/daily_challenge_save.h"
+#include "data/records/journey_profile_data.h"
+#include "data/records/special_event_profiler.h"
+#include "data/records/user_profile_data.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/global_info.h"
+#include "game/flow/global_variables.h"
+#include "game/scene/game.h"
+#include "services/ads/in_game/gadsme_manager.h"
+#include "services/analytics/firebase_analytics_controller.h"
+#include "services/analytics/tracking_defines.h"
+
+using Kavrin::JourneyProfileData;
+using Kavrin::SpecialEventProfiler;
+using Kavrin::TutorialMechanicFlags;
+using Kavrin::UserProfileData;
+
+namespace ResultRecords {
+namespace {
+
+void EndLostDay(DailyChallengeData& day) {
+    auto& profile = UserProfileData::Ins();
+    const UserInfo& counters = GlobalInfo::Info();
+    GameplayTrackingData& tracking = day.DailyTrackingData;
+    day.IsEndGame = true;
+    tracking.AddRowLeft = counters.NumAdds;
+
+    const int target = profile.GetDailyTargetScore();
+    const int stage = profile.GetStage(GameManager::Ins().CurrenGameMode);
+    FirebaseAnalyticsController::LogEventParams(TrackingDefines::DAILY_CHALLENGE_END,
+                                                {{"target_score", target},
+                                                 {"success", "false"},
+                                                 {"current_stage", stage},
+                                                 {"current_score", counters.ScoreModeCurrentScore},
+                                                 {"pair_matched", tracking.PairMatched},
+                                                 {"hint_used", tracking.HintUsed},
+                                                 {"addrow_left", tracking.AddRowLeft},
+                                                 {"time_taken", tracking.TimeTaken}});
+    GameLog::LogI(
+        engine::Format("Daily challenge lost: target {0}, stage {1}, score {2}, pairs {3}, hints {4}, "
+                       "add-rows left {5}, {6} s",
+                       target, stage, counters.ScoreModeCurrentScore, tracking.PairMatched, tracking.HintUsed,
+                       tracking.AddRowLeft, tracking.TimeTaken));
+    tracking.ResetData();
+}
+
+TutorialMechanicFlags MechanicOf(GameMode mode, SubGameMode subMode) {
+    if (subMode == SubGameMode::Ice) return TutorialMechanicFlags::IsTutIce;
+    if (mode == GameMode::Gem) return TutorialMechanicFlags::IsTutGem;
+    return mode == GameMode::Block ? TutorialMechanicFlags::IsTutBlock : TutorialMechanicFlags::None;
+}
+
+WonLevel Judge(bool expired) {
+    const bool hasBadge = GlobalVariables::Instance().IsLevelHasBadge();
+    return {hasBadge, expired, hasBadge || expired || GadsmeManager::AdsAreOn()};
+}
+
+WonLevel RecordEventWin() {
+    auto& event = SpecialEventProfiler::Ins();
+    event.IsNewGame = true;
+    event.Save();
+    WonLevel level = Judge(event.IsTimeOut());
+    // After the last level there is no next one, badge or not.
+    level.leadsHome = level.leadsHome || event.IsPlayedAllLevel();
+    return level;
+}
+
+WonLevel RecordJourneyWin() {
+    auto& profile = UserProfileData::Ins();
+    JourneyProfileData::Ins().IsNewGame = true;
+    WonLevel level = Judge(profile.IsOutOfTimeJourney());
+    const bool finished = Journey::Ins().LevelCount() < profile.journeyLevelToPlay;
+    level.leadsHome = level.leadsHome || finished;
+    if (level.hasBadge) {
+        GameLog::LogI("[Journey] ClickToCollectBadge = false");
+        profile.ClickToCollectBadge = false;
+        GlobalVariables::Instance().IsCollectJourneyBadge = true;
+    }
+    if (level.leadsHome) {
+        profile.checkExitDialogWinBeforeCollectBadge = true;
+        profile.checkExitOnCompleteJourney = true;
+    }
+    if (finished) {
+        profile.completedJourney = true;
+        profile.Save();
+    }
+    return level;
+}
+
+}  // namespace
+
+void RecordLoss(GameMode mode, GamePlay gamePlay) {
+    auto& profile = UserProfileData::Ins();
+    if (mode == GameMode::Classic) FirebaseAnalyticsController::LogEvent(TrackingDefines::CLASSIC_END);
+    if (gamePlay != GamePlay::Daily) {
+        profile.CurrentJourneyWinStreak = 0;
+    } else if (const auto& day = Game::Ins().DailyChallengeDataCurrent; day && mode == GameMode::Score) {
+        EndLostDay(*day);
+    }
+    DailyChallengeSave::Ins().Save();
+    profile.Save();
+    SpecialEventProfiler::Ins().Save();
+}
+
+void ClearSave() {
+    GameLog::LogI("Clear Save");
+    GameManager& manager = GameManager::Ins();
+    if (manager.IsDailyMode()) {
+        if (const auto& day = Game::Ins().DailyChallengeDataCurrent) day->Reset();
+    } else if (manager.IsEventMode()) {
+        SpecialEventProfiler::Ins().IsNewGame = true;
+        SpecialEventProfiler::Ins().Save();
+    } else if (manager.IsJourneyMode()) {
+        JourneyProfileData::Ins().IsNewGame = true;
+    } else {
+        manager.ResetGameParams();
+    }
+}
+
+WonLevel RecordWin(GameMode mode, GamePlay gamePlay, SubGameMode subMode) {
+    UserProfileData::Ins().SetTutMechanicIsShowed(MechanicOf(mode, subMode), true);
+    if (gamePlay == GamePlay::SpecialEvent) return RecordEventWin();
+    return gamePlay == GamePlay::Journey ? RecordJourneyWin() : WonLevel();
+}
+
+void ResetTracking(GamePlay gamePlay) {
+    if (gamePlay == GamePlay::Journey) {
+        UserProfileData::Ins().JourneyTrackingData.ResetData();
+    } else if (const auto& day = Game::Ins().DailyChallengeDataCurrent; day && gamePlay == GamePlay::Daily) {
+        day->DailyTrackingData.ResetData();
+    }
+}
+
+}  // namespace ResultRecords
