@@ -68,7 +68,7 @@ Vec2 Label::PreferredSize() const {
 }
 
 float Label::FittedFontSize() const {
-    return Layout()->FontSize();
+    return Layout().FontSize();
 }
 
 bool Label::Overflows() const {
