@@ -13,6 +13,9 @@ inline constexpr std::string_view CLASSIC_STAGE_3 = "classic_stage_3";
 inline constexpr std::string_view STAGE_STREAK = "stage_streak";
 inline constexpr std::string_view NO_HINT_STREAK = "no_hint_streak";
 inline constexpr std::string_view RIDDLE_MASTER = "riddle_master";
+inline constexpr std::string_view JOURNEY_1 = "journey_1";
+inline constexpr std::string_view JOURNEY_2 = "journey_2";
+inline constexpr std::string_view JOURNEY_5 = "journey_5";
 
 // Counted in steps.
 inline constexpr std::string_view DAILY_WEEK = "daily_week";

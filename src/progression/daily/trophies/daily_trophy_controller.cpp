@@ -1,0 +1,99 @@
+#include "progression/daily/trophies/daily_trophy_controller.h"
+
+#include "core/audio/sound_manager.h"
+#include "data/content/calendar_ref.h"
+#include "data/records/daily_challenge_save.h"
+#include "engine/layout/binding.h"
+#include "progression/common/image_effects.h"
+#include "progression/daily/calendar.h"
+#include "progression/daily/calendar_rules.h"
+#include "progression/daily/calendar_sweep.h"
+
+using engine::Ease;
+using engine::Effects;
+
+REGISTER_COMPONENT(DailyTrophyController);
+
+namespace {
+
+bool IsCompleted(int year, int month) {
+    return DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, month).IsCompleted();
+}
+
+}  // namespace
+
+void DailyTrophyController::Describe(engine::Fields& fields) {
+    fields("_calendar", _calendar)("calendarSweep", _calendarSweep)("_btnBack", _btnBack)("_btnNext",
+                                                                                          _btnNext);
+    fields("_imgTrophy", _imgTrophy)("_imgTrophyShelf", _imgTrophyShelf)("_imgBlockInput", _imgBlockInput);
+    fields("_holderTrophyAnim", _holderTrophyAnim)("_imgTrophyAnim", _imgTrophyAnim);
+    fields("_imgTrophyShelfAnim", _imgTrophyShelfAnim);
+    fields("_colorTrophyComplete", _colorTrophyComplete)("_colorTrophyDisable", _colorTrophyDisable);
+}
+
+void DailyTrophyController::OnCreate() {
+    const auto bindArrow = [this](engine::Button& arrow, int direction) {
+        arrow.OnClick.Connect(*this, [this, direction] {
+            SoundManager::Instance().PlaySoundClick(true);
+            Page(direction);
+        });
+    };
+    bindArrow(*_btnBack, -1);
+    bindArrow(*_btnNext, 1);
+    _calendarSweep->OnDragPrevMonth = [this] { OnClick_BtnBack(); };
+    _calendarSweep->OnDragNextMonth = [this] { OnClick_BtnNext(); };
+}
+
+void DailyTrophyController::SetupTrophyOnCalendar(int year, int month) {
+    const CalendarRef& art = CalendarRef::Ins();
+    const bool completed = IsCompleted(year, month);
+    _imgTrophy->SetPicture(art.GetTrophyImage(year, month, completed));
+    _imgTrophyShelf->SetPicture(completed ? art.TrophyShelfComplete : art.TrophyShelfDisable);
+}
+
+void DailyTrophyController::CheckVisibleMoveBtn(int year, int month) {
+    _btnBack->GetNode().SetActive(CalendarRules::CanPageBack({year, month, 1}));
+    _btnNext->GetNode().SetActive(CalendarRules::CanPageForward({year, month, 1}));
+}
+
+void DailyTrophyController::Page(int direction) {
+    const engine::DateTime& shown = Calendar::SelectedDate();
+    if (!(direction < 0 ? CalendarRules::CanPageBack(shown) : CalendarRules::CanPageForward(shown))) return;
+    _calendar->SwitchMonth(direction);
+    SetupTrophyOnCalendar(shown.Year(), shown.Month());
+    _seqTrophyFade.Kill();
+    _seqTrophyFade = brighten(IsCompleted(shown.Year(), shown.Month()));
+}
+
+engine::Tween DailyTrophyController::brighten(bool completed) {
+    Effects effects = _imgTrophy->GetEffects();
+    effects.burnAmount = 1;
+    effects.burnColor = completed ? _colorTrophyComplete : _colorTrophyDisable;
+    _imgTrophy->SetEffects(effects);
+    return ImageEffects::Burn(*_imgTrophy, 1, 0, 1).SetEase(Ease::OutSine);
+}
+
+void DailyTrophyController::SetupAnim(int year, int month) {
+    _imgBlockInput->SetActive(true);
+    _holderTrophyAnim->SetActive(true);
+    _imgTrophyAnim->SetPicture(CalendarRef::Ins().GetTrophyImage(year, month, false));
+    _imgTrophyShelfAnim->SetPicture(CalendarRef::Ins().TrophyShelfDisable);
+    ImageEffects::Set(*_imgTrophyAnim, &Effects::burnAmount, 0);
+    ImageEffects::Set(*_imgTrophyShelfAnim, &Effects::burnAmount, 0);
+}
+
+engine::Tween DailyTrophyController::CompleteMonthChallengeAnim(int year, int month) {
+    SetupAnim(year, month);
+    return engine::Sequence(*this)
+        .AppendInterval(0.5f)
+        .Append(ImageEffects::Burn(*_imgTrophyAnim, 0, 1, 2.5f).SetEase(Ease::OutSine))
+        .Join(ImageEffects::Burn(*_imgTrophyShelfAnim, 0, 1, 2.5f).SetEase(Ease::OutSine))
+        .Join(ImageEffects::Shine(*_imgTrophy, 1.3f).SetEase(Ease::OutCirc))
+        .OnKill([this] { ResetAnim(); });
+}
+
+void DailyTrophyController::ResetAnim() {
+    _holderTrophyAnim->SetActive(false);
+    _imgBlockInput->SetActive(false);
+    ImageEffects::Set(*_imgTrophy, &Effects::shineLocation, 0);
+}

@@ -1,0 +1,37 @@
+#include "progression/events/coming_soon_event.h"
+
+#include "core/utils/game_utils.h"
+#include "data/content/special_event_data.h"
+#include "engine/layout/binding.h"
+#include "progression/common/term_text.h"
+#include "progression/events/special_event_manager.h"
+#include "services/ads/in_game/ads_object_visibility_handler.h"
+#include "services/ads/in_game/gadsme_manager.h"
+
+REGISTER_COMPONENT(ComingSoonEvent);
+
+void ComingSoonEvent::Describe(engine::Fields& fields) {
+    fields("_txtTitleCommingSoon", _txtTitleCommingSoon)("_gate", _gate);
+    fields("_adsObjectVisibilityHandler", _adsObjectVisibilityHandler);
+}
+
+void ComingSoonEvent::OnCreate() {
+    _adsObjectVisibilityHandler->OnShowImage = [this] { _gate->SetEnabled(true); };
+    _adsObjectVisibilityHandler->OnHideImage = [this] { _gate->SetEnabled(false); };
+    PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] {
+        const auto timeLeft = SpecialEventManager::IsInComingSoon();
+        if (timeLeft && _eventData) SetTitle(*timeLeft);
+    });
+}
+
+void ComingSoonEvent::Setup(const SpecialEventData& content, engine::TimeSpan timeLeft) {
+    _eventData = &content;
+    SetTitle(timeLeft);
+    if (content.Gate.size() > 1) _gate->SetPicture(content.Gate[1]);
+    if (GadsmeManager::AdsAreOn()) _adsObjectVisibilityHandler->SetIsVisible(true);
+}
+
+void ComingSoonEvent::SetTitle(engine::TimeSpan timeLeft) {
+    _txtTitleCommingSoon->SetText(
+        TermText("TXT_EVENT_COMING_SOON", _eventData->GetTitle(), GameUtils::ConvertToDayHours(timeLeft)));
+}

@@ -1,0 +1,92 @@
+#include "progression/events/event_level_start.h"
+
+#include "core/audio/sound_manager.h"
+#include "data/content/level_data.h"
+#include "data/records/special_event_profiler.h"
+#include "data/records/user_profile_data.h"
+#include "game/flow/global_info.h"
+#include "progression/journey/dialogs/dialog_continue_journey.h"
+#include "screens/dialogs/dialog_manager.h"
+#include "screens/home/portal_screen_object.h"
+#include "services/analytics/tracking_utils.h"
+
+using Kavrin::SpecialEventProfiler;
+using Kavrin::UserProfileData;
+
+namespace {
+
+constexpr int LEAST_FALLBACK_TARGET = 80;
+constexpr int FALLBACK_TARGET_LEAD = 10;
+
+void StartLevel() {
+    const LevelData* level = SpecialEventProfiler::Ins().PlayCurrentSpecialEvent();
+    if (!level) return;
+    TrackingUtils::StartEvent();
+    PortalScreenObject::Ins()->OnClick_NewGame(level->Mode, level->SubGameMode, GamePlay::SpecialEvent, true,
+                                               level);
+}
+
+void ForceSavedGems() {
+    auto& profile = UserProfileData::Ins();
+    std::vector<int> amounts;
+    if (const auto& targets = profile.GemEventSave.gemModeInfo.GemData) {
+        for (const auto& [type, count] : *targets) {
+            if (count > 0) amounts.push_back(count);
+        }
+    }
+    profile.ForceGemAmount = std::move(amounts);
+}
+
+/// For a save that does not say which mode it was played in.
+GameMode GuessSavedMode(const LevelData& level) {
+    auto& profile = UserProfileData::Ins();
+    if (profile.GemEventSave.gemRemain.GemData) {
+        ForceSavedGems();
+        return GameMode::Gem;
+    }
+    if (level.Mode != GameMode::Gem) return level.Mode;
+
+    // A gem level without gems goes on as a score game whose target is not yet reached.
+    const UserInfo& counters = GlobalInfo::Info();
+    const int score = counters.BlockEventModeCurrentScore != 0 ? counters.BlockEventModeCurrentScore
+                                                               : counters.ScoreEventModeCurrentScore;
+    profile.ForceScoreTarget =
+        score < LEAST_FALLBACK_TARGET ? LEAST_FALLBACK_TARGET : score + FALLBACK_TARGET_LEAD;
+    SpecialEventProfiler::Ins().ScoreModeTargetSaved = profile.ForceScoreTarget;
+    return GameMode::Score;
+}
+
+void ContinueLevel() {
+    auto& record = SpecialEventProfiler::Ins();
+    UserProfileData::Ins().SetStage(GameMode::Score, record.CurLevelStage);
+    const LevelData* level = record.PlayCurrentSpecialEvent();
+    if (!level) return;
+
+    if (record.CurGameMode == GameMode::Classic) {
+        record.CurGameMode = GuessSavedMode(*level);
+    } else if (record.CurGameMode == GameMode::Gem) {
+        ForceSavedGems();
+    } else {
+        UserProfileData::Ins().ForceScoreTarget = record.ScoreModeTargetSaved;
+    }
+    PortalScreenObject::Ins()->OnClick_Continue(record.CurGameMode, record.CurSubGameMode,
+                                                GamePlay::SpecialEvent);
+}
+
+}  // namespace
+
+void PlayEvent() {
+    SoundManager::Instance().PlaySoundPlay(true);
+    const auto& record = SpecialEventProfiler::Ins();
+    if (!record.IsSavedJourney()) {
+        StartLevel();
+        return;
+    }
+    auto* dialog = DialogManager::Instance().GetDialog<DialogContinueJourney>(DialogType::ContinueJourney);
+    if (!dialog) return;
+    dialog->ResetEvent();
+    dialog->OnContinue.Connect(*PortalScreenObject::Ins(), ContinueLevel);
+    dialog->OnRestart.Connect(*PortalScreenObject::Ins(), StartLevel);
+    dialog->SetLevelTitle(record.CurLevelPlaying + 1);
+    dialog->Show(true);
+}

@@ -1,0 +1,10 @@
+#include "progression/journey/dialogs/dialog_continue_journey.h"
+
+#include "engine/layout/binding.h"
+#include "progression/common/term_text.h"
+
+REGISTER_COMPONENT(DialogContinueJourney);
+
+void DialogContinueJourney::SetLevelTitle(int level) {
+    SetTitle(TermText("TXT_CONTINUE_LEVEL", level));
+}

@@ -1,0 +1,163 @@
+#include "progression/journey/journey_announcements.h"
+
+#include "core/events/event_dispatch.h"
+#include "core/log/game_log.h"
+#include "data/content/journey.h"
+#include "data/records/journey_profile_data.h"
+#include "data/records/user_profile_data.h"
+#include "engine/tween/tween.h"
+#include "progression/common/home_access.h"
+#include "progression/events/special_event_manager.h"
+#include "progression/journey/dialogs/dialog_journey_completed.h"
+#include "progression/journey/dialogs/dialog_unlock_journey.h"
+#include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_scopes.h"
+#include "progression/journey/journey_state.h"
+#include "progression/journey/journey_top_holder_controller.h"
+#include "progression/journey/map/journey_map.h"
+#include "screens/dialogs/dialog_manager.h"
+#include "screens/startup/process_deep_link_mngr.h"
+#include "screens/tabs/tab_defines.h"
+#include "screens/tabs/tab_system.h"
+
+using Kavrin::UserProfileData;
+
+namespace JourneyAnnouncements {
+namespace {
+
+enum class Occasion { Announcement, Reminder };
+
+DialogUnlockJourney* PrepareUnlockDialog(Occasion occasion, bool forceMapPage) {
+    auto* dialog = DialogManager::Instance().GetDialog<DialogUnlockJourney>(DialogType::UnlockJourney);
+    const JourneyLevelData* journey = Journey::Ins().Current();
+    if (!dialog || !journey) return nullptr;
+    const int index = UserProfileData::Ins().currentJourneyEvent;
+    dialog->ManualSetup(*journey, Journey::Ins().IsUnlimitedTime(index), index,
+                        occasion == Occasion::Reminder, forceMapPage);
+    return dialog;
+}
+
+void StartEventOnClose(DialogUnlockJourney& dialog, JourneyController& controller) {
+    dialog.OnClickClose.Connect(controller, [] { SpecialEventManager::Ins()->CheckStartEvent(); });
+}
+
+bool IsOnMapPage(const JourneyController& controller) {
+    return controller.topHolderController->GetCurTab() == TabJourney::Journey;
+}
+
+/// Play leads to the Journey tab, and however the dialog goes, the map comes to the level to play.
+void LeadToMap(DialogUnlockJourney& dialog, JourneyController& controller) {
+    dialog.OnClickPlay.Connect(controller, [&dialog] {
+        dialog.Hide(true);
+        HomeAccess::OpenJourneyTab();
+    });
+    dialog.OnHide.Connect(controller, [&controller] {
+        HomeAccess::SetFooterTouch(true);
+        if (IsOnMapPage(controller) && !UserProfileData::Ins().allJourneysCompleted) {
+            engine::tween::Delay(controller, 0.2f, [&controller] {
+                controller.SetupFillLevelComplete();
+                controller.PlayEffectScrollToCurrentLevel(1);
+            });
+        } else {
+            controller.SetUpLevelHeads();
+            controller.Map().RewindToStart();
+        }
+    });
+}
+
+DialogJourneyCompleted* PrepareCompletedDialog(JourneyController& controller) {
+    auto* dialog = DialogManager::Instance().GetDialog<DialogJourneyCompleted>(DialogType::JourneyCompleted);
+    const JourneyLevelData* journey = Journey::Ins().Current();
+    if (!dialog || !journey) return nullptr;
+    dialog->ManualSetup(*journey);
+    dialog->OnClickContinue.Disconnect(controller);
+    dialog->OnHide.Reconnect(controller, [&controller] {
+        const bool wasTheLast = !Journey::Ins().HasNext();
+        UserProfileData::Ins().IsNeedShowJourneyCompleted = false;
+        controller.EnableTouch();
+        controller.MoveToNextJourney();
+        if (wasTheLast) SpecialEventManager::Ins()->CheckShowDialogEndEvent();
+        HomeAccess::RefreshCards();
+    });
+    return dialog;
+}
+
+}  // namespace
+
+void CheckShowUnlockJourney(JourneyController& controller, engine::Action onPlay) {
+    auto& profile = UserProfileData::Ins();
+    if (!profile.isUnlockJourney || profile.allJourneysCompleted) return;
+    if (profile.HasNewJourneyEvent || profile.inProgress) controller.UpdateRemainingTime();
+    if (!profile.HasNewJourneyEvent) return;
+
+    profile.unlockJourneyShowed = true;
+    profile.HasNewJourneyEvent = false;
+    profile.Save();
+    GameLog::LogI("Show unlock journey 1");
+    if (DialogUnlockJourney* dialog = PrepareUnlockDialog(Occasion::Announcement, onPlay != nullptr)) {
+        dialog->OnClickPlay.Connect(controller, [dialog, onPlay = std::move(onPlay)] {
+            if (onPlay) onPlay();
+            engine::tween::Delay(*dialog, 0.5f, [dialog] { dialog->Hide(true); });
+        });
+        StartEventOnClose(*dialog, controller);
+        dialog->Show(true);
+    }
+    Kavrin::JourneyProfileData::Ins().SetNeedRemindShowUnlockJourney();
+    JourneyState::ScheduleNotifications();
+}
+
+void ShowDialogUnlockJourney(JourneyController& controller) {
+    DialogUnlockJourney* dialog = PrepareUnlockDialog(Occasion::Announcement, true);
+    if (!dialog) return;
+    LeadToMap(*dialog, controller);
+    StartEventOnClose(*dialog, controller);
+    dialog->OnHide.Connect(controller, [&controller] {
+        engine::tween::Delay(controller, IsOnMapPage(controller) ? 1.2f : 0.2f,
+                             [] { DialogManager::Instance().ShowDialog(DialogType::JoinFacebookGroup); });
+    });
+    dialog->Show(true);
+}
+
+void ShowDialogRemindUnlockJourney(JourneyController& controller) {
+    const auto& profile = UserProfileData::Ins();
+    // A journey that is over, or is being announced, needs no reminder.
+    if (profile.completedJourney || profile.HasNewJourneyEvent) return;
+    if (DialogManager::Instance().IsShowingDialog(DialogType::JourneyCompleted)) return;
+    if (DialogManager::Instance().IsShowedDialog(DialogType::UnlockJourney)) return;
+
+    GameLog::LogI("[Journey] show unlock journey remind");
+    if (DialogUnlockJourney* dialog = PrepareUnlockDialog(Occasion::Reminder, true)) {
+        LeadToMap(*dialog, controller);
+        dialog->Show(true);
+    }
+}
+
+void CheckShowEventComingSoon(JourneyController& controller) {
+    const ProcessDeepLinkMngr* links = ProcessDeepLinkMngr::Instance();
+    if (!links || !links->IsDeepLinkEvent) return;
+    if (SpecialEventManager::IsShowingDialogJourney() || !SpecialEventManager::IsInComingSoon()) return;
+    engine::tween::Delay(controller, 0, [] {
+        TabSystem::Ins()->OnFinishShowTab = [] {
+            GameLog::LogI("[flow] Deeplink Show coming soon");
+            HomeAccess::OpenEventPage();
+        };
+    });
+}
+
+void ShowJourneyCompleted(JourneyController& controller) {
+    if (DialogJourneyCompleted* dialog = PrepareCompletedDialog(controller)) dialog->Show(true);
+}
+
+void ShowJourneyCompletedByTimeOut(JourneyController& controller) {
+    DialogJourneyCompleted* dialog = PrepareCompletedDialog(controller);
+    if (!dialog) return;
+    dialog->OnClickContinue.Connect(controller, [] {
+        if (Journey::Ins().HasNext() || HomeAccess::IsCurrentTab(TabDefines::TabJourney)) return;
+        HomeAccess::OpenJourneyTab();
+        Kavrin::EventDispatch::RaiseEvent(JourneyScopes::OPEN_AWARDS);
+        SpecialEventManager::Ins()->CheckShowDialogEndEvent();
+    });
+    dialog->Show(true);
+}
+
+}  // namespace JourneyAnnouncements
