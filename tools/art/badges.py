@@ -5,7 +5,11 @@ from svg import *
 
 def scalloped(count, radius):
     points = regular(count, radius)
-    return f"M{n(points[-1][0])} {n(points[-1][1])}" + "".join(f"A15 15 0 0 1 {n(x)} {n(y)}" for x, y in points) + "Z"
+    return (
+        f"M{n(points[-1][0])} {n(points[-1][1])}"
+        + "".join(f"A15 15 0 0 1 {n(x)} {n(y)}" for x, y in points)
+        + "Z"
+    )
 
 
 OUTLINES = {
@@ -26,7 +30,12 @@ def plaque(outline, face, edge):
 def badge(outline, prop, background, ribbon, last):
     """The last badge of a journey is golden and has three stars."""
     metal = SUN if last else SILVER
-    inside = clipped(OUTLINES[outline], rect(-60, -60, 120, 120, (background, light(background, 0.25))), around(8, path("M0 0L-14-70H14Z", WHITE, 0.13)), at(0, 39, prop(), scale=0.8))
+    inside = clipped(
+        OUTLINES[outline],
+        rect(-60, -60, 120, 120, (background, light(background, 0.25))),
+        around(8, path("M0 0L-14-70H14Z", WHITE, 0.13)),
+        at(0, 39, prop(), scale=0.8),
+    )
     field = at(0, -2, soft(OUTLINES[outline], dark(metal, 0.22), 4), inside, scale=0.85)
     band = mirrored(path("M20 39H42L37 46L42 53H20Z", dark(ribbon, 0.3))) + rect(-29, 34, 58, 16, ribbon, 4)
     stars = (at(x, 42.4, star(6, "#FFD67E")) for x in ((-15, 0, 15) if last else (0,)))
@@ -34,11 +43,18 @@ def badge(outline, prop, background, ribbon, last):
 
 
 def slot(outline):
-    return centred(240, 120, plaque(outline, "#D3C6B2", "#C4B59D"), at(0, -2, soft(OUTLINES[outline], "#E9DFD0", 4), scale=0.86))
+    return centred(
+        240,
+        120,
+        plaque(outline, "#D3C6B2", "#C4B59D"),
+        at(0, -2, soft(OUTLINES[outline], "#E9DFD0", 4), scale=0.86),
+    )
 
 
 def fill(outline):
-    return centred(240, 120, plaque(outline, SUN, SUN_EDGE), at(0, -2, soft(OUTLINES[outline], "#FFD67E", 4), scale=0.86))
+    return centred(
+        240, 120, plaque(outline, SUN, SUN_EDGE), at(0, -2, soft(OUTLINES[outline], "#FFD67E", 4), scale=0.86)
+    )
 
 
 def marker(radius, face, edge, halo=""):

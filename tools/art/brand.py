@@ -12,7 +12,11 @@ LOGO = zip("TESSALY", (GREEN, PLAIN, GOLD, PLAIN, RED, PLAIN, VIOLET), (-5, 4, -
 def tile(character, colours):
     """A raised tile, 46 wide, around the origin."""
     face, edge, ink = colours
-    return rect(-23, -20, 46, 44, edge, 10) + rect(-23, -24, 46, 44, face, 10) + at(0, -2, letter(character, 23, ink))
+    return (
+        rect(-23, -20, 46, 44, edge, 10)
+        + rect(-23, -24, 46, 44, face, 10)
+        + at(0, -2, letter(character, 23, ink))
+    )
 
 
 def app_icon():
@@ -20,15 +24,24 @@ def app_icon():
     return group(
         rect(-64, -64, 128, 128, ("#1A9C98", TEAL_EDGE), 29),
         line("M-25-25L25 25", CREAM, 7),
-        *(at(25 * x, 25 * y, tile(digit, colours), scale=0.95, turn=turn) for digit, colours, x, y, turn in tiles),
+        *(
+            at(25 * x, 25 * y, tile(digit, colours), scale=0.95, turn=turn)
+            for digit, colours, x, y, turn in tiles
+        ),
     )
 
 
 def backdrop():
     chance = random.Random(4)
-    spots = [(x + chance.uniform(-130, 130), y + chance.uniform(-130, 130)) for y in range(120, 2688, 410) for x in (170, 620, 1070)]
+    spots = [
+        (x + chance.uniform(-130, 130), y + chance.uniform(-130, 130))
+        for y in range(120, 2688, 410)
+        for x in (170, 620, 1070)
+    ]
     square = rect(-54, -54, 108, 108, "#F6EFE3", 27)
-    return group(*(at(x, y, square, scale=chance.uniform(0.6, 1.4), turn=chance.uniform(0, 90)) for x, y in spots))
+    return group(
+        *(at(x, y, square, scale=chance.uniform(0.6, 1.4), turn=chance.uniform(0, 90)) for x, y in spots)
+    )
 
 
 def pictures():

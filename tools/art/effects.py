@@ -2,7 +2,15 @@
 from palette import *
 from svg import *
 
-RIBBONS = {"coral": CORAL, "teal": TEAL, "sun": SUN, "lilac": LILAC, "rose": "#D24668", "blue": "#2F74C0", "white": WHITE}
+RIBBONS = {
+    "coral": CORAL,
+    "teal": TEAL,
+    "sun": SUN,
+    "lilac": LILAC,
+    "rose": "#D24668",
+    "blue": "#2F74C0",
+    "white": WHITE,
+}
 
 
 def hand(pressed):
@@ -24,7 +32,9 @@ def hand(pressed):
 
 
 def ribbon_tails(colour):
-    tail = soft("M-120-14H-186L-168 12L-186 38H-120Z", dark(colour, 0.22), 3) + path("M-150 26L-119 39.5V26Z", dark(colour, 0.45))
+    tail = soft("M-120-14H-186L-168 12L-186 38H-120Z", dark(colour, 0.22), 3) + path(
+        "M-150 26L-119 39.5V26Z", dark(colour, 0.45)
+    )
     return mirrored(tail)
 
 
@@ -41,8 +51,13 @@ def rays(count):
 
 def streak(stops):
     """A white band whose opacity runs through `stops` from left to right."""
-    steps = "".join(f'<stop offset="{n(i / (len(stops) - 1))}" stop-color="#fff" stop-opacity="{a}"/>' for i, a in enumerate(stops))
-    return f'<defs><linearGradient id="streak">{steps}</linearGradient></defs>' + rect(-50, -50, 100, 100, "url(#streak)")
+    steps = "".join(
+        f'<stop offset="{n(i / (len(stops) - 1))}" stop-color="#fff" stop-opacity="{a}"/>'
+        for i, a in enumerate(stops)
+    )
+    return f'<defs><linearGradient id="streak">{steps}</linearGradient></defs>' + rect(
+        -50, -50, 100, 100, "url(#streak)"
+    )
 
 
 def pictures():

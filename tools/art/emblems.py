@@ -11,12 +11,18 @@ def heart(main, detail):
 
 
 def clover(main, detail):
-    return around(4, path("M0 0C-20-12-7-27 0-16C7-27 20-12 0 0Z", main), start=45) + around(4, line("M0-3V-10", detail, 1.5), start=45)
+    return around(4, path("M0 0C-20-12-7-27 0-16C7-27 20-12 0 0Z", main), start=45) + around(
+        4, line("M0-3V-10", detail, 1.5), start=45
+    )
 
 
 def umbrella(main, detail):
     canopy = "M-20 1A20 20 0 0 1 20 1Q13-4 6.7 1Q0-4-6.7 1Q-13-4-20 1Z"
-    return line("M0-2V14A4.5 4.5 0 0 1-9 14", main, 3) + path(canopy, main) + line("M-6-3Q-6-12 0-17Q6-12 6-3", detail, 1.5)
+    return (
+        line("M0-2V14A4.5 4.5 0 0 1-9 14", main, 3)
+        + path(canopy, main)
+        + line("M-6-3Q-6-12 0-17Q6-12 6-3", detail, 1.5)
+    )
 
 
 def flower(main, detail):
@@ -24,7 +30,11 @@ def flower(main, detail):
 
 
 def sun(main, detail):
-    return around(8, line("M0-14.5V-19", main, 3.4)) + circle(0, 0, 10, main) + line("M-4 2Q0 6 4 2", detail, 1.8)
+    return (
+        around(8, line("M0-14.5V-19", main, 3.4))
+        + circle(0, 0, 10, main)
+        + line("M-4 2Q0 6 4 2", detail, 1.8)
+    )
 
 
 def sail(main, detail):
@@ -42,17 +52,27 @@ def apple(main, detail):
 
 
 def leaf(main, detail):
-    maple = "M0-20L5-11L10-13L8-2L15-7L15-3L20-3L16 5L18 8L2 12H-2L-18 8L-16 5L-20-3H-15V-7L-8-2L-10-13L-5-11Z"
-    return soft(maple, main, 1.5) + line("M0 10V20", main, 2.6) + line("M0 8V-8M0 8L9 3M0 8L-9 3", detail, 1.4)
+    maple = (
+        "M0-20L5-11L10-13L8-2L15-7L15-3L20-3L16 5L18 8L2 12H-2L-18 8L-16 5L-20-3H-15V-7L-8-2L-10-13L-5-11Z"
+    )
+    return (
+        soft(maple, main, 1.5) + line("M0 10V20", main, 2.6) + line("M0 8V-8M0 8L9 3M0 8L-9 3", detail, 1.4)
+    )
 
 
 def moon(main, detail):
-    return soft("M-3-18A18 18 0 1 0 18 5A15 15 0 0 1-3-18Z", main, 1) + at(10, -9, sparkle(8, main)) + circle(-8, 6, 2.2, detail)
+    return (
+        soft("M-3-18A18 18 0 1 0 18 5A15 15 0 0 1-3-18Z", main, 1)
+        + at(10, -9, sparkle(8, main))
+        + circle(-8, 6, 2.2, detail)
+    )
 
 
 def fir(main, detail):
     tree = "M0-20L10-7H5L14 4H8L18 14H3V19H-3V14H-18L-8 4H-14L-5-7H-10Z"
-    return soft(tree, main, 1.5) + circle(1, -4, 2, detail) + circle(-4, 4, 2, detail) + circle(6, 9, 2, detail)
+    return (
+        soft(tree, main, 1.5) + circle(1, -4, 2, detail) + circle(-4, 4, 2, detail) + circle(6, 9, 2, detail)
+    )
 
 
 MONTHS = (snowflake, heart, clover, umbrella, flower, sun, sail, shell, apple, leaf, moon, fir)

@@ -28,8 +28,15 @@ CUTS = {
     "cushion": symmetric((14, -20), (20, -14), (20, 14), (14, 20)),
 }
 COLOURS = {
-    "rose": ROSE, "mint": MINT, "violet": "#A393F2", "amber": "#F8B838", "azure": "#58B2F2",
-    "orange": "#FA8D4E", "lime": "#9BCF4A", "orchid": "#E383DB", "aqua": "#44CFDA",
+    "rose": ROSE,
+    "mint": MINT,
+    "violet": "#A393F2",
+    "amber": "#F8B838",
+    "azure": "#58B2F2",
+    "orange": "#FA8D4E",
+    "lime": "#9BCF4A",
+    "orchid": "#E383DB",
+    "aqua": "#44CFDA",
 }
 CLASSIC = ("rose brilliant", "mint emerald", "violet hexagon", "amber star", "azure drop")
 TABLE = 0.7

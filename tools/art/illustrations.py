@@ -10,7 +10,12 @@ MIST = "#DDF1EE"
 
 
 def twinkles(colour=SUN):
-    return at(-47, -36, sparkle(7, colour)) + at(48, -40, sparkle(5, colour)) + at(50, 30, sparkle(6, colour)) + circle(-50, 28, 2.2, colour)
+    return (
+        at(-47, -36, sparkle(7, colour))
+        + at(48, -40, sparkle(5, colour))
+        + at(50, 30, sparkle(6, colour))
+        + circle(-50, 28, 2.2, colour)
+    )
 
 
 def on_disc(colour, *parts):
@@ -18,11 +23,21 @@ def on_disc(colour, *parts):
 
 
 def token(x, y, icon, colour):
-    return at(x, y, circle(0, 2, 16, dark(colour, 0.25)), circle(0, 0, 16, colour), at(0, 0, line(STROKED[icon], WHITE, 4), scale=0.8))
+    return at(
+        x,
+        y,
+        circle(0, 2, 16, dark(colour, 0.25)),
+        circle(0, 0, 16, colour),
+        at(0, 0, line(STROKED[icon], WHITE, 4), scale=0.8),
+    )
 
 
 def gold_star(radius):
-    return at(0, radius * 0.09, star(radius, SUN_EDGE)) + star(radius, SUN) + at(0, 0, star(radius * 0.55, "#FFD67E"))
+    return (
+        at(0, radius * 0.09, star(radius, SUN_EDGE))
+        + star(radius, SUN)
+        + at(0, 0, star(radius * 0.55, "#FFD67E"))
+    )
 
 
 def trophy():
@@ -31,45 +46,98 @@ def trophy():
 
 def medal():
     straps = path("M-30-52H-10L10-8H-8Z", TEAL) + path("M30-52H10L-10-8H8Z", CORAL)
-    return straps + circle(0, 21, 32, SUN_EDGE) + circle(0, 18, 32, SUN) + circle(0, 18, 24, SUN_EDGE, 0.5) + at(0, 19, star(18, CREAM))
+    return (
+        straps
+        + circle(0, 21, 32, SUN_EDGE)
+        + circle(0, 18, 32, SUN)
+        + circle(0, 18, 24, SUN_EDGE, 0.5)
+        + at(0, 19, star(18, CREAM))
+    )
 
 
 def podium():
     steps = [("2", -31, 4, LILAC), ("3", 31, 14, CORAL), ("1", 0, -10, TEAL)]
-    blocks = (rect(x - 16, y, 32, 42 - y, colour, 5) + at(x, y + 14, letter(place, 14, WHITE)) for place, x, y, colour in steps)
+    blocks = (
+        rect(x - 16, y, 32, 42 - y, colour, 5) + at(x, y + 14, letter(place, 14, WHITE))
+        for place, x, y, colour in steps
+    )
     return on_disc(MIST, *blocks, rect(-52, 39, 104, 6, INK, 3), at(0, -30, gold_star(19)))
 
 
 def calendar():
-    days = [at(-21 + 21 * (i % 3), 3 + 19 * (i // 3), star(8.5, SUN) if i < 4 else circle(0, 0, 5, SAND_EDGE)) for i in range(6)]
-    page = rect(-38, -30, 76, 72, SAND_EDGE, 10) + rect(-38, -34, 76, 72, WHITE, 10) + path("M-38-13V-24A10 10 0 0 1-28-34H28A10 10 0 0 1 38-24V-13Z", CORAL)
+    days = [
+        at(-21 + 21 * (i % 3), 3 + 19 * (i // 3), star(8.5, SUN) if i < 4 else circle(0, 0, 5, SAND_EDGE))
+        for i in range(6)
+    ]
+    page = (
+        rect(-38, -30, 76, 72, SAND_EDGE, 10)
+        + rect(-38, -34, 76, 72, WHITE, 10)
+        + path("M-38-13V-24A10 10 0 0 1-28-34H28A10 10 0 0 1 38-24V-13Z", CORAL)
+    )
     return on_disc("#FFF0C9", page, line("M-19-40V-28M19-40V-28", INK, 5), *days)
 
 
 def person(colour, skin, hair):
-    face = circle(0, -16, 14, hair) + ellipse(0, -11, 11.5, 11, skin) + path("M-13-14Q-2-15 4-22Q7-15 13-14Q10-28 0-28T-13-14Z", hair)
-    return path("M-20 28V22C-20-4 20-4 20 22V28Z", colour) + face + mirrored(circle(4.5, -11, 1.3, INK)) + line("M-3-6Q0-3 3-6", INK, 1.2)
+    face = (
+        circle(0, -16, 14, hair)
+        + ellipse(0, -11, 11.5, 11, skin)
+        + path("M-13-14Q-2-15 4-22Q7-15 13-14Q10-28 0-28T-13-14Z", hair)
+    )
+    return (
+        path("M-20 28V22C-20-4 20-4 20 22V28Z", colour)
+        + face
+        + mirrored(circle(4.5, -11, 1.3, INK))
+        + line("M-3-6Q0-3 3-6", INK, 1.2)
+    )
 
 
 def friends():
-    sides = at(-29, 8, person(LILAC, "#B9784E", INK), scale=0.88), at(29, 8, person(CORAL, "#FBD5B5", SUN_EDGE), scale=0.88)
-    return on_disc(MIST, *sides, at(0, 14, person(TEAL, "#EDB68A", "#6B3F26")), at(0, -34, emblems.heart(ROSE, WHITE), scale=0.6))
+    sides = at(-29, 8, person(LILAC, "#B9784E", INK), scale=0.88), at(
+        29, 8, person(CORAL, "#FBD5B5", SUN_EDGE), scale=0.88
+    )
+    return on_disc(
+        MIST,
+        *sides,
+        at(0, 14, person(TEAL, "#EDB68A", "#6B3F26")),
+        at(0, -34, emblems.heart(ROSE, WHITE), scale=0.6),
+    )
 
 
 def palette():
     board = "M4-38C50-38 54 8 30 10C14 10 14 16 17 23C22 42-44 46-44 0C-44-22-24-38 4-38Z"
     paints = [(-26, 6, TEAL), (-20, -15, CORAL), (1, -23, SUN), (23, -15, LILAC), (-8, 22, SKY)]
-    return on_disc("#EEEAFE", at(0, 4, path(board, SAND_EDGE)), path(board, WHITE), *(circle(x, y, 8, colour) for x, y, colour in paints))
+    return on_disc(
+        "#EEEAFE",
+        at(0, 4, path(board, SAND_EDGE)),
+        path(board, WHITE),
+        *(circle(x, y, 8, colour) for x, y, colour in paints),
+    )
 
 
 def bell():
-    body = path("M-34 24Q-24 12-24-8A24 24 0 0 1 24-8Q24 12 34 24Z", SUN) + path("M8-30Q24-24 24-8Q24 12 34 24H14Q18-10 8-30Z", SUN_EDGE, 0.45)
-    return at(0, 0, circle(0, 30, 9, INK), circle(0, -34, 5, SUN_EDGE), body, rect(-37, 21, 74, 8, SUN_EDGE, 4), turn=10)
+    body = path("M-34 24Q-24 12-24-8A24 24 0 0 1 24-8Q24 12 34 24Z", SUN) + path(
+        "M8-30Q24-24 24-8Q24 12 34 24H14Q18-10 8-30Z", SUN_EDGE, 0.45
+    )
+    return at(
+        0,
+        0,
+        circle(0, 30, 9, INK),
+        circle(0, -34, 5, SUN_EDGE),
+        body,
+        rect(-37, 21, 74, 8, SUN_EDGE, 4),
+        turn=10,
+    )
 
 
 def gift():
     bow = mirrored(line("M0-20C-34-20-20-54 0-20", SUN, 6))
-    return bow + rect(-30, -6, 60, 44, CORAL, 5) + rect(-30, -6, 60, 7, CORAL_EDGE) + rect(-35, -20, 70, 17, "#F37458", 5) + rect(-6, -20, 12, 58, SUN)
+    return (
+        bow
+        + rect(-30, -6, 60, 44, CORAL, 5)
+        + rect(-30, -6, 60, 7, CORAL_EDGE)
+        + rect(-35, -20, 70, 17, "#F37458", 5)
+        + rect(-6, -20, 12, 58, SUN)
+    )
 
 
 def cloud():
@@ -79,7 +147,12 @@ def cloud():
 
 def padlock():
     body = rect(-29, -6, 58, 46, SUN_EDGE, 11) + rect(-29, -10, 58, 46, SUN, 11)
-    return line("M-17-6V-20A17 17 0 0 1 17-20V-6", "#8792AB", 8) + body + circle(0, 8, 6.5, INK) + line("M0 10V21", INK, 5.5)
+    return (
+        line("M-17-6V-20A17 17 0 0 1 17-20V-6", "#8792AB", 8)
+        + body
+        + circle(0, 8, 6.5, INK)
+        + line("M0 10V21", INK, 5.5)
+    )
 
 
 def hourglass():
@@ -89,8 +162,15 @@ def hourglass():
 
 
 def signpost():
-    board = soft("M-32-32H24L38-18L24-4H-32Z", TEAL, 4) + group(*(circle(x, -18, 3.5, WHITE) for x in (-13, 0, 13)))
-    return rect(-4, -42, 8, 84, WOOD_EDGE, 3) + board + soft("M28 6H-20L-30 15L-20 24H28Z", SUN, 4) + ellipse(0, 43, 26, 5, LEAF)
+    board = soft("M-32-32H24L38-18L24-4H-32Z", TEAL, 4) + group(
+        *(circle(x, -18, 3.5, WHITE) for x in (-13, 0, 13))
+    )
+    return (
+        rect(-4, -42, 8, 84, WOOD_EDGE, 3)
+        + board
+        + soft("M28 6H-20L-30 15L-20 24H28Z", SUN, 4)
+        + ellipse(0, 43, 26, 5, LEAF)
+    )
 
 
 def pair(first, second):
@@ -104,11 +184,20 @@ def pictures():
         "medal": medal(),
         "podium": podium(),
         "calendar": calendar(),
-        "rate": on_disc("#FFF0C9", at(-33, 14, gold_star(20), turn=-15), at(33, 14, gold_star(20), turn=15), at(0, -3, gold_star(32))),
+        "rate": on_disc(
+            "#FFF0C9",
+            at(-33, 14, gold_star(20), turn=-15),
+            at(33, 14, gold_star(20), turn=15),
+            at(0, -3, gold_star(32)),
+        ),
         "group": friends(),
         "palette": palette(),
-        "revive": on_disc("#FFE3D6", at(0, 0, emblems.heart(CORAL, WHITE), scale=2.1), token(28, 26, "add", TEAL)),
-        "no_moves": circle(0, 0, 52, "#FFE3D6") + pair(("4", PLAIN), ("7", VIOLET)) + token(0, 31, "close", CORAL),
+        "revive": on_disc(
+            "#FFE3D6", at(0, 0, emblems.heart(CORAL, WHITE), scale=2.1), token(28, 26, "add", TEAL)
+        ),
+        "no_moves": circle(0, 0, 52, "#FFE3D6")
+        + pair(("4", PLAIN), ("7", VIOLET))
+        + token(0, 31, "close", CORAL),
         "new_game": on_disc(MIST, pair(("1", GOLD), ("9", RED)), token(0, 31, "retry", TEAL)),
         "bell": on_disc("#FFF0C9", bell(), circle(24, -26, 9, CORAL)),
         "gift": on_disc(MIST, gift()),
@@ -120,5 +209,9 @@ def pictures():
     }
     for name, drawing in drawings.items():
         yield f"illustrations/{name}", centred(600, 120, drawing)
-    card = rect(-89, -68, 178, 136, ("#FFD67E", "#FFEFCB")), circle(0, 4, 54, WHITE, 0.4), at(0, 0, twinkles(WHITE), scale=1.3)
+    card = (
+        rect(-89, -68, 178, 136, ("#FFD67E", "#FFEFCB")),
+        circle(0, 4, 54, WHITE, 0.4),
+        at(0, 0, twinkles(WHITE), scale=1.3),
+    )
     yield "cards/daily", picture(534, 408, *card, at(0, 6, trophy(), scale=0.88), view=(-89, -68, 178, 136))

@@ -44,7 +44,9 @@ def place_pictures(place):
     yield "card_subject", framed(534, 408, 0, cover.subject())
     yield "gate", gate(place.scenes[place.gate])
     for index, (prop, background) in enumerate(place.badges):
-        yield f"badge_{index}", badges.badge(place.outline, prop, background, place.colour, index == len(place.badges) - 1)
+        yield f"badge_{index}", badges.badge(
+            place.outline, prop, background, place.colour, index == len(place.badges) - 1
+        )
     yield "badge_slot", badges.slot(place.outline)
     yield "badge_fill", badges.fill(place.outline)
     yield "marker_completed", badges.completed_marker(place.colour)
@@ -57,14 +59,34 @@ def event_pictures(place):
     ornament = without_glow(place.decorations[0]())
     for index, prop in enumerate(place.decorations):
         yield f"decoration_{index}", picture(200, 200, without_glow(prop()), view=(-54, -104, 108, 108))
-    yield "award_holder", picture(1122, 380, rect(0, 0, 1122, 380, (place.colour, dark(place.colour, 0.3)), 56), line(box(16, 16, 1090, 348, 42), SUN, 3, 0.5))
-    yield "link", picture(340, 28, rect(0, 0, 340, 28, mix(PAPER, place.colour, 0.28), 14), line("M20 14H320", WHITE, 8, 0.7, "0.1 30"))
-    hills = path("M0 1330Q300 1220 620 1330T1242 1300V1500H0Z", place.colour, 0.06) + path("M0 1420Q380 1500 760 1400T1242 1410V1500H0Z", place.colour, 0.08)
+    yield "award_holder", picture(
+        1122,
+        380,
+        rect(0, 0, 1122, 380, (place.colour, dark(place.colour, 0.3)), 56),
+        line(box(16, 16, 1090, 348, 42), SUN, 3, 0.5),
+    )
+    yield "link", picture(
+        340,
+        28,
+        rect(0, 0, 340, 28, mix(PAPER, place.colour, 0.28), 14),
+        line("M20 14H320", WHITE, 8, 0.7, "0.1 30"),
+    )
+    hills = path("M0 1330Q300 1220 620 1330T1242 1300V1500H0Z", place.colour, 0.06) + path(
+        "M0 1420Q380 1500 760 1400T1242 1410V1500H0Z", place.colour, 0.08
+    )
     twinkles = (at(70 + i * 137, 60 + i * 53 % 130, sparkle(12 + i * 7 % 14, WHITE)) for i in range(9))
     yield "background", picture(1242, 1500, rect(0, 0, 1242, 1500, (tinted, pale, tinted)), hills, *twinkles)
     corners = (at(x, y, sparkle(20, SUN)) for x in (76, 974) for y in (76, 1484))
-    yield "popup", picture(1050, 1560, rect(0, 0, 1050, 1560, (tinted, pale, pale, pale), 72), line(box(22, 22, 1006, 1516, 54), place.colour, 4, 0.25), *corners)
-    yield "fence", picture(400, 200, fence(WOOD), mirrored(at(35, 0, ornament, scale=0.36)), view=(-54, -52, 108, 54))
+    yield "popup", picture(
+        1050,
+        1560,
+        rect(0, 0, 1050, 1560, (tinted, pale, pale, pale), 72),
+        line(box(22, 22, 1006, 1516, 54), place.colour, 4, 0.25),
+        *corners,
+    )
+    yield "fence", picture(
+        400, 200, fence(WOOD), mirrored(at(35, 0, ornament, scale=0.36)), view=(-54, -52, 108, 54)
+    )
     yield "gate_closed", closed_gate(place)
 
 

@@ -22,7 +22,15 @@ def outline(font, character):
     """The character's path at a size of 100, centred on x = 0 with its baseline on y = 0."""
     with tempfile.TemporaryDirectory() as folder:
         file = Path(folder) / "glyph.svg"
-        options = ["-q", "--pixels", "--hinting=none", f"--font={font} 100", f"--text={character}", "-o", str(file)]
+        options = [
+            "-q",
+            "--pixels",
+            "--hinting=none",
+            f"--font={font} 100",
+            f"--text={character}",
+            "-o",
+            str(file),
+        ]
         subprocess.run(["pango-view", *options], check=True)
         words = re.findall(r'<path[^>]* d="(M[^"]+)"', file.read_text())[-1].split()
     while words[-1] != "Z":

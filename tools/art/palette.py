@@ -34,7 +34,9 @@ def dark(colour, amount=0.2):
     hue, saturation, value = colorsys.rgb_to_hsv(*channels(colour))
     if hue < 0.2:  # A darker yellow looks green unless it leans to orange.
         hue = max(0, hue - 0.08 * amount)
-    return from_channels(colorsys.hsv_to_rgb(hue, min(1, saturation * (1 + amount * 0.3)), value * (1 - amount)))
+    return from_channels(
+        colorsys.hsv_to_rgb(hue, min(1, saturation * (1 + amount * 0.3)), value * (1 - amount))
+    )
 
 
 def brightness(colour):

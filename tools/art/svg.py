@@ -15,22 +15,27 @@ def n(value):
     return f"{round(value, 2) + 0:g}"
 
 
-def _paint(fill, opacity=1):
+def _paint(fill):
     """Fill attributes and the definitions they need; a tuple of colours is a gradient from top to bottom."""
-    alpha = f' opacity="{n(opacity)}"' if opacity != 1 else ""
     if isinstance(fill, str):
-        return f'fill="{fill}"{alpha}', ""
+        return f'fill="{fill}"', ""
     name = _name("g", fill)
     stops = "".join(f'<stop offset="{n(i / (len(fill) - 1))}" stop-color="{c}"/>' for i, c in enumerate(fill))
-    return f'fill="url(#{name})"{alpha}', f'<defs><linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient></defs>'
+    return (
+        f'fill="url(#{name})"',
+        f'<defs><linearGradient id="{name}" x2="0" y2="1">{stops}</linearGradient></defs>',
+    )
 
 
 def _name(prefix, content):
     return f"{prefix}{zlib.crc32(repr(content).encode()):x}"
 
 
-def _shape(start, fill, opacity):
-    attributes, definitions = _paint(fill, opacity)
+def _shape(start, fill, opacity, fading="fill-opacity"):
+    """Plain "opacity" costs the rasteriser a layer of its own, so a shape fades only its fill or its stroke."""
+    attributes, definitions = _paint(fill)
+    if opacity != 1:
+        attributes += f' {fading}="{n(opacity)}"'
     return f"{definitions}<{start} {attributes}/>"
 
 
@@ -40,7 +45,9 @@ def _data(d):
 
 def rect(x, y, width, height, fill, radius=0, opacity=1):
     corner = f' rx="{n(radius)}"' if radius else ""
-    return _shape(f'rect x="{n(x)}" y="{n(y)}" width="{n(width)}" height="{n(height)}"{corner}', fill, opacity)
+    return _shape(
+        f'rect x="{n(x)}" y="{n(y)}" width="{n(width)}" height="{n(height)}"{corner}', fill, opacity
+    )
 
 
 def circle(x, y, radius, fill, opacity=1):
@@ -58,7 +65,8 @@ def path(d, fill, opacity=1):
 def line(d, colour, width, opacity=1, dash=None, fill="none"):
     """A stroke with round ends and joints."""
     dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return _shape(f'path d="{_data(d)}" stroke="{colour}" stroke-width="{n(width)}"{dashes}', fill, opacity)
+    start = f'path d="{_data(d)}" stroke="{colour}" stroke-width="{n(width)}"{dashes}'
+    return _shape(start, fill, opacity, "stroke-opacity" if fill == "none" else "opacity")
 
 
 def soft(d, fill, rounding, opacity=1):
@@ -73,7 +81,9 @@ def glow(x, y, radius, colour, opacity=1):
         f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
         for at, alpha in ((0, 1), (0.35, 0.55), (0.7, 0.14), (1, 0))
     )
-    return f'<defs><radialGradient id="{name}">{stops}</radialGradient></defs>' + circle(x, y, radius, f"url(#{name})", opacity)
+    return f'<defs><radialGradient id="{name}">{stops}</radialGradient></defs>' + circle(
+        x, y, radius, f"url(#{name})", opacity
+    )
 
 
 def without_glow(markup):
@@ -160,7 +170,12 @@ def picture(width, height, *parts, view=None):
     view = " ".join(map(n, view or (0, 0, width, height)))
     head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view}"'
     head += ' stroke-linecap="round" stroke-linejoin="round">\n'
-    return head + (f"<defs>{definitions}</defs>\n" if definitions else "") + DEFINITION.sub("", body) + "\n</svg>\n"
+    return (
+        head
+        + (f"<defs>{definitions}</defs>\n" if definitions else "")
+        + DEFINITION.sub("", body)
+        + "\n</svg>\n"
+    )
 
 
 def centred(size, span, *parts):

@@ -17,16 +17,30 @@ MAHJONG_GEM_ZOOM = 1.2 / 0.85
 def scattered(count, *drawings):
     """Ornaments above and below the board."""
     chance = random.Random(count)
-    places = [((i + chance.random()) * 414 / count, chance.uniform(*((10, 215) if i % 2 else (700, 885)))) for i in range(count)]
-    return group(*(at(x, y, chance.choice(drawings), scale=chance.uniform(0.6, 1.3), turn=chance.uniform(0, 360)) for x, y in places))
+    places = [
+        ((i + chance.random()) * 414 / count, chance.uniform(*((10, 215) if i % 2 else (700, 885))))
+        for i in range(count)
+    ]
+    return group(
+        *(
+            at(x, y, chance.choice(drawings), scale=chance.uniform(0.6, 1.3), turn=chance.uniform(0, 360))
+            for x, y in places
+        )
+    )
 
 
 def swell(y, step, height, colour, opacity):
-    return path(f"M{-step / 2} {y}q{step / 2} {-height} {step} 0" + f"t{step} 0" * int(414 / step + 1) + "V896H-99Z", colour, opacity)
+    return path(
+        f"M{-step / 2} {y}q{step / 2} {-height} {step} 0" + f"t{step} 0" * int(414 / step + 1) + "V896H-99Z",
+        colour,
+        opacity,
+    )
 
 
 def stars():
-    return scattered(44, circle(0, 0, 1, WHITE, 0.5), circle(0, 0, 1.3, "#B9AEFF", 0.5), sparkle(4, CREAM, 0.5)) + swell(850, 190, 46, "#0B1024", 0.6)
+    return scattered(
+        44, circle(0, 0, 1, WHITE, 0.5), circle(0, 0, 1.3, "#B9AEFF", 0.5), sparkle(4, CREAM, 0.5)
+    ) + swell(850, 190, 46, "#0B1024", 0.6)
 
 
 def waves():
@@ -40,18 +54,26 @@ def leaves():
 
 
 def petals():
-    flower = around(5, ellipse(0, -8, 5.5, 7.5, WHITE)) + circle(0, 0, 3.2, "#F8C0CF")
-    return scattered(26, group(flower, opacity=0.75), path("M0-7Q8 0 0 8Q-8 0 0-7Z", "#F5A9BE", 0.4))
+    flower = around(5, ellipse(0, -8, 5.5, 7.5, "#FFFBFC")) + circle(0, 0, 3.2, "#F8C0CF")
+    return scattered(26, flower, path("M0-7Q8 0 0 8Q-8 0 0-7Z", "#F5A9BE", 0.4))
 
 
 def bamboo():
     joints = "".join(rect(-6, y, 12, 70, "#7FB891", 4) for y in range(-40, 900, 73))
-    sprays = "".join(at(0, y, path("M0 0Q24-18 52-10Q26 2 0 0ZM0 0Q28 2 44 22Q16 18 0 0Z", "#7FB891")) for y in (105, 178, 762, 835))
+    sprays = "".join(
+        at(0, y, path("M0 0Q24-18 52-10Q26 2 0 0ZM0 0Q28 2 44 22Q16 18 0 0Z", "#7FB891"))
+        for y in (105, 178, 762, 835)
+    )
     return group(at(14, 0, joints, sprays), at(400, 30, joints, sprays, flip=True), opacity=0.24)
 
 
 def dusk():
-    return circle(330, 850, 70, "#FFB877", 0.18) + swell(835, 210, 54, "#2A1638", 0.4) + swell(868, 140, -30, "#2A1638", 0.5) + scattered(20, circle(0, 0, 1, CREAM, 0.5))
+    return (
+        circle(330, 850, 70, "#FFB877", 0.18)
+        + swell(835, 210, 54, "#2A1638", 0.4)
+        + swell(868, 140, -30, "#2A1638", 0.5)
+        + scattered(20, circle(0, 0, 1, CREAM, 0.5))
+    )
 
 
 @dataclass(frozen=True)
@@ -65,7 +87,7 @@ class Theme:
     selected: tuple
     board: tuple  # panel and empty cell
     screen: tuple  # from top to bottom
-    ornaments: Callable = str
+    ornaments: Callable = group
     title: str = ""
 
     @property
@@ -74,13 +96,90 @@ class Theme:
 
 
 THEMES = (
-    Theme("Paper", "sans", TEAL, INK, "#C2B49E", (WHITE, SAND_EDGE), (TEAL, TEAL_EDGE), (SAND, "#F7F0E5"), (PAPER, PAPER)),
-    Theme("Midnight", "sans", "#39357F", "#F4F2FF", "#566186", ("#39446B", "#11172C"), ("#6F5FD6", "#463A94"), ("#1A2140", "#212A4C"), ("#10162D", "#232452"), stars),
-    Theme("Ocean", "heavy", "#1B76B0", "#0E3D63", "#8DB7CF", (WHITE, "#9CCBE3"), ("#1B76B0", "#0E4F7C"), ("#C9E6F4", "#D9EEF8"), ("#EDF8FD", "#D3EDF9"), waves),
-    Theme("Mahjong", "mahjong", "#17694A", WHITE, "#5FA083", ("#FFFBEC", "#D9A441"), ("#FFD96B", "#C9791A"), ("#185C43", "#1F6A4E"), ("#F6F3E2", "#E4EDD6"), bamboo, "#124533"),
-    Theme("Meadow", "serif", "#3F7D3A", "#24421F", "#A3B78C", ("#FFFEF3", "#BCCB9A"), ("#3F7D3A", "#285726"), ("#DCE7C4", "#E7EFD5"), ("#F6F9EA", "#E8F2D6"), leaves),
-    Theme("Blossom", "heavy", "#C23D6B", "#64203F", "#D5A5B5", (WHITE, "#EBB7C6"), ("#C23D6B", "#8C2549"), ("#F7DAE2", "#FBE6EC"), ("#FFF1F4", "#FDE2EA"), petals),
-    Theme("Ember", "serif", "#A8452F", "#FFF1DC", "#87617A", ("#623A57", "#25132B"), ("#C24E2C", "#822C17"), ("#38203F", "#432849"), ("#2A1838", "#5A2A48"), dusk),
+    Theme(
+        "Paper",
+        "sans",
+        TEAL,
+        INK,
+        "#C2B49E",
+        (WHITE, SAND_EDGE),
+        (TEAL, TEAL_EDGE),
+        (SAND, "#F7F0E5"),
+        (PAPER, PAPER),
+    ),
+    Theme(
+        "Midnight",
+        "sans",
+        "#39357F",
+        "#F4F2FF",
+        "#566186",
+        ("#39446B", "#11172C"),
+        ("#6F5FD6", "#463A94"),
+        ("#1A2140", "#212A4C"),
+        ("#10162D", "#232452"),
+        stars,
+    ),
+    Theme(
+        "Ocean",
+        "heavy",
+        "#1B76B0",
+        "#0E3D63",
+        "#8DB7CF",
+        (WHITE, "#9CCBE3"),
+        ("#1B76B0", "#0E4F7C"),
+        ("#C9E6F4", "#D9EEF8"),
+        ("#EDF8FD", "#D3EDF9"),
+        waves,
+    ),
+    Theme(
+        "Mahjong",
+        "mahjong",
+        "#17694A",
+        WHITE,
+        "#5FA083",
+        ("#FFFBEC", "#D9A441"),
+        ("#FFD96B", "#C9791A"),
+        ("#185C43", "#1F6A4E"),
+        ("#F6F3E2", "#E4EDD6"),
+        bamboo,
+        "#124533",
+    ),
+    Theme(
+        "Meadow",
+        "serif",
+        "#3F7D3A",
+        "#24421F",
+        "#A3B78C",
+        ("#FFFEF3", "#BCCB9A"),
+        ("#3F7D3A", "#285726"),
+        ("#DCE7C4", "#E7EFD5"),
+        ("#F6F9EA", "#E8F2D6"),
+        leaves,
+    ),
+    Theme(
+        "Blossom",
+        "heavy",
+        "#C23D6B",
+        "#64203F",
+        "#D5A5B5",
+        (WHITE, "#EBB7C6"),
+        ("#C23D6B", "#8C2549"),
+        ("#F7DAE2", "#FBE6EC"),
+        ("#FFF1F4", "#FDE2EA"),
+        petals,
+    ),
+    Theme(
+        "Ember",
+        "serif",
+        "#A8452F",
+        "#FFF1DC",
+        "#87617A",
+        ("#623A57", "#25132B"),
+        ("#C24E2C", "#822C17"),
+        ("#38203F", "#432849"),
+        ("#2A1838", "#5A2A48"),
+        dusk,
+    ),
 )
 
 
@@ -110,7 +209,9 @@ def theme_pictures(theme):
     yield "block_selected", cell(raised(chosen, chosen_edge))
     yield "frame", cell(path(WHOLE, empty))
     yield "board", picture(width, height, rect(0, 0, width, height, panel, 48))
-    yield "background", picture(1242, 2688, rect(0, 0, *SCREEN, theme.screen), theme.ornaments(), view=(0, 0, *SCREEN))
+    yield "background", picture(
+        1242, 2688, rect(0, 0, *SCREEN, theme.screen), theme.ornaments(), view=(0, 0, *SCREEN)
+    )
     yield "icon", centred(132, 44, circle(0, 0, 22, WHITE), circle(0, 0, 19.5, theme.accent))
 
 
@@ -125,7 +226,9 @@ def pictures():
 def documents():
     for theme in THEMES:
         suffixes = ("", "_cleared", "_gem") if theme.face == "mahjong" else ("", "", "")
-        active, cleared, on_gem = ([f"digits/{theme.face}{suffix}/{number}" for number in range(10)] for suffix in suffixes)
+        active, cleared, on_gem = (
+            [f"digits/{theme.face}{suffix}/{number}" for number in range(10)] for suffix in suffixes
+        )
         yield theme.folder, {
             "ThemeName": theme.name,
             "Type": "Free" if theme is THEMES[0] else "Reward",

@@ -36,30 +36,48 @@ def rivets(colour):
 
 def rings(colour):
     circles = "".join(disc(0, FACE_Y, radius) for radius in (2.5, 7.5, 12.5))
-    return rect(-23, -23, 46, 46, dark(colour, 0.28)) + circle(0, FACE_Y, 18, light(colour, 0.4)) + line(circles + "M5 4L12 11", colour, 1.5)
+    return (
+        rect(-23, -23, 46, 46, dark(colour, 0.28))
+        + circle(0, FACE_Y, 18, light(colour, 0.4))
+        + line(circles + "M5 4L12 11", colour, 1.5)
+    )
 
 
 def bricks(colour):
     joints = "M-23-8.5H23M-23 5.5H23M0-23V-8.5M-11-8.5V5.5M11-8.5V5.5M0 5.5V21"
-    return rect(-11, -8.5, 22, 14, light(colour, 0.2)) + rect(0, -23, 23, 14.5, dark(colour, 0.07)) + line(joints, dark(colour, 0.28), 1.8)
+    return (
+        rect(-11, -8.5, 22, 14, light(colour, 0.2))
+        + rect(0, -23, 23, 14.5, dark(colour, 0.07))
+        + line(joints, dark(colour, 0.28), 1.8)
+    )
 
 
 def planks(colour):
     nails = group(*(circle(x, y, 1.2, dark(colour, 0.45)) for x in (-16, 16) for y in (-15, -1.5, 12.5)))
-    boards = rect(-23, -8.5, 46, 14, light(colour, 0.15)) + line("M-23-8.5H23M-23 5.5H23", dark(colour, 0.32), 1.6)
+    boards = rect(-23, -8.5, 46, 14, light(colour, 0.15)) + line(
+        "M-23-8.5H23M-23 5.5H23", dark(colour, 0.32), 1.6
+    )
     return boards + line("M-9-16H4M-3-1H10M-10 13H0", dark(colour, 0.15), 1.2) + nails
 
 
 def plate(colour):
-    return line(box(-12, -13, 24, 23.5, 4), dark(colour, 0.22), 1.8) + line("M-6-6H6M-6-1.3H6M-6 3.5H6", dark(colour, 0.3), 2.2) + rivets(colour)
+    return (
+        line(box(-12, -13, 24, 23.5, 4), dark(colour, 0.22), 1.8)
+        + line("M-6-6H6M-6-1.3H6M-6 3.5H6", dark(colour, 0.3), 2.2)
+        + rivets(colour)
+    )
 
 
 def stone(colour):
-    return path("M-23-23H14L4-7L-23 0Z", light(colour, 0.16)) + line("M14-23L4-7L-23 0M4-7L10 7L23 10M10 7L2 21", dark(colour, 0.27), 1.7)
+    return path("M-23-23H14L4-7L-23 0Z", light(colour, 0.16)) + line(
+        "M14-23L4-7L-23 0M4-7L10 7L23 10M10 7L2 21", dark(colour, 0.27), 1.7
+    )
 
 
 def straw(colour):
-    stalks = "".join(f"M{x} {y}h{9 + (x * y) % 5}" for y in range(-17, 18, 6) for x in range(-22 + y % 9, 20, 16))
+    stalks = "".join(
+        f"M{x} {y}h{9 + (x * y) % 5}" for y in range(-17, 18, 6) for x in range(-22 + y % 9, 20, 16)
+    )
     return line(stalks, dark(colour, 0.17), 1.3) + line("M-10-23V21M10-23V21", "#A6502B", 2.8)
 
 
@@ -70,14 +88,24 @@ def obstacle(pattern, colour):
 def ice(*cracks):
     glints = line("M-17-6L-5-18M-17-14L-13-18M8 15L17 6", WHITE, 2.2, 0.9)
     frost = path("M-23 21L23-23V21Z", "#A9DBF5", 0.35)
-    return cell(group(raised("#CDEBFB", "#84BFE0", frost), opacity=0.9), line(FACE, "#9FD2EE", 1), glints, *cracks)
+    return cell(
+        group(raised("#CDEBFB", "#84BFE0", frost), opacity=0.9), line(FACE, "#9FD2EE", 1), glints, *cracks
+    )
 
 
 def pictures():
     yield "tiles/wood", obstacle(grain, WOOD)
     yield "tiles/ice", ice()
-    yield "tiles/ice_cracked", ice(line("M2-22L-3-9L5-1L-2 9L1 20M5-1L21-5M-3-9L-21-4M-2 9L-14 14", "#4C86AA", 1.2))
+    yield "tiles/ice_cracked", ice(
+        line("M2-22L-3-9L5-1L-2 9L1 20M5-1L21-5M-3-9L-21-4M-2 9L-14 14", "#4C86AA", 1.2)
+    )
     yield "tiles/flash", cell(path(WHOLE, WHITE))
-    for name, colour in {"hint": SUN, "normal": TEAL, "swap": LILAC, "tutorial": CORAL, "gem_hint": SUN}.items():
+    for name, colour in {
+        "hint": SUN,
+        "normal": TEAL,
+        "swap": LILAC,
+        "tutorial": CORAL,
+        "gem_hint": SUN,
+    }.items():
         yield f"frames/{name}", cell(line(RIM, colour, 3))
     yield "frames/hint_fill", cell(line(RIM, SUN, 3, fill="#FFF3D1"))

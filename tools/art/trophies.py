@@ -5,7 +5,20 @@ from emblems import MONTHS
 from palette import *
 from svg import *
 
-MONTH_COLOURS = ("#3F93D6", "#E04E76", "#3A9E5C", LILAC, "#E76FAE", "#EE7B2A", "#1A9CA8", "#2F74C0", "#D9432F", "#C9641E", "#54479F", "#1F7F5B")
+MONTH_COLOURS = (
+    "#3F93D6",
+    "#E04E76",
+    "#3A9E5C",
+    LILAC,
+    "#E76FAE",
+    "#EE7B2A",
+    "#1A9CA8",
+    "#2F74C0",
+    "#D9432F",
+    "#C9641E",
+    "#54479F",
+    "#1F7F5B",
+)
 # Right halves, from the rim down to the stem at (0, 14).
 BOWLS = (
     "M0-48H32V-20C32 2 16 14 0 14Z",
@@ -29,7 +42,11 @@ PLAQUES = (
 
 
 def plinth(colour):
-    return rect(-22, 34, 44, 14, colour, 3) + rect(-28, 45, 56, 7, dark(colour, 0.3), 3) + rect(-10, 37.5, 20, 5, CREAM, 1.5)
+    return (
+        rect(-22, 34, 44, 14, colour, 3)
+        + rect(-28, 45, 56, 7, dark(colour, 0.3), 3)
+        + rect(-10, 37.5, 20, 5, CREAM, 1.5)
+    )
 
 
 def stem():
@@ -53,7 +70,11 @@ def cup(sign, colour=INK, bowl=0, handle=0):
 
 def monthly_cup(month):
     colour = MONTH_COLOURS[month]
-    medallion = circle(0, 0, 21, CREAM) + circle(0, 0, 18.5, colour) + at(0, 0, MONTHS[month](WHITE, colour), scale=0.68)
+    medallion = (
+        circle(0, 0, 21, CREAM)
+        + circle(0, 0, 18.5, colour)
+        + at(0, 0, MONTHS[month](WHITE, colour), scale=0.68)
+    )
     return cup(medallion, dark(colour, 0.15), month % len(BOWLS), month % len(HANDLES))
 
 
@@ -63,13 +84,34 @@ def statuette(month):
         leaf = path("M0 0Q-3-11 5-16Q9-6 0 0ZM0 0Q9-7 16-3Q9 4 0 0Z", SUN_EDGE)
         sides = "".join(at(*polar(40, angle), leaf, turn=angle - 105) for angle in range(160, 60, -17))
     else:
-        sides = "".join(at(16, 26, path("M0 0Q-6-30 12-52Q20-22 0 0Z", SUN_EDGE if i % 2 else "#E9A82A"), turn=22 + 17 * i, scale=1.12 - 0.17 * i) for i in range(4))
-    face = soft(plaque, SUN, 4) + at(0, 0, soft(plaque, colour, 3), clipped(plaque, path("M-40 40L40-40V40Z", dark(colour, 0.12))), scale=0.82)
-    return stem() + at(0, -15, mirrored(sides), face, at(0, 0, MONTHS[month](CREAM, colour), scale=0.92)) + plinth(INK)
+        sides = "".join(
+            at(
+                16,
+                26,
+                path("M0 0Q-6-30 12-52Q20-22 0 0Z", SUN_EDGE if i % 2 else "#E9A82A"),
+                turn=22 + 17 * i,
+                scale=1.12 - 0.17 * i,
+            )
+            for i in range(4)
+        )
+    face = soft(plaque, SUN, 4) + at(
+        0,
+        0,
+        soft(plaque, colour, 3),
+        clipped(plaque, path("M-40 40L40-40V40Z", dark(colour, 0.12))),
+        scale=0.82,
+    )
+    return (
+        stem()
+        + at(0, -15, mirrored(sides), face, at(0, 0, MONTHS[month](CREAM, colour), scale=0.92))
+        + plinth(INK)
+    )
 
 
 def unlit(markup):
-    return re.sub(r"#[0-9A-F]{6}\b", lambda match: mix("#8A7F70", "#E6DCCB", brightness(match.group())), markup)
+    return re.sub(
+        r"#[0-9A-F]{6}\b", lambda match: mix("#8A7F70", "#E6DCCB", brightness(match.group())), markup
+    )
 
 
 def pictures():

@@ -19,7 +19,9 @@ def rows_of(motif, gem_kinds=1):
 
 
 def classic_stages():
-    return [{"LevelName": name, "RuleWin": "", "Rows": rows_of(motif)} for name, motif in motifs.CLASSIC.items()]
+    return [
+        {"LevelName": name, "RuleWin": "", "Rows": rows_of(motif)} for name, motif in motifs.CLASSIC.items()
+    ]
 
 
 def design(index, level):
