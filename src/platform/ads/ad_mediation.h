@@ -63,7 +63,7 @@ public:
     engine::Signal<const AdReward&> rewarded;
 };
 
-// The one banner. A banner shows as soon as it has loaded, unless it was hidden since the load began.
+// The one banner. A banner shows as soon as it has loaded, unless it has been hidden.
 class BannerAd {
 public:
     virtual ~BannerAd() = default;

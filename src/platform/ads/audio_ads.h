@@ -24,8 +24,6 @@ enum class AudioCloseReason {
     Other
 };
 
-std::string_view ReasonName(AudioCloseReason reason);
-
 struct AudioImpression {
     std::string sessionId;
     std::string placementType;

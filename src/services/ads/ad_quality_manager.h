@@ -1,15 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/scene/component.h"
-#include "services/ads/ads_data.h"
+#include "core/singletons/component_singletons.h"
 
 // Starts the ad-quality client and finds the stable user id that it, the help desk and the save upload use.
-class AdQualityManager : public engine::Component {
+class AdQualityManager : public SingletonMonoPersistent<AdQualityManager> {
 public:
-    static AdQualityManager* I();
+    static AdQualityManager* I() { return Instance(); }
     // UserPseudoID, or empty when there is no manager.
     static std::string KnownUserId();
 
@@ -17,14 +15,11 @@ public:
     const std::string& UserPseudoID() const { return _userPseudoID; }
     void SetExtraUserID();
 
-    void Describe(engine::Fields& fields) override;
-
 protected:
     void OnCreate() override;
 
 private:
     engine::Routine FetchUserIdIE();
 
-    Sorbel::AdsData _adsData;
     std::string _userPseudoID;
 };

@@ -25,4 +25,5 @@ private:
     bool _isCheckedDestroyBanner = false;
     // No return-to-app interstitial before this local Unix time.
     double _delayTime = 0;
+    engine::RoutineHandle _showing;
 };

@@ -39,5 +39,7 @@ void TrackUserProfileUpdate();
 
 // "parameter_internet": "True" when the device reports a network, else "False".
 platform::EventParameter InternetParameter();
+// "level_mode" and "level" of the special-event level being played.
+platform::EventParameters EventLevelParameters();
 
 }  // namespace TrackingUtils

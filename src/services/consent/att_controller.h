@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/node.h"
+#include "core/singletons/component_singletons.h"
 
 namespace engine {
 class Button;
@@ -12,13 +12,13 @@ class Button;
 
 // The tracking-authorisation prompt that some systems require. This one does not: the checks answer no and
 // nothing opens the pre-prompt.
-class ATTController : public engine::Component {
+class ATTController : public SingletonMonoPersistent<ATTController> {
 public:
     static constexpr std::string_view SHOW_ATT_KEY = "ShowATT";
     static constexpr std::string_view CLICKED_SETTING_KEY = "ClickedATTSettingKey";
     static constexpr std::string_view ASKED_DAILY_KEY = "ShowAskingATTDailyKey";
 
-    static ATTController* I();
+    static ATTController* I() { return Instance(); }
 
     static std::optional<std::string> iOSSDKVersion() { return std::nullopt; }
     static bool ConditionToShowAskingATT();
@@ -35,7 +35,8 @@ public:
 
     engine::Handle<engine::Node> PopupAskingShowNative, AskingShowNativePart, NotAskingShowNativePart;
     engine::Handle<engine::Button> Background;
+    engine::Handle<engine::Button> btnAllow, btnNotNow, btnAskNotToTrack;
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
 };

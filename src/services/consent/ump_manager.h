@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/singletons/component_singletons.h"
 
 // Asks for privacy consent once per run, where it is required. It blocks nothing: whoever waits for the
 // answer has a time limit of their own.
-class UmpManager : public engine::Component {
+class UmpManager : public SingletonMonoPersistent<UmpManager> {
 public:
-    static UmpManager* I();
+    static UmpManager* I() { return Instance(); }
     static void ResetConsent();
 
     // True while the answer is pending. A form that fails leaves it so for the rest of the run.
@@ -18,7 +18,6 @@ public:
     engine::Routine CheckAndLoadConsentFormForiOS();
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
 
 private:

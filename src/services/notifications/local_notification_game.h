@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/singletons/component_singletons.h"
 #include "engine/base/date_time.h"
-#include "engine/scene/component.h"
 #include "services/notifications/local_push_notify_journey.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ struct Notification;
 namespace Kavrin {
 
 // Schedules a journey's reminders and its end notice, and reports their delivery.
-class LocalNotificationGame : public engine::Component {
+class LocalNotificationGame : public SingletonMonoPersistent<LocalNotificationGame> {
 public:
     static constexpr std::string_view ChannelWelcome = "channel_welcome";
     static constexpr std::string_view ChannelRemind = "channel_reminder_";
@@ -21,8 +21,6 @@ public:
     static constexpr std::string_view ChannelRemind2 = "channel_reminder_2";
     static constexpr std::string_view ChannelRemind3 = "channel_reminder_3";
     static constexpr std::string_view ChannelEnded = "channel_ended";
-
-    static LocalNotificationGame* Instance();
 
     void Init();
 
@@ -38,9 +36,6 @@ public:
     static void SendEndNotify(const JourneyNotify& rule, std::string_view journeyTitle,
                               engine::DateTime endTime);
     static void CancelAllNotifications();
-
-protected:
-    void OnCreate() override;
 };
 
 }  // namespace Kavrin

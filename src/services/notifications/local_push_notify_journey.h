@@ -36,6 +36,7 @@ struct JourneyNotify {
 struct LocalPushNotifyJourney {
     std::vector<JourneyNotify> NotifyJourneyRules;
 
+    // Without rules while the asset is missing.
     static const LocalPushNotifyJourney& Ins();
 
     // The last rule that a journey of this length qualifies for, or null.

@@ -9,7 +9,9 @@ namespace platform {
 struct TaskResult;
 }
 
-class DataTable;
+namespace Kavrin {
+struct DataTable;
+}
 
 namespace Sorbel {
 
@@ -24,9 +26,9 @@ public:
     // Raised once, on readiness.
     static engine::Signal<>& OnFirebaseInitialised();
 
-    // Adds the remote-configuration component beside this one.
-    void Init(std::shared_ptr<DataTable> defaults);
-    FirebaseRemoteConfigManager* GetFirebaseRemoteConfigManager() const;
+    // Has the remote configuration start on readiness. Null keeps its built-in defaults table.
+    void Init(const std::shared_ptr<const Kavrin::DataTable>& defaults);
+    static FirebaseRemoteConfigManager& GetFirebaseRemoteConfigManager();
 
 protected:
     void OnCreate() override;

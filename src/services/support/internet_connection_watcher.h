@@ -2,17 +2,15 @@
 
 #include <functional>
 
+#include "core/singletons/component_singletons.h"
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
-#include "engine/scene/component.h"
 
 // Knows whether the device is online, from its reachability every 2 s and a web probe every 300 s.
-class InternetConnectionWatcher : public engine::Component {
+class InternetConnectionWatcher : public SingletonPersistentAutoCreate<InternetConnectionWatcher> {
 public:
     using Callback = std::function<void(bool connected)>;
 
-    // Created on first use.
-    static InternetConnectionWatcher& Instance();
     // Whether the device reports a network of any kind.
     static bool IsWifiEnabled();
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "core/singletons/component_singletons.h"
 
 namespace platform {
 enum class AudioCloseReason;
@@ -10,10 +10,8 @@ enum class AudioCloseReason;
 
 // Audio ads: an icon on the game screen that plays an ad while the game goes on. The remote value
 // "AudioAdSettings" switches them on and paces them.
-class OdeeoAds : public engine::Component {
+class OdeeoAds : public SingletonMonoPersistent<OdeeoAds> {
 public:
-    static OdeeoAds* Instance();
-
     // Shows the icon at `anchor` when the client is ready and the pacing allows it.
     void ShowAd(engine::Node& anchor);
     void HideAd() const;

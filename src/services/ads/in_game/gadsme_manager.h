@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/singletons/component_singletons.h"
 
 namespace engine {
 class Camera;
 }
 
 // Switches in-game ad placements on when the remote flag allows them, and reports their revenue.
-class GadsmeManager : public engine::Component {
+class GadsmeManager : public SingletonMonoPersistent<GadsmeManager> {
 public:
-    static GadsmeManager* Instance();
     // Whether there is a manager and it can show ads.
     static bool AdsAreOn();
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/local/system_screen.h"
+
+namespace engine {
+class Label;
+}
+
+namespace platform {
+
+// The screen that stands for a rewarded video: a short countdown, after which the reward is earned.
+class RewardCard : public SystemScreen {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    engine::Action onEarned;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void ShowProgress() const;
+
+    engine::Handle<engine::Node> _waiting, _earned, _progress;
+    engine::Handle<engine::Label> _countdown;
+    engine::Handle<engine::Button> _btnSkip;
+    float _seconds = 3;
+    // A card that is not closed this long after the reward closes itself.
+    float _lingerSeconds = 8;
+    float _elapsed = 0;
+};
+
+}  // namespace platform
