@@ -3,12 +3,12 @@
 #include "core/log/game_log.h"
 #include "core/time/time_utils.h"
 #include "data/content/journey.h"
+#include "data/content/language_defines.h"
 #include "data/defines.h"
 #include "data/records/user_profile_data.h"
 #include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "platform/notifications/notifications.h"
-#include "screens/language/language_defines.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 
