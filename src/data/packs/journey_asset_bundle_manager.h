@@ -12,6 +12,10 @@
 
 struct JourneyLevelData;
 
+namespace platform {
+class ContentPack;
+}
+
 namespace Kavrin {
 
 // The journeys beyond the built-in ones, a pack each: downloaded one after another as the player gets near
@@ -61,11 +65,13 @@ private:
     // Starts the first download that is due from that pack on, or ends the chain.
     void CheckDownloadData(int idx);
     void Download(int idx, const JourneyBundle& bundle);
-    void SetJourney(int idx, std::shared_ptr<JourneyLevelData> journey);
+    // False when it holds no journey; the slot then keeps the one it had.
+    bool LoadPack(int idx, const std::shared_ptr<const platform::ContentPack>& pack);
 
     std::array<Slot, MAX_PACKS> _slots;
     std::vector<std::shared_ptr<JourneyLevelData>> _replaced;  // a game may still be playing one of these
     bool _isDownloadingData = false;
+    bool _isDownloadingBackup = false;
     int _numJourney = 0;
     engine::DateTime _lastTimeCheckedForRedownloading;
 };

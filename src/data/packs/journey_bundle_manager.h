@@ -28,6 +28,8 @@ public:
     const JourneyAssetData* GetJourneyManual() const;
 
 private:
+    void Unload();
+
     std::shared_ptr<const JourneyAssetData> _journeyManualDatabase;
     std::shared_ptr<const JourneyAssetData> _journeyManualBackupDatabase;
     bool _isUsingBackedupJourney = true;

@@ -153,6 +153,8 @@ struct ProfileFields {
 
 protected:
     void ListProfileFields(RecordFields& field);
+    // Mends what an older version or a damaged file left: short tables and indexes out of range.
+    void Repair();
 };
 
 }  // namespace Kavrin

@@ -9,6 +9,7 @@
 #include "engine/assets/picture.h"
 
 struct JourneyAsset;
+struct JourneyLevelData;
 struct LevelData;
 struct SpecialEventData;
 
@@ -63,6 +64,7 @@ public:
 
     const LevelData* GetCurLevelData() const;
     const SpecialEventData* GetCurSpecialEventData() const;
+    const JourneyLevelData* GetCurStrip() const;
     // From 1.
     int GetIndexCurSpecialEvent() const;
     const JourneyAsset* GetCurJourneyAsset() const;

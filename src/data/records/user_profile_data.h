@@ -20,8 +20,7 @@ public:
     std::string_view TypeName() const override { return "Kavrin.UserProfileData"; }
     void ListFields(RecordFields& field) override { ListProfileFields(field); }
     void OnLoad() override { Init(); }
-    // Repairs what an older version or a damaged file left: short tables and indexes out of range.
-    void Init();
+    void Init() { Repair(); }
     std::string ToJson();
 
     // Settings. All but SetGamePlay save.

@@ -31,6 +31,8 @@ public:
     }
 
     static void Save(UserData& record);
+    // In one commit.
+    static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
     // Unless forced, only the records marked dirty.

@@ -16,6 +16,9 @@ std::string PathOf(std::string_view identifier);
 
 // Writes and commits. A record that cannot be turned into text is logged, and its old text stays.
 void Save(std::string_view identifier, Kavrin::UserData& record);
+// The two halves of Save.
+void Stage(std::string_view identifier, Kavrin::UserData& record);
+void Commit();
 
 // Reads the entry over the record's defaults, after moving an older version's file into the store.
 // False when there is none or it is unreadable; an unreadable text is first copied to the key

@@ -41,6 +41,9 @@ std::optional<int> ToFlags(std::string_view names, std::initializer_list<std::st
 // Hands the parsed text to `read`; false when it is not an object. A leading byte-order mark is skipped.
 bool ReadObject(std::string_view json, const std::function<void(const engine::FieldValue&)>& read);
 
+// Rewrites what a stored text may hold inside its strings and strict JSON may not.
+std::string ToStrictJson(std::string_view json);
+
 // The same document without white space or a byte-order mark; nothing when it cannot be parsed.
 std::optional<std::string> Compact(std::string_view json);
 

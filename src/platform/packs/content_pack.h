@@ -7,14 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/asset_source.h"
+
 namespace platform {
 
 // A content pack: a zip file of data only, JSON assets and SVG pictures. It is read into memory whole, so the
 // names inside are only keys, never paths, and its file may change or go once it is open.
-class ContentPack {
+class ContentPack final : public engine::AssetSource {
 public:
     static constexpr std::int64_t MAX_FILE_BYTES = std::int64_t{32} << 20;
     static constexpr std::int64_t MAX_UNPACKED_BYTES = std::int64_t{64} << 20;
+    static constexpr std::int64_t MAX_ASSET_BYTES = std::int64_t{1} << 20;
     static constexpr std::int64_t MAX_ENTRIES = 4096;
 
     struct Entry {
@@ -22,25 +25,25 @@ public:
         std::string bytes;
     };
 
-    // Null when it is not a zip file, is damaged, or is too large. Entries of other kinds are left out.
+    // Null when it is not a zip file, is damaged, too large, or holds an asset that is not JSON.
+    // Entries of other kinds are left out.
     static std::shared_ptr<const ContentPack> Open(const std::filesystem::path& file);
     static std::shared_ptr<const ContentPack> FromBytes(std::string name, std::string_view zip);
 
     const std::string& Name() const { return _name; }
-    // Differs between packs whose bytes differ.
-    const std::string& Fingerprint() const { return _fingerprint; }
     // The CRC-32 of the zip file.
     std::uint32_t Crc() const { return _crc; }
-    const std::vector<Entry>& Entries() const { return _entries; }
 
     // The JSON assets in the pack's order, without ".json". The first is what the pack is about.
     std::vector<std::string> AssetNames() const;
-    // Null when there is no such entry.
-    const std::string* Find(std::string_view entryName) const;
+
+    bool Contains(std::string_view name) const override { return Find(name) != nullptr; }
+    std::optional<std::string> Read(std::string_view name) const override;
 
 private:
+    const std::string* Find(std::string_view entryName) const;
+
     std::string _name;
-    std::string _fingerprint;
     std::uint32_t _crc = 0;
     std::vector<Entry> _entries;
 };

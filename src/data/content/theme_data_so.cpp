@@ -1,0 +1,19 @@
+#include "data/content/theme_data_so.h"
+
+#include "engine/assets/fields.h"
+
+namespace Kavrin::Themes {
+
+void ThemeDataSO::Describe(engine::Fields& fields) {
+    fields("ThemeName", ThemeName);
+    fields("ThemeIcon", ThemeIcon);
+    fields("ThemeNumberColorChosen", ThemeNumberColorChosen);
+    fields("ThemeTitleColor", ThemeTitleColor);
+    fields("FrameBlock", FrameBlock);
+    fields("BoardDarkBackground", BoardDarkBackground);
+    fields("BorderBackground", BorderBackground);
+    fields("ThemeBackground", ThemeBackground);
+    fields("Type", Type);
+}
+
+}  // namespace Kavrin::Themes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace Kavrin {
+
+// Counters come from stored files, so they may stand anywhere in their range: adding stops at its edge.
+inline void AddTo(int& counter, int amount) {
+    using Limits = std::numeric_limits<int>;
+    counter = static_cast<int>(std::clamp<long long>(0LL + counter + amount, Limits::min(), Limits::max()));
+}
+
+inline int SumOf(const std::vector<int>& amounts) {
+    int sum = 0;
+    for (const int amount : amounts) AddTo(sum, amount);
+    return sum;
+}
+
+}  // namespace Kavrin

@@ -1,0 +1,98 @@
+#include "data/store/save_game.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/store/record_fields.h"
+#include "data/store/user_data.h"
+#include "engine/base/format.h"
+#include "engine/base/globals.h"
+#include "engine/base/log.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+
+namespace SaveGame {
+namespace {
+
+platform::Preferences& Store() {
+    return engine::Service<platform::Preferences>();
+}
+
+void MoveLegacyFileIn(const std::string& path) {
+    const auto text = platform::ReadFile(path);
+    if (!text) return;
+    const auto compact = stored_text::Compact(*text);
+    if (!compact) return engine::LogError(engine::Format("{0} is not valid JSON and is ignored", path));
+    Store().SetString(path, *compact);
+    Store().Save();
+}
+
+// Never over a text kept earlier.
+void KeepUnreadable(const std::string& path, const std::string& text) {
+    std::string key = path + ".unreadable";
+    for (int number = 2; Store().HasKey(key) && Store().GetString(key) != text; ++number) {
+        key = engine::Format("{0}.unreadable-{1}", path, number);
+    }
+    Store().SetString(key, text);
+}
+
+}  // namespace
+
+std::string PathOf(std::string_view identifier) {
+    if (identifier.empty()) throw std::invalid_argument("identifier");
+    if (identifier.starts_with('/')) return std::string(identifier);
+    return engine::Format("{0}/{1}", engine::Service<platform::Folders>().persistent.string(), identifier);
+}
+
+void Save(std::string_view identifier, Kavrin::UserData& record) {
+    Stage(identifier, record);
+    Commit();
+}
+
+void Stage(std::string_view identifier, Kavrin::UserData& record) {
+    const std::string path = PathOf(identifier);
+    try {
+        Store().SetString(path, std::string(stored_text::BYTE_ORDER_MARK) +
+                                    RecordFields::ToJson(record, record.TypeName()));
+    } catch (const std::invalid_argument& error) {
+        engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
+    }
+}
+
+void Commit() {
+    Store().Save();
+}
+
+bool Load(std::string_view identifier, Kavrin::UserData& record) {
+    const std::string path = PathOf(identifier);
+    if (Store().GetString(path).empty()) MoveLegacyFileIn(path);
+    if (!Store().HasKey(path)) {
+        engine::LogWarning(
+            engine::Format("The specified identifier ({1}) does not exists. please use Exists () to check "
+                           "for existent before "
+                           "calling Load.\nreturning the default(T) instance.",
+                           path, identifier));
+        return false;
+    }
+    const std::string text = Store().GetString(path);
+    if (RecordFields::FromJson(text, record)) return true;
+    engine::LogError(engine::Format("The stored {0} is unreadable; starting from its defaults", identifier));
+    if (!text.empty()) KeepUnreadable(path, text);
+    return false;
+}
+
+std::string StoredText(std::string_view identifier) {
+    return Store().GetString(PathOf(identifier));
+}
+
+bool Exists(std::string_view identifier) {
+    return Store().HasKey(PathOf(identifier));
+}
+
+bool ExistsIO(std::string_view identifier) {
+    std::error_code error;
+    return std::filesystem::exists(PathOf(identifier), error);
+}
+
+}  // namespace SaveGame

@@ -1,0 +1,33 @@
+#include "platform/local_platform.h"
+
+#include "engine/assets/asset_source.h"
+#include "engine/runtime.h"
+#include "platform/folders.h"
+#include "platform/local/curl_http.h"
+#include "platform/local/desktop_address_opener.h"
+#include "platform/local/desktop_facts.h"
+#include "platform/local/sqlite_preferences.h"
+#include "platform/settings.h"
+
+namespace platform {
+
+void InstallLocalPlatform(const LocalOptions& options) {
+    using engine::Provide;
+    using std::make_shared;
+
+    const auto& data = Provide<Folders>(make_shared<Folders>(Folders::Open(options.dataFolder))).persistent;
+    Provide<Settings>(make_shared<Settings>(
+        Settings::Load(engine::BuiltInAssetFolder() / "settings.json", data / "settings.json")));
+    Provide<Preferences>(make_shared<SqlitePreferences>(data / "preferences.db"));
+    Provide<AddressOpener>(make_shared<DesktopAddressOpener>(options.openAddresses));
+    const Device& device =
+        Provide<Device>(make_shared<Device>(ReadDesktopFacts(options.locale), options.launchLink));
+
+    const auto http = make_shared<CurlHttp>([&device] { return device.IsNetworkReachable(); });
+    Provide<Http>(http);
+    const std::chrono::milliseconds patience(options.steppedFrames ? 1000 / 60 : 0);
+    engine::Runtime::Current().OnFrame.Connect(engine::WholeRun(),
+                                               [pumped = http.get(), patience] { pumped->Pump(patience); });
+}
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/packs/content_pack.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <zip.h>
+#include <zlib.h>
+
+#include "platform/files.h"
+#include "platform/untrusted_json.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view ASSET_EXTENSION = ".json";
+constexpr std::string_view PICTURE_EXTENSION = ".svg";
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Archive OpenArchive(std::string_view bytes) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);
+    if (!archive) zip_source_free(source);
+    return archive;
+}
+
+// Counts what really comes out, since the sizes that a zip file states can lie. Reading to the end also
+// checks the entry's checksum.
+std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64_t& budget) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
+                                                                   zip_fclose);
+    if (!entry) return std::nullopt;
+    std::string bytes;
+    std::array<char, 16384> chunk{};
+    while (true) {
+        const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size());
+        if (count == 0) return bytes;
+        budget -= count;
+        if (count < 0 || budget < 0) return std::nullopt;
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool IsSound(std::string_view name, std::string_view bytes) {
+    if (!name.ends_with(ASSET_EXTENSION)) return true;
+    return std::ssize(bytes) <= ContentPack::MAX_ASSET_BYTES && ParseUntrustedJson(bytes).has_value();
+}
+
+}  // namespace
+
+bool IsPackEntryName(std::string_view name) {
+    return name.ends_with(ASSET_EXTENSION) || name.ends_with(PICTURE_EXTENSION);
+}
+
+std::shared_ptr<const ContentPack> ContentPack::Open(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) > MAX_FILE_BYTES || error) return nullptr;
+    const auto bytes = ReadFile(file);
+    return bytes ? FromBytes(file.stem(), *bytes) : nullptr;
+}
+
+std::shared_ptr<const ContentPack> ContentPack::FromBytes(std::string name, std::string_view zip) {
+    // The library would take no bytes at all for an empty archive.
+    if (zip.empty() || std::ssize(zip) > MAX_FILE_BYTES) return nullptr;
+    const Archive archive = OpenArchive(zip);
+    if (!archive) return nullptr;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > MAX_ENTRIES) return nullptr;
+
+    auto pack = std::make_shared<ContentPack>();
+    std::int64_t budget = MAX_UNPACKED_BYTES;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* entryName = zip_get_name(archive.get(), index, 0);
+        if (!entryName || !IsPackEntryName(entryName)) continue;
+        auto bytes = Unpack(archive.get(), index, budget);
+        if (!bytes || !IsSound(entryName, *bytes)) return nullptr;
+        pack->_entries.push_back({entryName, std::move(*bytes)});
+    }
+    pack->_name = std::move(name);
+    pack->_crc =
+        static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(zip.data()), zip.size()));
+    return pack;
+}
+
+std::vector<std::string> ContentPack::AssetNames() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : _entries) {
+        if (entry.name.ends_with(ASSET_EXTENSION)) {
+            names.push_back(entry.name.substr(0, entry.name.size() - ASSET_EXTENSION.size()));
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> ContentPack::Read(std::string_view name) const {
+    const std::string* bytes = Find(name);
+    return bytes ? std::optional(*bytes) : std::nullopt;
+}
+
+const std::string* ContentPack::Find(std::string_view entryName) const {
+    const auto entry = std::ranges::find(_entries, entryName, &Entry::name);
+    return entry == _entries.end() ? nullptr : &entry->bytes;
+}
+
+}  // namespace platform

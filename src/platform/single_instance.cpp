@@ -1,0 +1,86 @@
+#include "platform/single_instance.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/folders.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
+// The running game may have taken the lock a moment ago and not be listening yet.
+constexpr int HAND_OVER_ATTEMPTS = 20;
+constexpr std::chrono::milliseconds HAND_OVER_PAUSE{25};
+
+}  // namespace
+
+SingleInstance::SingleInstance(const std::filesystem::path& dataFolder) {
+    const auto folder = Folders::Open(dataFolder).persistent;
+    _pipePath = folder / "links.pipe";
+    _lock = open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    if (_lock < 0) {
+        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder.string(),
+                                             std::generic_category().message(errno)));
+    }
+    // A file system without locks should not keep the player from playing.
+    _isFirst = flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    if (!_isFirst) return;
+
+    unlink(_pipePath.c_str());
+    if (mkfifo(_pipePath.c_str(), OWNER_ONLY) == 0) {
+        _pipe = open(_pipePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+}
+
+SingleInstance::~SingleInstance() {
+    if (_pipe >= 0) {
+        unlink(_pipePath.c_str());
+        close(_pipe);
+    }
+    close(_lock);
+}
+
+bool SingleInstance::HandOver(std::string_view link) const {
+    // One line, short enough to be written in one piece.
+    if (link.size() >= PIPE_BUF || link.find('\n') != std::string_view::npos) return false;
+    if (link.empty()) return true;
+    const std::string line = std::string(link) + '\n';
+    for (int attempt = 0; attempt < HAND_OVER_ATTEMPTS; ++attempt) {
+        const int pipe = open(_pipePath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+        if (pipe >= 0) {
+            const bool written = write(pipe, line.data(), line.size()) == std::ssize(line);
+            close(pipe);
+            return written;
+        }
+        std::this_thread::sleep_for(HAND_OVER_PAUSE);
+    }
+    return false;
+}
+
+std::vector<std::string> SingleInstance::PollLinks() {
+    if (_pipe < 0) return {};
+    std::array<char, PIPE_BUF> buffer{};
+    if (const ssize_t count = read(_pipe, buffer.data(), buffer.size()); count > 0) {
+        _unread.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    std::vector<std::string> links;
+    for (auto end = _unread.find('\n'); end != std::string::npos; end = _unread.find('\n')) {
+        links.push_back(_unread.substr(0, end));
+        _unread.erase(0, end + 1);
+    }
+    return links;
+}
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include "data/store/local_data.h"
+
+#include "data/data_test.h"
+#include "data/records/daily_challenge_save.h"
+#include "data/records/journey_profile_data.h"
+#include "data/records/save_utils.h"
+#include "data/records/special_event_profiler.h"
+#include "data/records/theme_profile_data.h"
+#include "data/store/new_profile.h"
+#include "data/store/save_game.h"
+
+namespace Kavrin {
+namespace {
+
+using namespace testing;
+
+struct LocalDataTest : DataTest {
+    static std::string Stored() { return SaveGame::StoredText("UserProfileData"); }
+    std::string Key() const { return folder.string() + "/UserProfileData"; }
+};
+
+TEST_F(LocalDataTest, NewRecordsAreWrittenAtOnceInTheirStoredForm) {
+    EXPECT_EQ(&Profile(), &Profile());
+    EXPECT_EQ(Store().GetString(Key()), NEW_PROFILE);
+
+    const auto stored = [](const UserData& record) { return SaveGame::StoredText(record.Name()); };
+    EXPECT_EQ(stored(ThemeProfileData::Ins()),
+              "\uFEFF"
+              R"({"State":1,"CurrentTheme":0,"DefaultTheme":0,"CountNextState":0,"NewGameCount":0,)"
+              R"("ThemeUnlocked":[0],"$type":"Kavrin.ThemeProfileData"})");
+    EXPECT_EQ(stored(JourneyProfileData::Ins()),
+              "\uFEFF"
+              R"({"LevelDesignScore":0,"LevelDesignGem":0,"LevelDesignBlock":0,"CurGameMode":"Classic",)"
+              R"("CurSubGameMode":"None","ScoreModeTargetSaved":0,"CurLevelStage":1,"IsNewGame":true,)"
+              R"("IsNeedRemindShowUnlockJourney":false,"DayInYearToRefreshRemindJourney":0,)"
+              R"("TimeDistanceAddRow":0.0,"$type":"Kavrin.JourneyProfileData"})");
+    EXPECT_EQ(stored(SpecialEventProfiler::Ins()),
+              "\uFEFF"
+              R"({"ListBadgeUnlocked":[],"CurLevelPlaying":0,"NumLevel":0,"CurEventPlaying":"",)"
+              R"("ListBadgePosition":[],"IsNewGame":true,"CurGameMode":"Classic","CurSubGameMode":"None",)"
+              R"("ScoreModeTargetSaved":0,"CurLevelStage":1,"DayInYearToRefreshRemindJourney":0,)"
+              R"("$type":"Kavrin.SpecialEventProfiler"})");
+    EXPECT_EQ(stored(DailyChallengeSave::Ins()),
+              "\uFEFF"
+              R"({"MonthYearChallenges":{},"$type":"DailyChallengeSave"})");
+}
+
+TEST_F(LocalDataTest, APlayedProfileRoundTripsByteForByte) {
+    Profile().TabToOpen = "Hành trình\n";
+    Profile().lastLoginDate = clock->Now().AddSeconds(0.25);
+    Profile().TimeDistanceAddRow = 1.0 / 3;
+    Profile()._contentPosition.y = 0.7f;
+    Profile().ForceGemAmount = {1, 0, 2};
+    Profile().FirstUserBooster[1] = false;
+    Profile().SetTutMechanicIsShowed(TutorialMechanicFlags::IsTutGem, true);
+    Profile().AddScoreType(ScoreType::Week, true);
+    Profile().CollectBadge(-1, "lantern_night");
+    for (const int gem : {2, 0, 2}) Profile().CollectGem(gem);
+    SaveUtils::SaveGame(Profile().SaveGameBoard, "GameData_None", R"({"board":[],"NumAdd":3})");
+    const std::string before = Stored();
+
+    Restart();
+    EXPECT_EQ(Profile().gemCollected.Count(2), 2);
+    Store().DeleteKey(Key());
+    Profile().Save();
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(LocalDataTest, AnOlderFileIsMovedInOnceAndRepaired) {
+    const std::string older =
+        R"({ "soundOn": false, "Retired": [1, 2.50], "totalWinDaily": "many", "Score": null,
+        "HighestStage": [5, 6, 7], "HighestStageUsedInGame": [5], "LevelStageMode": [], "FirstUserBooster": [false],
+        "journeyLevelToPlay": -4, "currentJourneyEvent": 900, "Language": null, "GameplaySaved": {"NumHints": 9} })";
+    WriteFile("UserProfileData", older);
+    WriteFile("ThemeProfileData", R"({"CurrentTheme": 99, "DefaultTheme": -1, "State": 2})");
+
+    EXPECT_FALSE(Profile().soundOn);
+    EXPECT_THAT(Stored(), StartsWith(R"({"soundOn":false,"Retired":[1,2.5],)"));
+    EXPECT_EQ(Profile().totalWinDaily, 0);
+    EXPECT_EQ(Profile().GameplaySaved.NumHints, 9);
+    EXPECT_EQ(Profile().Language, "English");
+    EXPECT_THAT(Profile().Score, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_THAT(Profile().HighestStage, ElementsAre(5, 6, 7, 0));
+    EXPECT_THAT(Profile().HighestStageUsedInGame, ElementsAre(5, -1, -1, -1));
+    EXPECT_THAT(Profile().FirstUserBooster, ElementsAre(false, true, true, true, true, true));
+    EXPECT_EQ(Profile().GetStage(GameMode::Score), 1);
+    EXPECT_EQ(Profile().journeyLevelToPlay, 1);
+    EXPECT_EQ(Profile().currentJourneyEvent, 5);
+    EXPECT_EQ(ThemeProfileData::Ins().CurrentTheme + ThemeProfileData::Ins().DefaultTheme, 0);
+
+    Profile().SwitchSound();
+    Restart();
+    EXPECT_TRUE(Profile().soundOn);
+    EXPECT_EQ(FileBytes("UserProfileData"), older);
+}
+
+TEST_F(LocalDataTest, EveryUnreadableTextIsKeptBeforeTheDefaultsReplaceIt) {
+    for (const char* text : {"{\"Score\":[9000", "[]"}) {
+        Store().SetString(Key(), text);
+        Kill();
+        Start();
+        EXPECT_TRUE(Profile().IsTutorial);
+        EXPECT_EQ(Stored(), NEW_PROFILE);
+    }
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), "{\"Score\":[9000");
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable-2"), "[]");
+}
+
+TEST_F(LocalDataTest, AFailedSerialisationKeepsTheOldText) {
+    Profile().SetTabToOpenNextTime("\xFF");
+    EXPECT_EQ(Stored(), NEW_PROFILE);
+    EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("UserProfileData was not saved")));
+}
+
+TEST_F(LocalDataTest, RecordsAreWrittenAtFocusPauseAndQuitButNotPeriodically) {
+    const auto isWrittenBy = [](const engine::Action& step) {
+        const std::string before = (Profile(), Stored());
+        ++Profile().checkHandHint;
+        step();
+        return Stored() != before;
+    };
+    const auto sixMinutes = [this] {
+        clock->Advance(engine::TimeSpan::FromMinutes(6));
+        Wait(0);
+    };
+    EXPECT_FALSE(isWrittenBy(sixMinutes));
+    EXPECT_TRUE(isWrittenBy([this] { runtime->SetFocused(false); }));
+    play->saveGame = [] { Profile().SaveGameBoard.push_back({"GameData_None", "the board"}); };
+    EXPECT_TRUE(isWrittenBy([this] { runtime->SetPaused(true); }));
+    EXPECT_THAT(Stored(), HasSubstr("the board"));
+    EXPECT_FALSE(isWrittenBy([this] { runtime->SetPaused(false); }));
+    EXPECT_TRUE(isWrittenBy([this] { runtime->SetFocused(true); }));
+    Profile().dirty = true;
+    EXPECT_TRUE(isWrittenBy(sixMinutes));
+    runtime->SetFocused(false);
+    runtime->SetPaused(true);
+    EXPECT_TRUE(isWrittenBy([this] { runtime->Quit(); }));
+}
+
+TEST_F(LocalDataTest, BoardsLiveInSlotsNamedAfterTheKindOfPlay) {
+    auto& slots = Profile().SaveGameBoard;
+    EXPECT_EQ(SaveUtils::GetNumAdd(GamePlay::None), -1);
+    for (const auto& [board, adds] : std::map<std::string, int>{
+             {"{", -1}, {R"({"NumAdd":"3"})", -1}, {R"({"board":[],"NumAdd":3})", 3}}) {
+        SaveUtils::SaveGame(slots, SaveUtils::SlotKey(GamePlay::None), board);
+        EXPECT_EQ(SaveUtils::GetNumAdd(GamePlay::None), adds);
+    }
+    EXPECT_THAT(slots, ElementsAre(Field(&SaveGameMode::mode, "GameData_None")));
+
+    Profile().RestartNewGame(GameMode::Classic);
+    EXPECT_TRUE(SaveUtils::IsSaved(slots, GamePlay::None));
+    SaveUtils::DeleteSave(slots, GamePlay::None);
+    EXPECT_FALSE(SaveUtils::IsSaved(slots, GamePlay::None));
+    EXPECT_THAT(Stored(), HasSubstr(R"([{"mode":"GameData_None","save":""}])"));
+}
+
+}  // namespace
+}  // namespace Kavrin

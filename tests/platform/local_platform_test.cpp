@@ -1,0 +1,164 @@
+#include "platform/local_platform.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/address_opener.h"
+#include "platform/folders.h"
+#include "platform/local/desktop_facts.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/single_instance.h"
+#include "support/local_run.h"
+
+namespace platform {
+namespace {
+
+using engine::Service;
+using namespace testing;
+
+struct LocalPlatformTest : Test, LocalRun {
+    static Preferences& Store() { return Service<Preferences>(); }
+};
+
+TEST_F(LocalPlatformTest, PreferencesKeepTheirTypesAndBytesAcrossRuns) {
+    const std::string awkward("it's \0 \xEF\xBB\xBF", 10);
+    Start();
+    Store().SetInt("int", -7);
+    Store().SetFloat("float", 2);
+    Store().SetString("text'); --", awkward);
+    Store().SetString("digits", "12");
+    Store().SetInt("gone", 1);
+    ASSERT_TRUE(Store().Save());
+    Store().DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Store().GetInt("int"), -7);
+    EXPECT_EQ(Store().GetFloat("float"), 2);
+    EXPECT_EQ(Store().GetString("text'); --"), awkward);
+    EXPECT_EQ(Store().GetInt("digits", 5), 5);
+    EXPECT_FALSE(Store().HasKey("gone"));
+}
+
+TEST_F(LocalPlatformTest, DamagedPreferenceFilesAreSetAsideAndNeverOverwritten) {
+    for (const std::string number : {"1", "2"}) {
+        const std::string junk = std::string(5000, 'x') + number;
+        WriteFile("preferences.db", junk);
+        Start();
+        EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("preferences.db.damaged-" + number)));
+        Store().SetInt("works", 1);
+        EXPECT_TRUE(Store().Save());
+        Close();
+        EXPECT_EQ(FileBytes("preferences.db.damaged-" + number), junk);
+    }
+}
+
+// While it lives, no file can grow beyond 64 KB.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit small{1 << 16, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _limit{};
+    sighandler_t _handler;
+};
+
+TEST_F(LocalPlatformTest, AFullDiskLeavesTheLastGoodValueAndALaterSaveCatchesUp) {
+    const std::string large(1 << 20, 'n');
+    Start();
+    Store().SetString("record", "good");
+    ASSERT_TRUE(Store().Save());
+    {
+        const FullDisk full;
+        Store().SetString("record", large);
+        EXPECT_FALSE(Store().Save());
+        EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("cannot save")));
+        Close();
+    }
+    Start();
+    EXPECT_EQ(Store().GetString("record"), "good");
+    {
+        const FullDisk full;
+        Store().SetString("record", large);
+        EXPECT_FALSE(Store().Save());
+    }
+    EXPECT_TRUE(Store().Save());
+    Restart();
+    EXPECT_EQ(Store().GetString("record").size(), large.size());
+}
+
+TEST_F(LocalPlatformTest, SettingsOverlayTheBundledOnes) {
+    WriteFile("bundled.json", R"({"url": "", "ids": {"a": "1", "b": "2"}, "form": false})");
+    WriteFile("own.json", R"({"url": "https://example.org", "ids": {"b": "3"}, "extra": 4})");
+    const Settings settings = Settings::Load(folder / "bundled.json", folder / "own.json");
+    EXPECT_EQ(settings.GetString("url"), "https://example.org");
+    EXPECT_EQ(settings.GetString("ids/a") + settings.GetString("ids/b"), "13");
+    EXPECT_FALSE(settings.GetBool("form", true));
+    EXPECT_EQ(settings.GetInt("extra"), 4);
+    EXPECT_EQ(settings.GetString("url/deeper", "none"), "none");
+}
+
+TEST_F(LocalPlatformTest, BadSettingsGiveOneLineThatNamesTheFileAndNoSecret) {
+    for (const std::string& text :
+         {std::string(R"({"BEARER_TOKEN": "s3cret)"), std::string("[1]"), std::string(),
+          std::string(R"({"GAME_SERVER": 5})"), std::string(100000, '[')}) {
+        WriteFile("settings.json", text);
+        EXPECT_THAT([this] { Start(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr((folder / "settings.json").string()),
+                                                            Not(HasSubstr("\n")), Not(HasSubstr("s3cret")))));
+    }
+}
+
+TEST_F(LocalPlatformTest, TheDataFolderIsCanonicalAndAnImpossibleOneIsNamed) {
+    std::filesystem::create_directory_symlink(folder, folder / "link");
+    EXPECT_EQ(Folders::Open(folder / "link/new/").persistent.string(), (folder / "new").string());
+    WriteFile("file", "");
+    EXPECT_THAT([this] { Folders::Open(folder / "file/data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
+}
+
+TEST_F(LocalPlatformTest, OnlyWebAndMailAddressesAreOpened) {
+    Start();
+    for (const char* address :
+         {"https://example.org/?a=$(b)", "file:///etc/passwd", "--help", "", "mailto:a@example.org"}) {
+        Service<AddressOpener>().Open(address);
+    }
+    EXPECT_THAT(Traced("open"), ElementsAre("https://example.org/?a=$(b)", "mailto:a@example.org"));
+}
+
+TEST_F(LocalPlatformTest, ASecondStartHandsItsLinkToTheFirst) {
+    auto first = std::make_unique<SingleInstance>(folder);
+    EXPECT_TRUE(first->IsFirst());
+    EXPECT_THAT(first->PollLinks(), IsEmpty());
+    for (const char* link : {"tessalydl://event", "tessalydl://journey"}) {
+        const SingleInstance second(folder / ".");
+        EXPECT_FALSE(second.IsFirst());
+        EXPECT_TRUE(second.HandOver(link));
+        EXPECT_FALSE(second.HandOver("two\nlinks"));
+    }
+    EXPECT_THAT(first->PollLinks(), ElementsAre("tessalydl://event", "tessalydl://journey"));
+    EXPECT_THAT(first->PollLinks(), IsEmpty());
+    first.reset();
+    EXPECT_TRUE(SingleInstance(folder).IsFirst());
+}
+
+TEST(DesktopFactsTest, NamesTheLanguageOfALocale) {
+    const std::map<std::string, std::string> languages = {{"fr_FR", "French"},     {"zh_CN.UTF-8", "Chinese"},
+                                                          {"pt-BR", "Portuguese"}, {"id_ID", "Indonesian"},
+                                                          {"C.UTF-8", "English"},  {"qq_QQ", "Unknown"}};
+    for (const auto& [locale, language] : languages)
+        EXPECT_EQ(ReadDesktopFacts(locale).systemLanguage, language);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "support/test_packs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/packs/pack_writer.h"
+#include "support/temp_folder.h"
+
+using nlohmann::json;
+
+std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries) {
+    const TempFolder folder;
+    platform::WritePack(entries, folder.Path() / "pack");
+    return folder.Read("pack");
+}
+
+std::string JourneyPack(const std::string& title, int target) {
+    // Built-in art, which a pack may name, and one picture that only the pack has.
+    json art = json::parse(engine::BuiltInAssets()->Read("journeys/sunny_coast/art.json").value_or(""));
+    art["themeImages"] = json::array({"own"});
+    const json journey = {
+        {"TitlesForLanguage", std::vector<std::string>(10, title)},
+        {"description", "TXT_JOURNEY_DESC_0"},
+        {"journeyAsset", art},
+        {"levelDatas",
+         {{{"Mode", "Score"}, {"targetScore", target}},
+          {{"Mode", "Score"}, {"targetScore", target}, {"hasBadge", true}}}},
+    };
+    const char* picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)"
+                          R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
+    return PackOf({{"journey.json", journey.dump()}, {"pictures/own.svg", picture}});
+}
+
+std::string LevelCollectionPack(int days, int target) {
+    const json level = {{"Mode", "Score"}, {"targetScore", target}};
+    const json journey = {{"durationInDays", days}, {"journeyLevelData", json::array({level})}};
+    return PackOf({{"levels.json", json{{"dataJourneys", json::array({journey})}}.dump()}});
+}
