@@ -128,6 +128,19 @@ bool GameDefinesData::IsUsingLevelManual(GamePlay gamePlay, engine::DateTime dat
 }
 
 void GameDefinesData::Describe(engine::Fields& fields) {
+    fields("_scenIDx", _scenIDx);
+    fields("_blockNormal", _blockNormal);
+    fields("_blockSelected", _blockSelected);
+    fields("_gemColor", _gemColor);
+    fields("_gemColorSelected", _gemColorSelected);
+    fields("_gemTextColor", _gemTextColor);
+    fields("_blockBrush", _blockBrush);
+    fields("_iceBlock", _iceBlock);
+    fields("JourneyScoreCollection", JourneyScoreCollection);
+    fields("JourneyGemCollection", JourneyGemCollection);
+    fields("JourneyBlockCollection", JourneyBlockCollection);
+    fields("ClassicStageCollection", ClassicStageCollection);
+    fields("_specialEventAssets", _specialEventAssets);
     fields("_listThemes", _listThemes);
 }
 

@@ -19,6 +19,8 @@ Color GemCollector::GetColorForAnim(int idx) const {
 }
 
 void GemCollector::Describe(engine::Fields& fields) {
+    fields("_sprites", _sprites);
+    fields("_colorForTextNumber", _colorForTextNumber);
     fields("_colorForAnim", _colorForAnim);
     fields("_spriteHighlight", _spriteHighlight);
     fields("_spriteHolder", _spriteHolder);

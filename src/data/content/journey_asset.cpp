@@ -27,6 +27,10 @@ void JourneyShortcutAssetListSO::Describe(engine::Fields& fields) {
 void JourneyAsset::Describe(engine::Fields& fields) {
     fields("unlockingThemeImage", unlockingThemeImage);
     fields("gateDecorImage", gateDecorImage);
+    fields("themeImages", themeImages);
+    fields("gemSet", gemSet);
+    fields("sprBadgeEmpty", sprBadgeEmpty);
+    fields("sprBadgeSlot", sprBadgeSlot);
     fields("sprBadgeFill", sprBadgeFill);
     fields("sprSetLevelIndicator", sprSetLevelIndicator);
     fields("JourneyShortcutAsset", JourneyShortcutAsset);
@@ -45,6 +49,8 @@ void ThemeImageCollection::Describe(engine::Fields& fields) {
 }
 
 void BadgeCollection::Describe(engine::Fields& fields) {
+    fields("sprBadgeEmpty", sprBadgeEmpty);
+    fields("sprBadgeSlot", sprBadgeSlot);
     fields("sprBadgeFill", sprBadgeFill);
 }
 

@@ -45,6 +45,15 @@ void TitleMaterial::Describe(engine::Fields& fields) {
 
 void SpecialEventData::Describe(engine::Fields& fields) {
     fields("EventID", EventID);
+    fields("JourneyLevelData", JourneyLevelData);
+    fields("BadgeSet", BadgeSet);
+    fields("DecorationSet", DecorationSet);
+    fields("AwardHolder", AwardHolder);
+    fields("TitlesForLanguage", TitlesForLanguage);
+    fields("TitleMaterial", TitleMaterial);
+    fields("LevelFillLine", LevelFillLine);
+    fields("Background", Background);
+    fields("PopupBackground", PopupBackground);
     fields("Gate", Gate);
 }
 

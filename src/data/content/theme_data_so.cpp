@@ -7,6 +7,13 @@ namespace Kavrin::Themes {
 void ThemeDataSO::Describe(engine::Fields& fields) {
     fields("ThemeName", ThemeName);
     fields("ThemeIcon", ThemeIcon);
+    fields("ThemeNumberIcons", ThemeNumberIcons);
+    fields("ThemeNumberInActiveIcons", ThemeNumberInActiveIcons);
+    fields("ThemeNumberGemIcons", ThemeNumberGemIcons);
+    fields("BlockNormal", BlockNormal);
+    fields("BlockSelected", BlockSelected);
+    fields("ThemeNumberColor", ThemeNumberColor);
+    fields("ThemeNumberColorSelected", ThemeNumberColorSelected);
     fields("ThemeNumberColorChosen", ThemeNumberColorChosen);
     fields("ThemeTitleColor", ThemeTitleColor);
     fields("FrameBlock", FrameBlock);

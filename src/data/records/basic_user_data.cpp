@@ -10,6 +10,8 @@ BasicUserData& BasicUserData::Ins() {
 }
 
 void BasicUserData::ListFields(RecordFields& field) {
+    field("userID", userID);
+    field("userName", userName);
     field("facebookID", facebookID);
     field("soundOn", soundOn);
     field("musicOn", musicOn);

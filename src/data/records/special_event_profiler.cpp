@@ -22,6 +22,10 @@ SpecialEventProfiler& SpecialEventProfiler::Ins() {
 }
 
 void SpecialEventProfiler::ListFields(RecordFields& field) {
+    field("ListBadgeUnlocked", ListBadgeUnlocked);
+    field("CurLevelPlaying", CurLevelPlaying);
+    field("NumLevel", NumLevel);
+    field("CurEventPlaying", CurEventPlaying);
     field("ListBadgePosition", ListBadgePosition);
     field("IsNewGame", IsNewGame);
     field("CurGameMode", CurGameMode);
