@@ -1,0 +1,71 @@
+#include <cairo.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/asset_files.h"
+#include "support/engine_test.h"
+#include "engine/assets/picture.h"
+#include "engine/assets/svg_file.h"
+#include "engine/layout/prefab.h"
+#include "engine/scene/node.h"
+
+namespace {
+
+using Assets = EngineTest;
+
+std::string WithoutEnding(const std::string& file) {
+    return std::filesystem::path(file).replace_extension();
+}
+
+bool DrawsSomething(const engine::Picture& picture) {
+    constexpr int SIDE = 32;
+    std::vector<uint32_t> pixels(size_t{SIDE} * SIDE);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, SIDE, SIDE, SIDE * sizeof(uint32_t));
+    cairo_t* cairo = cairo_create(surface);
+    picture.File()->Render(cairo, {{0, 0}, {SIDE, SIDE}});
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel != 0; });
+}
+
+TEST_F(Assets, EveryPictureDraws) {
+    for (const std::string& file : FilesBelow(".", ".svg", engine::BuiltInAssetFolder() / "pictures")) {
+        SCOPED_TRACE(file);
+        const auto picture = engine::Picture::Load(WithoutEnding(file));
+        ASSERT_TRUE(picture);
+        EXPECT_GT(picture.Size().x, 1);
+        EXPECT_EQ(DrawsSomething(picture), file != "themes/clear.svg");
+        // The rasteriser drops a shape with that shadow, and text would depend on the machine's fonts.
+        const std::string markup = AssetText("pictures/" + file);
+        for (const char* banned : {"<feDropShadow", "<text"}) EXPECT_EQ(markup.find(banned), std::string::npos) << banned;
+    }
+    for (const auto& [name, file] : NamedInCode("Picture::Load", R"re(Picture::Load\("([^"]+)"\))re")) {
+        EXPECT_TRUE(engine::Picture::Load(name)) << file;
+    }
+}
+
+TEST_F(Assets, EveryLayoutBuilds) {
+    for (const char* folder : {"hd", "_Scenes"}) {
+        for (const std::string& file : FilesBelow(folder, ".json")) {
+            // These only make sense as a piece of another layout.
+            if (file == "hd/styles.json" || nlohmann::json::parse(AssetText(file)).contains("params")) continue;
+            EXPECT_TRUE(engine::Prefab::Load(WithoutEnding(file)).Build()) << file;
+        }
+    }
+}
+
+TEST_F(Assets, EverySoundThatCodeNamesHasItsFile) {
+    std::set<std::string> listed;
+    const auto table = nlohmann::json::parse(AssetText("GameAssets/SoundManager.json"));
+    for (const auto& sound : table.at("sounds")) {
+        listed.insert(sound.at("name").get<std::string>());
+        EXPECT_TRUE(engine::BuiltInAssets()->Contains("sounds/" + sound.at("clip").get<std::string>() + ".wav")) << sound;
+    }
+    auto named = NamedInCode("SOUND_", R"re(\bSOUND_\w+ = "(\w+)")re");
+    ASSERT_FALSE(named.empty());
+    named.merge(NamedInCode("Play", R"re(\bPlay(?:UnlessPlaying|Sound)?\("([A-Z][a-z]\w+)")re"));
+    for (const auto& [name, file] : named) EXPECT_TRUE(listed.contains(name)) << file << ": " << name;
+}
+
+}  // namespace
