@@ -16,7 +16,8 @@ inline std::vector<std::string> FilesBelow(const std::string& folder, const std:
                                            const std::filesystem::path& root = engine::BuiltInAssetFolder()) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
-        if (entry.path().extension() == ending) names.push_back(entry.path().lexically_relative(root));
+        if (entry.path().extension() == ending)
+            names.push_back(entry.path().lexically_normal().lexically_relative(root));
     }
     std::ranges::sort(names);
     return names;
