@@ -1,0 +1,72 @@
+#include "engine/locale/localization.h"
+
+#include <regex>
+#include <set>
+
+#include "engine/assets/asset_source.h"
+#include "engine/locale/characters.h"
+#include "engine/locale/culture.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using LocalizationTest = EngineTest;
+
+/// Each term with the placeholders in its text.
+std::map<std::string, std::set<std::string>> Placeholders(const std::string& language) {
+    const std::regex placeholder(R"(\{\d+)");
+    const auto table =
+        nlohmann::json::parse(BuiltInAssets()->Read("texts/" + language + ".json").value_or(""));
+    std::map<std::string, std::set<std::string>> terms;
+    for (const auto& [term, value] : table.items()) {
+        const std::string text = value;
+        EXPECT_FALSE(text.empty()) << term << " in " << language;
+        terms[term] = {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
+    }
+    return terms;
+}
+
+TEST_F(LocalizationTest, EveryLanguageHasTheEnglishTermsAndTheirPlaceholders) {
+    const auto english = Placeholders("English");
+    for (const std::string language : {"Vietnamese", "Arabic", "Spanish", "French", "German", "Indonesian",
+                                       "Chinese", "Russian", "Portuguese"}) {
+        EXPECT_TRUE(Global<Localization>().HasLanguage(language));
+        EXPECT_THAT(Placeholders(language), testing::ContainerEq(english)) << language;
+    }
+}
+
+TEST_F(LocalizationTest, SwitchesOnlyToAKnownLanguageAndReportsAMissingTerm) {
+    auto& localization = Global<Localization>();
+    int changes = 0;
+    localization.OnLanguageChanged.Connect(WholeRun(), [&] { ++changes; });
+    EXPECT_EQ(Translate("TXT_PLAY"), "Play");
+
+    localization.SetLanguage("Arabic");
+    localization.SetLanguage("../settings");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(localization.IsRightToLeft());
+    EXPECT_EQ(Translate("TXT_PLAY"), "العب");
+
+    EXPECT_EQ(Translate("TXT_NO_SUCH_TERM"), "TXT_NO_SUCH_TERM");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("TXT_NO_SUCH_TERM")));
+}
+
+TEST(Culture, NamesGregorianMonthsAndDays) {
+    EXPECT_EQ(Culture("en-US").ShortMonthName(3), "Mar");
+    EXPECT_EQ(Culture("ar-SA").MonthName(3), "مارس");
+    EXPECT_EQ(Culture("ru-RU").ToUpper(Culture("ru-RU").MonthName(3)), "МАРТ");
+    EXPECT_EQ(Culture("fr-FR").NarrowDayName(0), "D");
+    EXPECT_EQ(Culture("en-US").ShortDayName(6), "Sat");
+    EXPECT_EQ(Culture("en-US").MonthName(13), "");
+}
+
+TEST(Characters, AreNeverCutInTwo) {
+    EXPECT_EQ(CountCharacters("aé中🙂"), 4);
+    EXPECT_EQ(FirstCharacters("🙂é中a", 2), "🙂é");
+    EXPECT_EQ(FirstCharacters("ab", 5), "ab");
+    EXPECT_EQ(FirstCharacters("ab", -1), "");
+}
+
+}  // namespace
+}  // namespace engine

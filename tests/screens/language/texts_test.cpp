@@ -1,0 +1,47 @@
+#include "screens/language/texts.h"
+
+#include "screens/cards/timed_card.h"
+#include "screens/language/date_text.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class TextsTest : public EngineTest {
+protected:
+    static void Speak(std::string_view language) {
+        engine::Global<engine::Localization>().SetLanguage(language);
+    }
+};
+
+TEST_F(TextsTest, MirroredPlaceholdersAreMendedAndOrdinaryOnesLeftAlone) {
+    EXPECT_EQ(PanelChangeLanguage::FixRtlParentheses("}0{"), "}0{");
+    Speak("Arabic");
+    const std::map<std::string, std::string> cases{{"المستوى }0{", "المستوى {0}"},
+                                                   {"}0{ و }1:D2{", "{0} و {1:D2}"},
+                                                   {"{0}1{1}", "{0}1{1}"},
+                                                   {"{0} }1{", "{0} {1}"},
+                                                   {"} {", "} {"},
+                                                   {"}", "}"}};
+    for (const auto& [text, mended] : cases) EXPECT_EQ(PanelChangeLanguage::FixRtlParentheses(text), mended);
+    EXPECT_EQ(FormatTerm("TXT_LEVEL_X", 7), "المستوى 7");
+}
+
+TEST_F(TextsTest, ADateReadsDayMonthYearInEveryDirection) {
+    const engine::DateTime date(2026, 3, 5);
+    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 Mar 26");
+    Speak("French");
+    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 mars 26");
+    Speak("Arabic");
+    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 مارس 26");
+}
+
+TEST_F(TextsTest, ACardTitleIsCutToTheDailyTitlesLengthAndKeepsItsBeginning) {
+    EXPECT_EQ(TimedCard::ShortenTitle("Fifteen létters"), "Fifteen létters");
+    EXPECT_EQ(TimedCard::ShortenTitle("Sixteen létters!"), "Sixteen létt...");
+    Speak("Arabic");
+    EXPECT_EQ(TimedCard::ShortenTitle("الغابة الهامسة الكبيرة"), "الغابة اله...");
+    Speak("Chinese");
+    EXPECT_EQ(TimedCard::ShortenTitle("一二三四五六七八"), "一二三四五六七八");
+}
+
+}  // namespace
