@@ -5,6 +5,7 @@
 #include "engine/layout/binding.h"
 #include "progression/common/term_text.h"
 #include "progression/events/special_event_manager.h"
+#include "screens/language/panel_change_language.h"
 #include "services/ads/in_game/ads_object_visibility_handler.h"
 #include "services/ads/in_game/gadsme_manager.h"
 
@@ -33,5 +34,5 @@ void ComingSoonEvent::Setup(const SpecialEventData& content, engine::TimeSpan ti
 
 void ComingSoonEvent::SetTitle(engine::TimeSpan timeLeft) {
     _txtTitleCommingSoon->SetText(
-        TermText("TXT_EVENT_COMING_SOON", _eventData->GetTitle(), GameUtils::ConvertToDayHours(timeLeft)));
+        FormatTerm("TXT_EVENT_COMING_SOON", _eventData->GetTitle(), GameUtils::ConvertToDayHours(timeLeft)));
 }

@@ -23,6 +23,7 @@
 #include "progression/journey/map/journey_decor_gate.h"
 #include "progression/journey/map/journey_end_ribbon.h"
 #include "progression/journey/map/level_strip.h"
+#include "screens/language/panel_change_language.h"
 
 using Kavrin::EventDispatch;
 using Kavrin::SpecialEventProfiler;

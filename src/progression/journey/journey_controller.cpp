@@ -23,6 +23,7 @@
 #include "progression/journey/map/journey_map.h"
 #include "progression/journey/report_failure.h"
 #include "screens/home/portal_screen_object.h"
+#include "screens/language/panel_change_language.h"
 #include "screens/startup/process_deep_link_mngr.h"
 
 using Kavrin::Defines;

@@ -55,7 +55,7 @@ void JourneyTimer::UpdateLabel() {
     } else if (left.ticks > 0) {
         _txtTimeRemain->SetText(GameUtils::ConvertToDayHours(left));
     } else {
-        _txtTimeRemain->SetText(TermText("TXT_TIME_REMAINING_HOUR_VALUES", 0, 0));
+        _txtTimeRemain->SetText(FormatTerm("TXT_TIME_REMAINING_HOUR_VALUES", 0, 0));
     }
 }
 

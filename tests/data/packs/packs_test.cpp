@@ -109,6 +109,18 @@ TEST_F(PacksTest, DownloadedContentIsThereAfterAnOfflineRestart) {
     EXPECT_THAT(server.Requests(), SizeIs(3));
 }
 
+TEST_F(PacksTest, TheLevelCollectionReplacesDurationAndTargetsWhereItHasThem) {
+    Publish(0);
+    Launch();
+    Journey& journeys = Journey::Ins();
+    const std::string second = journeys.GetLevel(2)->ToString();
+    journeys.ApplyLevelCollection();
+    EXPECT_EQ(journeys.GetLevel(1)->targetScore, 10);
+    EXPECT_EQ(journeys.GetLevel(2)->ToString(), second);
+    EXPECT_EQ(journeys.GetDuration(0).days, 3);
+    EXPECT_EQ(journeys.GetDuration(1).days, journeys.GetJourneyLevelData(1)->durationInDays);
+}
+
 TEST_F(PacksTest, NoFailedRefreshCostsTheGoodPacks) {
     Publish(1);
     FinishAllUpTo(5);

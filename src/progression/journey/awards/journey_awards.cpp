@@ -8,6 +8,7 @@
 #include "engine/layout/binding.h"
 #include "progression/common/term_text.h"
 #include "progression/journey/awards/badge_group.h"
+#include "screens/language/panel_change_language.h"
 
 using Kavrin::UserProfileData;
 
@@ -63,7 +64,7 @@ void JourneyAwards::UpdateTitle() {
     const bool english = UserProfileData::Ins().Language == LanguageDefines::LANG_EN;
     _txtQuarterDisplay->SetText(
         english ? engine::Format("{0} {1}", ENGLISH_QUARTERS.at(_shown.number - 1), _shown.year)
-                : TermText("TXT_QUARTER_X_YEAR_Y", _shown.number, _shown.year));
+                : FormatTerm("TXT_QUARTER_X_YEAR_Y", _shown.number, _shown.year));
 }
 
 void JourneyAwards::OnClick_NextQuarter() {

@@ -6,5 +6,5 @@
 REGISTER_COMPONENT(DialogContinueJourney);
 
 void DialogContinueJourney::SetLevelTitle(int level) {
-    SetTitle(TermText("TXT_CONTINUE_LEVEL", level));
+    SetTitle(FormatTerm("TXT_CONTINUE_LEVEL", level));
 }

@@ -193,7 +193,7 @@ void JourneyMap::UpdateTimeRemainPos() {
 void JourneyMap::UpdateNotice() {
     const int winsMissing =
         Kavrin::GameConfig::GetConditionToUnlockJourney() - UserProfileData::Ins().totalWinDaily;
-    _txtNoticeContent->SetText(TermText("TXT_JOURNEY_NOTICE", std::max(winsMissing, 0)));
+    _txtNoticeContent->SetText(FormatTerm("TXT_JOURNEY_NOTICE", std::max(winsMissing, 0)));
 }
 
 void JourneyMap::UpdateTexts() {
