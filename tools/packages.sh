@@ -5,7 +5,7 @@ GAME_PACKAGES=(
     g++ cmake ninja-build ccache mold pkgconf ca-certificates
     libsdl2-dev libsdl2-mixer-dev libpango1.0-dev libcairo2-dev libpixman-1-dev librsvg2-dev libicu-dev
     libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
-    libcurl4-openssl-dev libzip-dev
+    libcurl4-openssl-dev libzip-dev zlib1g-dev libglib2.0-dev
     fontconfig fonts-inter fonts-noto-core fonts-wqy-microhei
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 xvfb xauth xdotool)

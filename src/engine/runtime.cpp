@@ -33,6 +33,7 @@ Runtime& Runtime::Current() {
 
 void Runtime::RunFrame() {
     if (_paused || _quitting) return;
+    RunLogged([this] { OnBackgroundFrame(); });
     if (Node* overlay = TopOverlay()) {
         RunOverlayFrame(*overlay);
     } else {

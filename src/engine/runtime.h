@@ -26,6 +26,8 @@ public:
     void RunFrame();
     /// Raised first in every frame in which the game is not paused: for pumping the platform.
     Signal<> OnFrame;
+    /// Raised before that, and behind an overlay too: for what a phone goes on doing for a paused game.
+    Signal<> OnBackgroundFrame;
 
     void SetFocused(bool focused);
     void SetPaused(bool paused);

@@ -26,8 +26,10 @@ void InstallLocalPlatform(const LocalOptions& options) {
     const auto http = make_shared<CurlHttp>([&device] { return device.IsNetworkReachable(); });
     Provide<Http>(http);
     const std::chrono::milliseconds patience(options.steppedFrames ? 1000 / 60 : 0);
-    engine::Runtime::Current().OnFrame.Connect(engine::WholeRun(),
-                                               [pumped = http.get(), patience] { pumped->Pump(patience); });
+    // An upload that was started as the help screen opened goes on behind it; its report waits for the game.
+    auto& runtime = engine::Runtime::Current();
+    runtime.OnBackgroundFrame.Connect(runtime, [&web = *http, patience] { web.Advance(patience); });
+    runtime.OnFrame.Connect(runtime, [&web = *http] { web.ReportEnded(); });
 }
 
 }  // namespace platform

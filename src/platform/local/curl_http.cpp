@@ -134,14 +134,16 @@ void CurlHttp::Send(HttpRequest request, Completion onComplete) {
     transfer.Start(_multi);
 }
 
-void CurlHttp::Pump(std::chrono::milliseconds patience) {
+void CurlHttp::Advance(std::chrono::milliseconds patience) {
     if (_transfers.empty()) return;
     if (!_isOnline()) {
         for (const auto& transfer : _transfers) transfer->Fail(OFFLINE);
     } else if (_multi) {
         Drive(patience);
     }
+}
 
+void CurlHttp::ReportEnded() {
     // Taken out of the list first: a completion may send the next request.
     std::vector<std::unique_ptr<Transfer>> ended;
     for (auto& transfer : _transfers) {

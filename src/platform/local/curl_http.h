@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Web requests through libcurl, without threads: they advance when Pump is called.
+// Web requests through libcurl, without threads: they advance when the frame loop says so.
 class CurlHttp final : public Http {
 public:
     // While `isOnline` answers false every request fails, those under way included.
@@ -16,9 +16,10 @@ public:
 
     void Send(HttpRequest request, Completion onComplete) override;
 
-    // Moves the transfers on, waiting up to `patience` for one to end, and reports those that have.
-    void Pump(std::chrono::milliseconds patience);
-    bool IsIdle() const { return _transfers.empty(); }
+    // Moves the transfers on, waiting up to `patience` for one to end.
+    void Advance(std::chrono::milliseconds patience);
+    // Runs the completions of those that have.
+    void ReportEnded();
 
 private:
     class Transfer;

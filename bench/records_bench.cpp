@@ -1,0 +1,62 @@
+#include <benchmark/benchmark.h>
+
+#include "data/records/daily_challenge_save.h"
+#include "data/records/user_profile_data.h"
+#include "data/store/record_fields.h"
+#include "support/local_run.h"
+
+namespace {
+
+// About what a board of ten rows is stored as.
+std::string BoardText() {
+    std::string text = R"({"NumAdd":3,"board":[)";
+    for (int cell = 0; cell < 90; ++cell)
+        text += R"({"x":1,"y":2,"value":5,"isActive":true,"colorId":0,"type":0},)";
+    return text + "{}]}";
+}
+
+DailyChallengeSave& PlayDays(int days) {
+    auto& record = DailyChallengeSave::Ins();
+    for (int day = 0; day < days; ++day) {
+        record.GetOrCreateChallengeData(engine::DateTime(2025, 1, 1).AddDays(day)).jDataInit = BoardText();
+    }
+    return record;
+}
+
+// Serialising and a durable commit, as after every move that is saved.
+void SaveProfile(benchmark::State& state) {
+    LocalRun run;
+    run.Start();
+    auto& profile = Kavrin::UserProfileData::Ins();
+    profile.SaveGameBoard.push_back({"GameData_None", BoardText()});
+    for ([[maybe_unused]] auto iteration : state) {
+        ++profile.checkHandHint;
+        profile.Save();
+    }
+}
+BENCHMARK(SaveProfile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void SaveDailyChallenges(benchmark::State& state) {
+    LocalRun run;
+    run.Start();
+    auto& record = PlayDays(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        ++record.GetChallengeData({2025, 1, 1})->ScoreAchieved;
+        record.Save();
+    }
+}
+BENCHMARK(SaveDailyChallenges)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LoadDailyChallenges(benchmark::State& state) {
+    LocalRun run;
+    run.Start();
+    const std::string text = RecordFields::ToJson(PlayDays(static_cast<int>(state.range(0))));
+    for ([[maybe_unused]] auto iteration : state) {
+        DailyChallengeSave record;
+        benchmark::DoNotOptimize(RecordFields::FromJson(text, record));
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(LoadDailyChallenges)->Arg(365)->Unit(benchmark::kMillisecond);
+
+}  // namespace
