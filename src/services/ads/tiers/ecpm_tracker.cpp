@@ -12,7 +12,7 @@
 #include "services/ads/remote_document.h"
 #include "services/startup/firebase_manager.h"
 
-REGISTER_COMPONENT(ecpmTracker);
+REGISTER_COMPONENT_AS(ecpmTracker, EcpmTracker);
 
 void ecpmTracker::OnCreate() {
     SingletonMonoPersistent::OnCreate();
