@@ -20,6 +20,8 @@ struct GemLevelData {
     void Reset() { GemData.reset(); }
     // The gem's type when exactly one gem is left in all.
     std::optional<int> LastGemRemaining() const;
+    // A copy of the table; empty when there is none.
+    Counts Entries() const { return GemData.value_or(Counts()); }
     // 0 for a type that is not in the table.
     int Count(int gemType) const;
 

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
+#include "engine/draw/image.h"
+#include "engine/draw/particles.h"
 #include "game/board/board_grid.h"
 #include "presentation/board/zo_game_animation.h"
-
-class SceneObjectPooling;
 
 // Shows rows going and coming, after the rules have changed their grid.
 class BoardAnimations : public engine::Component {

@@ -12,8 +12,8 @@ public:
     void Init(InGameHUD& hud, GameMode mode);
     void UpdateStage(GameMode mode);
     void UpdateDailyTarget();
-    // Null on the tutorial's board.
-    engine::Label* TxtConditionUnlockTheme() const { return _txtConditionUnlockTheme.Get(); }
+    // The notice, with a label in it, that tells how themes unlock; null on the tutorial's board.
+    engine::CanvasGroup* ThemeCondition() const { return _txtConditionUnlockTheme.Get(); }
 
     void Describe(engine::Fields& fields) override;
 
@@ -28,5 +28,5 @@ private:
     engine::Handle<engine::Image> _badgeFill;
     engine::Handle<engine::Image> _darkBackground;
     engine::Handle<engine::Image> _borderBackground;
-    engine::Handle<engine::Label> _txtConditionUnlockTheme;
+    engine::Handle<engine::CanvasGroup> _txtConditionUnlockTheme;
 };

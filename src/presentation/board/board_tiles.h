@@ -39,6 +39,7 @@ public:
 
 private:
     ZoBoardItem& CreateZoBoardItem(const ZoBoardItemData& cell);
+    void CompleteRow(int y);
     void Place(ZoBoardItem& item, const ZoBoardItemData& cell, engine::Node& line) const;
     void Show(ZoBoardItem& item, const ZoBoardItemData& cell, bool transparent) const;
 

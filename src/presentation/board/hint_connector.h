@@ -31,4 +31,7 @@ bool CanDrawHintConnector(CellPos cell1, CellPos cell2);
 // The booster's line grows and stays. That of a taken pair flashes, and counts towards the diagonal streak.
 void Draw(const TileGrid& tiles, CellPos cell1, CellPos cell2, bool fromBooster);
 
+// Removes the lines that start at these tiles.
+void Destroy(const TileList& tiles);
+
 }  // namespace HintConnector

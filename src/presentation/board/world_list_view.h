@@ -36,7 +36,9 @@ public:
     float GetLineHeight() const { return _lineHeight; }
     float Offset() const { return _content->LocalPosition().y; }
     float GetContentHeight() const { return Height(_lines.LineCount()); }
-    float GetMinContentHeight() const;
+    // The rows that the window holds.
+    static int FullLineInView();
+    float GetMinContentHeight() const { return Height(FullLineInView()); }
     float GetMaxContentY() const;
     float GetMaxContentYBaseOnRemoveLine(int removed) const;
     bool IsMoving() const;
@@ -58,6 +60,8 @@ private:
     void OnUpdate() override { UpdateScroll(); }
     void OnLateUpdate() override { HideLinesOutOfView(); }
 
+    static bool MayScroll();
+    static bool FitsWindow();
     void UpdateScroll();
     bool PinToHead();
     void FollowPointer();

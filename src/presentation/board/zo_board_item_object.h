@@ -31,6 +31,8 @@ public:
     bool IsActive() const { return _isActive; }
     bool IsGem() const { return _tileType == TileType::Gem; }
     bool IsSelected() const { return _isSelected; }
+    // False for an empty slot, and while a copy of the tile slides in its place.
+    bool IsVisible() const { return _isVisible; }
     bool IsBlockTouchAvail() const { return _tileType != TileType::Block && _tileType != TileType::Ice; }
 
     engine::Image& NumberRenderer() const { return *_numberRenderer; }

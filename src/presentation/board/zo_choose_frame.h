@@ -30,10 +30,8 @@ public:
 
 private:
     engine::Handle<engine::Image> _renderer;
-    // The tint over a plain tile's face.
-    engine::Handle<engine::Node> _glow;
     // By ChooseFrame.
-    ObjectRef<engine::Picture> _frames;
+    SpriteRef _frames;
     engine::Curve _easeCurve{{{0, 0}, {1, 1}}};
 
     ChooseFrame _kind = ChooseFrame::Normal;

@@ -47,3 +47,9 @@ private:
 };
 
 using ColorRef = ObjectRef<engine::Color>;
+
+// A list of pictures that has none outside its range.
+class SpriteRef : public ObjectRef<engine::Picture> {
+public:
+    engine::Picture Item(int index) const { return ObjectRef::Item(index, -1); }
+};

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/assets/picture.h"
-
 class GameWorld;
-class InGameHUD;
 class ZoGameBoardLogic;
 class ZoGameBoardUI;
-struct GemCollector;
+class GemCollector;
+namespace Kavrin::Themes {
 struct ThemeDataSO;
+}
 
 // What the presentation looks up about the game being played.
 namespace Play {
@@ -31,8 +30,8 @@ bool IsDailyWon();
 // What wins the day being played; 0 when there is no such day.
 int DailyTarget();
 
-// An empty theme or set when there is none, so that callers need not test.
-const ThemeDataSO& Theme();
+const Kavrin::Themes::ThemeDataSO& Theme();
+// An empty set when there is none, so that callers need not test.
 const GemCollector& Gems();
 // The picture in Gems() that a gem type has in this level, and the reverse.
 int GemPictureOf(int gemType);

@@ -37,6 +37,7 @@ private:
     engine::Handle<engine::Button> _btnContinue;
     // Wood, gem and ice: each panel's node plays the clip "demo".
     std::array<engine::Handle<engine::ClipPlayer>, 3> _tutsMechanic;
+    std::array<engine::Handle<engine::Label>, 3> _tutsText;
     engine::Handle<engine::ClipPlayer> _curTutsVideo;
     Kavrin::TutorialMechanicFlags _tutorialMechanicFlags{};
 };

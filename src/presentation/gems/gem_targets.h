@@ -28,15 +28,13 @@ private:
     static constexpr size_t SLOTS = 3;
 
     void OnCreate() override;
-    void MoveGemToTopBar(const engine::Owner& owner);
+    void MoveGemToTopBar();
     void MoveGemFromPathToTopBar(const engine::Owner& owner);
 
     // Left, middle, right.
     std::array<engine::Handle<GemUI>, SLOTS> _gemObj;
     std::array<engine::Handle<MoveGemStart>, SLOTS> _gemAnim;
     engine::Handle<TopbarGemMode> _topbarGemMode;
-    // The width of the top bar's row of slots, for one, two and three types.
-    std::array<float, SLOTS> _topBarWidths{};
     std::array<engine::Vec2, SLOTS> _gemAnimBasePos{};
     std::vector<size_t> _shownSlots;
 };

@@ -54,6 +54,7 @@ private:
     void OnStart() override { SetUpBooster(); }
     void SetUpBooster();
     void Use(Booster type);
+    void AddAfterInterstitial();
     void OfferHintsForVideo();
     void DoFadeBtnTutorial();
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/color.h"
 #include "engine/base/signal.h"
+#include "engine/draw/particles.h"
+#include "engine/ui/label.h"
 #include "presentation/common/effect_pool.h"
 #include "presentation/common/engine_fwd.h"
 

@@ -103,7 +103,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
-    static void ReportClassicProgress();
 
     engine::Handle<engine::Node> _lowestPoint;
     engine::Handle<engine::Node> _highestPoint;

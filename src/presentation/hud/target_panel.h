@@ -31,7 +31,7 @@ private:
     void ShowScoreTarget(int target);
     void AppendAnnouncement(const engine::Sequence& sequence, GameMode mode, GamePlay gamePlay);
     void LandTargetScore();
-    void ReleaseInput();
+    static void ReleaseInput();
 
     engine::Handle<InGameHUD> _hud;
     engine::Handle<ClassicGoal> _classicGoal;

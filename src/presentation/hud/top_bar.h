@@ -30,10 +30,9 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowDailyGroup();
     void WriteDate();
-    void ShowProgress(int score, int target);
-    void RevealTarget(GamePlay gamePlay);
+    void ShowDailyScore();
+    void ShowLevelScore(int score, int target);
 
     engine::Handle<InGameHUD> _hud;
     engine::Handle<ClassicGoal> _classicGoal;

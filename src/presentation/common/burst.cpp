@@ -1,0 +1,19 @@
+#include "presentation/common/burst.h"
+
+#include "engine/draw/particles.h"
+#include "engine/tween/tween.h"
+
+void PlayBurst(const Pooled<engine::Particles>& burst, engine::Vec2 position, float seconds, float delay) {
+    engine::Node& node = burst->Obj->GetNode();
+    node.SetPosition(position);
+    const auto play = [&node] {
+        node.SetActive(true);
+        for (auto* part : node.GetAllInChildren<engine::Particles>()) part->Play();
+    };
+    if (delay > 0) {
+        engine::tween::Delay(node, delay, play);
+    } else {
+        play();
+    }
+    engine::tween::Delay(node, delay + seconds, {}).OnKill([burst] { burst->GetBackPool(); });
+}
