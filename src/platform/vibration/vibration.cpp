@@ -11,7 +11,13 @@ constexpr int FIRM_AMPLITUDE = 180;
 
 }  // namespace
 
+void Vibration::SetMotor(std::unique_ptr<Motor> motor) {
+    _motor = std::move(motor);
+    if (_isInited) Init();
+}
+
 void Vibration::Init() {
+    _isInited = true;
     if (_motor) _motor->Init();
 }
 

@@ -25,7 +25,7 @@ public:
     static constexpr int PLAY_ONCE = -1;
     static constexpr int MAX_AMPLITUDE = 255;
 
-    void SetMotor(std::unique_ptr<Motor> motor) { _motor = std::move(motor); }
+    void SetMotor(std::unique_ptr<Motor> motor);
 
     void Init();
     void Cancel();
@@ -51,6 +51,7 @@ private:
     void Enter(std::size_t index);
 
     std::unique_ptr<Motor> _motor;
+    bool _isInited = false;
     std::vector<Segment> _segments;
     std::size_t _current = 0;
     int _repeat = PLAY_ONCE;
