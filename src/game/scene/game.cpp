@@ -20,6 +20,7 @@
 #include "game/scene/game_world.h"
 #include "platform/device.h"
 #include "platform/heap.h"
+#include "progression/journey/journey_top_holder_controller.h"
 #include "screens/registry/c_screen.h"
 #include "screens/tabs/tab_system.h"
 #include "services/ads/audio/odeeo_ads.h"
@@ -80,7 +81,8 @@ engine::Node* Game::UiLayer3() {
 void Game::Describe(engine::Fields& fields) {
     fields("gameCamera", gameCamera)("gameTutCamera", gameTutCamera)("uiCamera", uiCamera);
     fields("assignUiLayer1", _uiLayer1)("assignUiLayer2", _uiLayer2)("assignUiLayer3", _uiLayer3);
-    fields("canvasScaler", _canvas)("_audioAdsAnchor", audioAdsAnchor)("_decorGroupTutorial", _decorGroupTutorial);
+    fields("canvasScaler", _canvas)("_audioAdsAnchor", audioAdsAnchor)("_decorGroupTutorial",
+                                                                       _decorGroupTutorial);
 }
 
 void Game::OnCreate() {
@@ -95,7 +97,8 @@ void Game::OnCreate() {
 void Game::FitCameras() {
     const float ratio = ScreenUtils::GetRatio();
     if (ratio >= RATIO_9_16 || ScreenUtils::IsTabletRatio()) return;
-    for (const auto& camera : {gameCamera, gameTutCamera, uiCamera}) camera->SetOrthographicSize(WORLD_HALF_WIDTH / ratio);
+    for (const auto& camera : {gameCamera, gameTutCamera, uiCamera})
+        camera->SetOrthographicSize(WORLD_HALF_WIDTH / ratio);
     _canvas->Fit();
 }
 
@@ -133,8 +136,8 @@ GameWorld* Game::GetGameWorld(ScreenType screenType) {
     const bool isTutorial = screenType == ScreenType::TutorialGameScreen;
     engine::Handle<GameWorld>& world = isTutorial ? _tutorialGameWorld : _basicGameWorld;
     if (!world || world->GetNode().IsBeingDestroyed()) {
-        const engine::Node* root =
-            ResourceManager::Instance().LoadPrefab(isTutorial ? "worlds/GameWorld_Tutorial" : "worlds/GameWorld", nullptr);
+        const engine::Node* root = ResourceManager::Instance().LoadPrefab(
+            isTutorial ? "worlds/GameWorld_Tutorial" : "worlds/GameWorld", nullptr);
         world = root ? root->Get<GameWorld>() : nullptr;
     }
     return world.Get();
@@ -196,6 +199,11 @@ void Game::ScaleScreenJourney() {
     const float scale = ScreenUtils::GetRatio() / RATIO_9_16 + TAB_SCALE_MARGIN;
     tabs->GetNode().SetLocalScale(scale);
     if (engine::Node* background = tabs->imgBG()) background->SetLocalScale(1);
+    if (const auto* top = _uiLayer1->GetInChildren<JourneyTopHolderController>(engine::Search::All)) {
+        for (engine::Node* bar : {&top->GetTabEvent(), &top->GetTabNormal(), &top->GetTabAward()}) {
+            bar->SetLocalScale(scale);
+        }
+    }
     _uiLayer2->SetLocalScale(DIALOG_SCALE);
 }
 
