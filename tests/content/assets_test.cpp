@@ -1,13 +1,12 @@
 #include <cairo.h>
-
 #include <nlohmann/json.hpp>
 
 #include "content/asset_files.h"
-#include "support/engine_test.h"
 #include "engine/assets/picture.h"
 #include "engine/assets/svg_file.h"
 #include "engine/layout/prefab.h"
 #include "engine/scene/node.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -20,8 +19,9 @@ std::string WithoutEnding(const std::string& file) {
 bool DrawsSomething(const engine::Picture& picture) {
     constexpr int SIDE = 32;
     std::vector<uint32_t> pixels(size_t{SIDE} * SIDE);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, SIDE, SIDE, SIDE * sizeof(uint32_t));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, SIDE, SIDE, SIDE * sizeof(uint32_t));
     cairo_t* cairo = cairo_create(surface);
     picture.File()->Render(cairo, {{0, 0}, {SIDE, SIDE}});
     cairo_destroy(cairo);
@@ -38,7 +38,8 @@ TEST_F(Assets, EveryPictureDraws) {
         EXPECT_EQ(DrawsSomething(picture), file != "themes/clear.svg");
         // The rasteriser drops a shape with that shadow, and text would depend on the machine's fonts.
         const std::string markup = AssetText("pictures/" + file);
-        for (const char* banned : {"<feDropShadow", "<text"}) EXPECT_EQ(markup.find(banned), std::string::npos) << banned;
+        for (const char* banned : {"<feDropShadow", "<text"})
+            EXPECT_EQ(markup.find(banned), std::string::npos) << banned;
     }
     for (const auto& [name, file] : NamedInCode("Picture::Load", R"re(Picture::Load\("([^"]+)"\))re")) {
         EXPECT_TRUE(engine::Picture::Load(name)) << file;
@@ -46,12 +47,15 @@ TEST_F(Assets, EveryPictureDraws) {
 }
 
 TEST_F(Assets, EveryLayoutBuilds) {
-    for (const char* folder : {"hd", "_Scenes"}) {
-        for (const std::string& file : FilesBelow(folder, ".json")) {
-            // These only make sense as a piece of another layout.
-            if (file == "hd/styles.json" || nlohmann::json::parse(AssetText(file)).contains("params")) continue;
-            EXPECT_TRUE(engine::Prefab::Load(WithoutEnding(file)).Build()) << file;
-        }
+    std::vector<std::string> files = FilesBelow("hd", ".json");
+    std::ranges::copy(FilesBelow("_Scenes", ".json"), std::back_inserter(files));
+    // A piece may refer to the nodes around it, so it is built with the layout that includes it.
+    std::multiset<std::string> pieces{"hd/styles"};
+    const std::regex include(R"re("include": *"([^"]+)")re");
+    for (const std::string& file : files) pieces.merge(Matches(AssetText(file), include));
+    for (const std::string& file : files) {
+        const std::string path = WithoutEnding(file);
+        EXPECT_TRUE(pieces.contains(path) || engine::Prefab::Load(path).Build()) << file;
     }
 }
 
@@ -60,7 +64,9 @@ TEST_F(Assets, EverySoundThatCodeNamesHasItsFile) {
     const auto table = nlohmann::json::parse(AssetText("GameAssets/SoundManager.json"));
     for (const auto& sound : table.at("sounds")) {
         listed.insert(sound.at("name").get<std::string>());
-        EXPECT_TRUE(engine::BuiltInAssets()->Contains("sounds/" + sound.at("clip").get<std::string>() + ".wav")) << sound;
+        EXPECT_TRUE(
+            engine::BuiltInAssets()->Contains("sounds/" + sound.at("clip").get<std::string>() + ".wav"))
+            << sound;
     }
     auto named = NamedInCode("SOUND_", R"re(\bSOUND_\w+ = "(\w+)")re");
     ASSERT_FALSE(named.empty());
