@@ -23,14 +23,6 @@ struct DeviceFacts {
     std::string applicationVersion{};
 };
 
-// What the game asks of the display; the window follows it.
-struct DisplayRequest {
-    bool keepAwake = false;
-    bool verticalSync = true;
-    // Frames drawn per second, at most.
-    int targetFrameRate = 60;
-};
-
 // The device and the application on it: `Service<Device>()`.
 class Device {
 public:
@@ -53,9 +45,6 @@ public:
         OnLink(link);
     }
     engine::Signal<const std::string&> OnLink;
-
-    DisplayRequest display;
-    int screenRefreshRate = 60;
 
 private:
     DeviceFacts _facts;

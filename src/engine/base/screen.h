@@ -13,6 +13,11 @@ struct ScreenInfo {
     int height = DESIGN_SIZE.y;
     /// What notches and rounded corners take away; nothing on a desktop.
     Insets unsafeEdges;
+    int refreshRate = 60;
+
+    /// What the game asks of the window. Logic steps at 60 Hz however few frames are drawn.
+    int targetFrameRate = 60;
+    bool keepAwake = false;
 
     Vec2 Size() const { return {width, height}; }
     Rect SafeArea() const {

@@ -59,6 +59,11 @@ void SetIcon(SDL_Window* window, const Picture& icon) {
     SDL_FreeSurface(surface);
 }
 
+void KeepAwake(bool awake) {
+    if (awake != (SDL_IsScreenSaverEnabled() == SDL_TRUE)) return;
+    (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
 void ForwardKey(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> KEYS{
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
@@ -96,8 +101,13 @@ void Window::Run() {
     // After a longer stall the game slows down rather than rushing to catch up.
     constexpr auto LONGEST_LAG = 6 * STEP;
 
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(_window.get(), &mode) == 0 && mode.refresh_rate > 0)
+        Screen().refreshRate = mode.refresh_rate;
+
     Draw();
     auto nextStep = SteadyClock::now();
+    auto nextDraw = nextStep;
     while (!_closed && stopRequested == 0) {
         std::this_thread::sleep_until(_minimised ? SteadyClock::now() + 100ms : nextStep);
         PollEvents();
@@ -105,7 +115,10 @@ void Window::Run() {
         for (nextStep = std::max(nextStep, now - LONGEST_LAG); nextStep <= now; nextStep += STEP) {
             Runtime::Current().RunFrame();
         }
-        if (!_minimised) Draw();
+        KeepAwake(Screen().keepAwake && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0);
+        if (_minimised || nextStep <= nextDraw) continue;
+        Draw();
+        nextDraw = nextStep + STEP * (60 / std::clamp(Screen().targetFrameRate, 1, 60) - 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/records/user_profile_data.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/layout/binding.h"
 #include "game/flow/global_info.h"
 #include "platform/device.h"
@@ -93,8 +94,8 @@ void Initialiser::Describe(engine::Fields& fields) {
 }
 
 void Initialiser::OnCreate() {
-    engine::Service<platform::Device>().display = {
-        .keepAwake = true, .verticalSync = false, .targetFrameRate = 60};
+    engine::Screen().keepAwake = true;
+    engine::Screen().targetFrameRate = 60;
     engine::Global<engine::Log>().threshold = engine::LogLevel::Error;
 
     auto& progress = engine::Global<Progress>();

@@ -6,7 +6,7 @@
 #include "engine/assets/fields.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
-#include "platform/device.h"
+#include "engine/base/screen.h"
 #include "services/startup/audio_controller.h"
 #include "services/startup/initialiser.h"
 
@@ -72,9 +72,9 @@ void ScriptableObjectInitModule::Describe(engine::Fields& fields) {
 }
 
 void FrameRateInitModule::CreateComponent(Initialiser& /*initialiser*/) {
-    auto& device = engine::Service<platform::Device>();
-    device.display.targetFrameRate =
-        setFrameRateAutomatically ? device.screenRefreshRate : static_cast<int>(defaultFrameRate);
+    engine::ScreenInfo& screen = engine::Screen();
+    screen.targetFrameRate =
+        setFrameRateAutomatically ? screen.refreshRate : static_cast<int>(defaultFrameRate);
 }
 
 void FrameRateInitModule::Describe(engine::Fields& fields) {
