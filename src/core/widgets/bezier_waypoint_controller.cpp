@@ -66,7 +66,9 @@ void BezierWaypointController::MoveBadgeWithWaypoint() {
 }
 
 void BezierWaypointController::OnUpdate() {
-    if (GetNode().LocalScale().x >= TAKE_OFF_SCALE || _currentWaypoint > 0) MoveBadgeWithWaypoint();
+    // Remembered, because the badge shrinks again before it may have reached a first waypoint.
+    _hasTakenOff = _hasTakenOff || GetNode().LocalScale().x >= TAKE_OFF_SCALE;
+    if (_hasTakenOff) MoveBadgeWithWaypoint();
     if (_currentWaypoint < waypointGameOjects.size()) return;
     Kavrin::EventDispatch::RaiseEvent(Kavrin::EventDefines::MOVE_BADGE_TO_LEVEL);
     Destroy();

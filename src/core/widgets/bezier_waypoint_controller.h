@@ -26,4 +26,5 @@ private:
     engine::Handle<engine::Node> _endPoint;
     float _speed = 0;
     std::size_t _currentWaypoint = 0;
+    bool _hasTakenOff = false;
 };

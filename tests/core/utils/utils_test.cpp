@@ -1,0 +1,144 @@
+#include "core/utils/core_extensions.h"
+#include "core/utils/game_object_ext.h"
+#include "core/utils/game_utils.h"
+#include "core/utils/grid.h"
+#include "core/utils/id.h"
+#include "core/utils/ilse_utils.h"
+#include "core/utils/jump_tween_ext.h"
+#include "core/utils/kavrin_utils.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/canvas.h"
+#include "support/core_test.h"
+
+using engine::Node;
+using engine::TimeSpan;
+using engine::Vec2;
+using testing::ElementsAre;
+
+class UtilsTest : public EngineTest {
+protected:
+    Node& node = Node::Create();
+    int calls = 0;
+};
+
+TEST_F(UtilsTest, ADelayOfZeroRunsInlineAndAKilledOneNever) {
+    EXPECT_FALSE(Utils::DelayCall(node, 0, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    Utils::DelayCall(node, 0.2f, [&] { calls += 10; });
+    Utils::DelayCall(node, 0.2f, [&] { calls += 100; }).Kill();
+    Wait(0.15);
+    EXPECT_EQ(calls, 1);
+    Wait(1);
+    EXPECT_EQ(calls, 11);
+}
+
+TEST_F(UtilsTest, PollingStopsWhenAnsweredOrTimedOut) {
+    EXPECT_FALSE(Utils::IntervalUpdate(
+        node, 0.1f, [] { return true; }, true));
+    Utils::IntervalUpdate(
+        node, 0.1f, [&] { return ++calls == 3; }, false);
+    EXPECT_EQ(calls, 0);
+    std::vector<bool> timedOut;
+    for (const bool answer : {false, true}) {
+        Utils::IntervalUpdate(
+            node, 0.1f, 0.25f, [answer] { return answer; }, [&](bool late) { timedOut.push_back(late); });
+    }
+    Wait(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_THAT(timedOut, ElementsAre(false, true));
+}
+
+TEST_F(UtilsTest, TurnsAndJumpsTakeTheStatedWay) {
+    node.SetRotation(-10);
+    Utils::RotateZTo(node, 10, 1).SetEase(engine::Ease::Linear);
+    JumpTweenExt::DOJump3D(node, {4, 0}, 3.f, 1.f).SetEase(engine::Ease::Linear);
+    Wait(0.5);
+    EXPECT_NEAR(node.Rotation(), 180, 6);
+    EXPECT_NEAR(glm::distance(node.Position(), Vec2(2, 3)), 0, 0.2);
+}
+
+TEST_F(UtilsTest, RemainingTimeIsToldInTwoUnitsAtMost) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {{0}, ""},
+        {TimeSpan::FromDays(-1), ""},
+        {TimeSpan::FromSeconds(30), "1 minute"},
+        {TimeSpan::FromMinutes(45), "45 minutes"},
+        {TimeSpan::FromMinutes(61), "1 hour 1 minute"},
+        {TimeSpan::FromHours(2), "2 hours"},
+        {TimeSpan::FromHours(24.5), "1 day"},
+        {TimeSpan::FromHours(53), "2 days 5 hours"},
+    };
+    for (const auto& [span, text] : cases) EXPECT_EQ(GameUtils::ConvertToDayHours(span), text);
+    engine::Global<engine::Localization>().SetLanguage("Arabic");
+    EXPECT_EQ(GameUtils::GetTimeStr(2, 0), "2 يوم");
+}
+
+TEST(Utils, TitlesForTracking) {
+    EXPECT_EQ(GameUtils::RemoveSpecialCharacters("Côte d'Azur_2.0!"), "Cte dAzur_2.0");
+    EXPECT_EQ(GameUtils::ToLowerAndNoSpace(" Sunny  Coast "), "sunny_coast_");
+}
+
+TEST_F(UtilsTest, GridsTurnClockwiseIfTheyAreSquare) {
+    using Grid = Utils::Grid<int>;
+    auto& log = RecordedGameLog::Provide();
+    Grid grid{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
+    EXPECT_EQ(Utils::RotateMatrix(grid),
+              (Grid{{13, 9, 5, 1}, {14, 10, 6, 2}, {15, 11, 7, 3}, {16, 12, 8, 4}}));
+    log.lines.clear();
+    Grid wide{{1, 2}};
+    Utils::PrintValues(Utils::RotateMatrix(wide));
+    EXPECT_THAT(log.lines, ElementsAre("[RotateMatrix] Input is invalid", "[1,2]\n"));
+    EXPECT_FALSE(Kavrin::Utils::Arr2DCopyTo(Grid{{1}, {2}}, wide));
+}
+
+TEST(Utils, IdentifiersKnowTheirAncestorsAndNames) {
+    using IlseUtils::ID;
+    const ID child = ID::TopLevel(1)[2];
+    EXPECT_EQ(child.mID, 258u);
+    EXPECT_TRUE(child.isa({1}) && child.isa(ID::none));
+    EXPECT_FALSE(child.isa(child));
+    EXPECT_THROW(ID::TopLevel(0), std::invalid_argument);
+    const IlseUtils::IdRegistry registry{"Ids", {{"Top", {1}}}, {{"Inner", {{"Child", child}}, {}}}};
+    EXPECT_EQ(ToString(child, registry), "Ids.Inner.Child");
+    EXPECT_EQ(ToString({7}, registry), std::nullopt);
+}
+
+TEST_F(UtilsTest, EnumerationsAreWalkedByTheirMembers) {
+    enum class Step { None = -1, First, Last = 5 };
+    EXPECT_EQ(IlseUtils::Next(Step::First), Step::Last);
+    EXPECT_EQ(IlseUtils::Next(Step::Last), Step::None);
+    EXPECT_EQ(IlseUtils::Next(Step::None), Step::First);
+    EXPECT_EQ(IlseUtils::Next(static_cast<Step>(3)), Step::First);
+    EXPECT_EQ(Sorbel::EnumUtils::GetDefaultEnum<Step>(), Step::None);
+    EXPECT_EQ(Sorbel::CoreExtensions::ToEnum("last", true, Step::None), Step::Last);
+    std::set<Step> drawn;
+    for (int draw = 0; draw < 50; ++draw) drawn.insert(Sorbel::EnumUtils::GetRandomEnum<Step>());
+    EXPECT_THAT(drawn, ElementsAre(Step::None, Step::First, Step::Last));
+}
+
+TEST(Utils, TextsAndColours) {
+    using namespace Sorbel::CoreExtensions;
+    EXPECT_EQ(AddSpaces("HelloWorld Again"), "Hello World Again");
+    EXPECT_EQ(FindStringInsideBrackets("a [b c] d"), "b c");
+    EXPECT_EQ(ToHex({2, 0.5f, 0, 0.2f}), "#FF7F00");
+    EXPECT_FLOAT_EQ(SetAlpha({}, 51).a, 0.2f);
+    EXPECT_EQ(Utils::FormatCurrency(1234567), "1,234,567");
+    EXPECT_EQ(Kavrin::Utils::GetNumberInString("v1.2.3"), 123);
+    EXPECT_EQ(ObjectToString("Box", nlohmann::ordered_json::parse(R"({"lid": null, "sides": [4]})")),
+              "<b>Box</b>\n\nVariables:\nlid - NULL\nsides\n    Element 0 - 4\n");
+}
+
+TEST_F(UtilsTest, NodeHelpersReachTheWholeSubtree) {
+    Node& root = Build(R"({"Canvas": {}, "children": [{"name": "panel", "size": [200, 100], "children": [
+        {"name": "point", "children": [{"name": "leaf", "anchor": "fill", "active": false, "layer": "Own"}]}]}]})");
+    const engine::Handle<Node> leaf = root.FindDescendant("leaf");
+    EXPECT_EQ(Kavrin::Utils::GetTopMostCanvas(*leaf), root.Get<engine::Canvas>());
+    EXPECT_EQ(Utils::GetRect(leaf.Get(), leaf->Parent()), engine::Rect::FromSize({-100, -50}, {200, 100}));
+    GameObjectExt::SetLayer(root, "Overlay", true);
+    EXPECT_EQ(leaf->Layer(), "Overlay");
+
+    GameObjectExt::RemoveAllChildren(root);
+    Node& newcomer = Node::Create("new", &root);
+    Frames();
+    EXPECT_THAT(root.Children(), ElementsAre(&newcomer));
+}
