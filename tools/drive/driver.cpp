@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "platform/device.h"
 #include "screens/dialogs/base_dialog.h"
+#include "screens/home/portal_screen_object.h"
 #include "screens/registry/c_screen.h"
 
 namespace {
@@ -140,7 +141,10 @@ std::string Driver::ScreenName() const {
 std::vector<std::string> Driver::Dialogs() const {
     std::vector<std::string> names;
     for (const BaseDialog* dialog : engine::Scene::Current().FindAll<BaseDialog>()) {
-        names.emplace_back(engine::EnumName(dialog->type));
+        // A page may embed a dialog class as a panel of its own.
+        if (!dialog->GetNode().GetInParents<PortalScreenObject>()) {
+            names.emplace_back(engine::EnumName(dialog->type));
+        }
     }
     return names;
 }

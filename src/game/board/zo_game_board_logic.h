@@ -12,6 +12,11 @@
 // The board of one game and its rules. It knows no view and no record: those stand behind the context.
 class ZoGameBoardLogic {
 public:
+    // The size that a board is designed for. The rules themselves put no limit on the rows.
+    static constexpr int MAX_CELL_IN_COL = FIXED_BOARD_WIDTH;
+    static constexpr int MAX_LINE = 256;
+    static constexpr int GetInitLine(GameMode /*mode*/) { return INIT_LINE; }
+
     // The context must outlive the rules.
     explicit ZoGameBoardLogic(BoardContext& context) : _context(context) {}
 
