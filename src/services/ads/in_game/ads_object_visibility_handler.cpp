@@ -6,6 +6,7 @@
 #include "engine/draw/camera.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/ads/ad_placement.h"
 #include "services/ads/in_game/gadsme_manager.h"
 
@@ -100,9 +101,7 @@ void AdsObjectVisibilityHandler::Enter(AdsState state) {
         if (_curtainFirstHalf) _curtainFirstHalf->SetAnchoredPosition(FIRST_HALF_DEFAULT_HIDE_POS);
         if (_curtainSecondHalf) _curtainSecondHalf->SetAnchoredPosition(SECOND_HALF_DEFAULT_HIDE_POS);
         SetVisibleCurtain(true);
-        PlayCurtain(true, [this] {
-            if (OnHideImage) OnHideImage();
-        });
+        PlayCurtain(true, [this] { SwapPictureForAd(true); });
     }
 }
 
@@ -111,9 +110,15 @@ void AdsObjectVisibilityHandler::HideAds(bool closeCurtainFirst) {
     Enter(AdsState::None);
     PlayCurtain(closeCurtainFirst, [this] {
         SetVisibleGadsme(false);
-        if (OnShowImage) OnShowImage();
+        SwapPictureForAd(false);
     });
     _curtain.AppendCallback([this] { WillBeUpdated = false; });
+}
+
+// The slot lies over the picture, so an ad that is still loading must be kept unseen.
+void AdsObjectVisibilityHandler::SwapPictureForAd(bool adShows) const {
+    if (_gadsmeObjects) _gadsmeObjects->GetOrAdd<engine::CanvasGroup>().SetAlpha(adShows ? 1 : 0);
+    if (const engine::Action& notify = adShows ? OnHideImage : OnShowImage) notify();
 }
 
 void AdsObjectVisibilityHandler::PlayCurtain(bool closeFirst, engine::Action behindCurtain) {

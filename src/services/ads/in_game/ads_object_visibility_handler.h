@@ -40,6 +40,7 @@ protected:
 
 private:
     void Enter(AdsState state);
+    void SwapPictureForAd(bool adShows) const;
     void PlayCurtain(bool closeFirst, engine::Action behindCurtain);
 
     engine::Handle<platform::AdPlacement> _gadsmePlacement;
