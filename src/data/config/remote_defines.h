@@ -37,9 +37,11 @@ inline constexpr std::string_view NUMBERS_PER_STAGE_JOURNEY = "NumbersPerStageJo
 inline constexpr std::string_view CHEAT_NUM_ICE = "CheatNumIce";
 inline constexpr std::string_view REVIVE_CONFIG = "ReviveConfig";
 inline constexpr std::string_view MAIN_TUT_BACK_HOME = "mainTutBackHome";
+// NOLINTBEGIN(bugprone-reserved-identifier): the constants are named after their keys.
 inline constexpr std::string_view F_B__ACHIEVED__LEVEL = "FB_Achieved_Level";
 inline constexpr std::string_view F_B__INITIATED__CHECKOUT = "FB_Initiated_Checkout";
 inline constexpr std::string_view F_B__UNLOCKED__ACHIEVEMENT = "FB_Unlocked_Achievement";
+// NOLINTEND(bugprone-reserved-identifier)
 inline constexpr std::string_view FAKE_REVIEW = "FakeReview";
 inline constexpr std::string_view CUSTOM_SEGMENT = "CustomSegment";
 

@@ -53,11 +53,9 @@ public:
     // Throws std::invalid_argument for a text that is not UTF-8.
     template <class T>
     static std::string ToJson(T& object, std::string_view typeName = {}) {
-        std::string json = "{";
-        RecordFields fields(json);
-        object.ListFields(fields);
-        if (std::string type(typeName); !type.empty()) fields("$type", type);
-        return json + '}';
+        std::string json;
+        WriteObject(json, object, typeName);
+        return json;
     }
 
     // Reads over what `object` holds. False, with nothing changed, unless the text is a JSON object.
@@ -102,9 +100,18 @@ private:
     }
 
     template <class T>
+    static void WriteObject(std::string& json, T& object, std::string_view typeName) {
+        json += '{';
+        RecordFields fields(json);
+        object.ListFields(fields);
+        if (std::string type(typeName); !type.empty()) fields("$type", type);
+        json += '}';
+    }
+
+    template <class T>
     static void Write(std::string& json, T& value) {
         if constexpr (HAS_FIELDS<T>) {
-            json += ToJson(value);
+            WriteObject(json, value, {});
         } else if constexpr (std::is_enum_v<T>) {
             stored_text::Append(json, engine::EnumName(value));
         } else if constexpr (IS_NULLABLE<T>) {

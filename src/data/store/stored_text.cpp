@@ -17,9 +17,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Each character beside the letter of its escape.
-constexpr std::string_view ESCAPED{"\"\\\b\f\n\r\t\a\0", 9};
-constexpr std::string_view ESCAPE_LETTERS = "\"\\bfnrta0";
+// The control characters that have a letter for an escape, and those letters.
+constexpr std::string_view ESCAPED{"\b\f\n\r\t\a\0", 7};
+constexpr std::string_view ESCAPE_LETTERS = "bfnrta0";
 
 void AppendCodeUnit(std::string& json, unsigned unit) {
     json += fmt::format("\\u{:04x}", unit);
@@ -114,7 +114,8 @@ void Append(std::string& json, std::string_view value) {
                                        std::find_if(value.begin() + at, value.end(), IsAscii));
             AppendBeyondAscii(json, run);
             at += run.size() - 1;
-        } else if (c >= ' ' && c != '"' && c != '\\') {
+        } else if (c >= ' ') {
+            if (c == '"' || c == '\\') json += '\\';
             json += c;
         } else if (const auto escape = ESCAPED.find(c); escape != std::string_view::npos) {
             json += {'\\', ESCAPE_LETTERS[escape]};
