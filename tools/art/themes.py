@@ -67,15 +67,6 @@ def bamboo():
     return group(at(14, 0, joints, sprays), at(400, 30, joints, sprays, flip=True), opacity=0.24)
 
 
-def dusk():
-    return (
-        circle(330, 850, 70, "#FFB877", 0.18)
-        + swell(835, 210, 54, "#2A1638", 0.4)
-        + swell(868, 140, -30, "#2A1638", 0.5)
-        + scattered(20, circle(0, 0, 1, CREAM, 0.5))
-    )
-
-
 @dataclass(frozen=True)
 class Theme:
     name: str
@@ -167,18 +158,6 @@ THEMES = (
         ("#F7DAE2", "#FBE6EC"),
         ("#FFF1F4", "#FDE2EA"),
         petals,
-    ),
-    Theme(
-        "Ember",
-        "serif",
-        "#A8452F",
-        "#FFF1DC",
-        "#87617A",
-        ("#623A57", "#25132B"),
-        ("#C24E2C", "#822C17"),
-        ("#38203F", "#432849"),
-        ("#2A1838", "#5A2A48"),
-        dusk,
     ),
 )
 

@@ -139,5 +139,4 @@ PLACE = Place(
         (clam, "#2FB0C8"),
     ),
     scenes=SCENES,
-    gate=3,
 )

@@ -203,5 +203,4 @@ PLACE = Place(
         (palace, "#C56FA8"),
     ),
     scenes=SCENES,
-    gate=4,
 )

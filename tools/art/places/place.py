@@ -13,6 +13,6 @@ class Place:
     badges: tuple  # pairs of a prop and a background colour, one per badge level
     scenes: tuple  # one per two levels
     cover: int = 0  # the scene of its card and its announcement
-    gate: int = 1  # the scene that is seen through its gate
+    gate: int = -1  # the scene that is seen through its gate: where the way leads
     decorations: tuple = ()  # props along an event's strip
     tint: str = ""  # the pale colour of an event's page and dialogs

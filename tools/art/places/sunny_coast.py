@@ -89,4 +89,5 @@ PLACE = Place(
     obstacles=((grain, WOOD), (crate, "#D39C5C"), (planks, "#6FB3B0")),
     badges=((crab, "#FFE3A3"), (sailboat, SKY), (lighthouse, "#FF9E7D")),
     scenes=SCENES,
+    gate=1,
 )

@@ -152,5 +152,4 @@ PLACE = Place(
         (castle, "#5B479F"),
     ),
     scenes=SCENES,
-    gate=4,
 )
