@@ -45,5 +45,8 @@ protected:
         return parameters;
     }
 
-    void SetUp() override { Configure(); }
+    void SetUp() override {
+        Configure();
+        SeedRecord("ThemeProfileData", {{"State", 2}});  // past the theme tutorial
+    }
 };

@@ -5,6 +5,7 @@
 #include "engine/draw/image.h"
 #include "engine/layout/binding.h"
 #include "engine/ui/label.h"
+#include "progression/journey/journey_controller.h"
 #include "screens/home/portal_screen_object.h"
 #include "screens/language/texts.h"
 #include "screens/tabs/tab_defines.h"
@@ -15,13 +16,13 @@ REGISTER_COMPONENT(JourneyPanel);
 
 namespace {
 
-/// A journey that brings no card art takes that of the built-in journey of its index, or else of the last.
+/// A journey that brings no card art takes the default of its index, or else the last default.
 const JourneyShortcutAsset& LookOf(const JourneyLevelData& journey, int index) {
-    const std::vector<JourneyLevelData>& builtIn = Journey::Ins().journeyLevelData;
     const JourneyShortcutAsset& own = journey.journeyAsset.JourneyShortcutAsset;
-    if (own.IsValid() || builtIn.empty()) return own;
-    return builtIn[std::min(static_cast<size_t>(index), builtIn.size() - 1)]
-        .journeyAsset.JourneyShortcutAsset;
+    const JourneyController* controller = JourneyController::Ins();
+    if (own.IsValid() || !controller || controller->DefaultHomeJourneyAssetList.Data.empty()) return own;
+    const auto& defaults = controller->DefaultHomeJourneyAssetList.Data;
+    return defaults[std::min(static_cast<size_t>(index), defaults.size() - 1)].AssetData;
 }
 
 }  // namespace

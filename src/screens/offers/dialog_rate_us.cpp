@@ -100,7 +100,6 @@ void DialogRateUs::ChangeState(State state) {
     if (state == State::GiveFeedback) {
         _inputField->SetText({});
         OnTextAreaValueChanged({});
-        _inputField->Focus();
     }
 }
 

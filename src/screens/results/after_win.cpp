@@ -32,8 +32,11 @@ void ShowBadge(DialogCollectBadge& dialog, void (*onCollected)(DialogCollectBadg
 void OnJourneyBadgeCollected(DialogCollectBadge& dialog) {
     GlobalVariables::Instance().IsCollectJourneyBadge = false;
     if (JourneyController* journey = JourneyController::Ins()) {
-        journey->DisableTouch();
-        if (Journey::Ins().LevelCount() < Kavrin::UserProfileData::Ins().journeyLevelToPlay) {
+        // When time ran out the map is already the next journey's, and no badge flies that would unlock it.
+        const int levelToPlay = Kavrin::UserProfileData::Ins().journeyLevelToPlay;
+        const LevelData* won = Journey::Ins().GetLevel(levelToPlay - 1);
+        if (won && won->hasBadge) journey->DisableTouch();
+        if (Journey::Ins().LevelCount() < levelToPlay) {
             journey->StartRoutine(journey->CompleteJourney());
         }
     }

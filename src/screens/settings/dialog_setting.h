@@ -32,6 +32,13 @@ public:
     static void PlayHelpCenter();
     static void SyncScoreToLeaderboard();
 
+    // Hooks for a games service that needs steps of its own; this one needs none, and nothing calls them.
+    static engine::Routine ShowAchievementsUI() { co_return; }
+    static engine::Routine ShowLeaderboardUI() { co_return; }
+    static engine::Routine AuthenticateAsync() { co_return; }
+    /// Gives a picture's node its present size as its own.
+    static void SetSizeSetting(engine::Node& image) { image.SetSizeDelta(image.Size()); }
+
     void Describe(engine::Fields& fields) override;
 
     /// The running game's board view; empty again once that game is gone.

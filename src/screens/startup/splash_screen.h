@@ -19,6 +19,7 @@ public:
 
     /// The start-up of systems with a tracking prompt, which this one is not: nothing starts it.
     engine::Routine DoSplash();
+    static engine::Routine RequestAuthorization() { co_await engine::NextFrame(); }
     void DidBecomeActive() { _canShowATT = true; }
 
     void Describe(engine::Fields& fields) override;

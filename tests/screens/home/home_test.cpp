@@ -1,3 +1,4 @@
+#include "core/utils/game_utils.h"
 #include "data/content/level_data.h"
 #include "data/records/journey_profile_data.h"
 #include "game/scene/game.h"
@@ -35,8 +36,28 @@ TEST_F(HomeTest, EveryTabOpensFromEveryOtherAndATapDuringAChangeIsIgnored) {
     EXPECT_FALSE(HasButton("tab_score"));
 }
 
+TEST_F(HomeTest, AFreshInstallReachesEveryTabByTapsAlone) {
+    SetRemote(nlohmann::json::object());
+    LaunchToMain();
+    Click("skip");
+    Click("confirm");
+    AwaitScreen("ClassicGameScreen");
+    AwaitReady();
+    Click("home");
+    AwaitDialog("AchievementLeaderboardAnnouncement");
+    Click("confirm");
+    Wait(1);
+    Click("cancel");
+    Click("close");
+    for (const std::string tab : {"Daily", "Journey", "Score", "Home"}) {
+        OpenTab("tab_" + GameUtils::ToLowerAndNoSpace(tab));
+        EXPECT_EQ(TabSystem::LastTab(), tab);
+    }
+}
+
 TEST_F(HomeTest, AGameReturnsToTheTabItStartedFromUnderThatTabsReason) {
-    LaunchToHome({{"Score", {11, 22, 33, 44, 55}}, {"TabToOpen", "No such tab"}});
+    LaunchToHome(
+        {{"Score", {11, 22, 33, 44, 55}}, {"lastLoginDate", Now().ToString()}, {"TabToOpen", "No such tab"}});
     EXPECT_EQ(TabSystem::LastTab(), "Home");
     OpenTab("tab_score");
     EXPECT_TRUE(HasText("33"));
@@ -154,21 +175,25 @@ TEST_F(HomeTest, AJourneyGameSavedWithoutItsModeIsResumedByWhatIsLeftOfIt) {
 }
 
 TEST_F(HomeTest, ALinkBringsBackAReminderThatWasAlreadyShownToday) {
+    SetRemote(nlohmann::json::object());
     options.link = "tessalydl://journey";
     LaunchOnJourney();
     AwaitDialog("UnlockJourney");
 
     options.link.clear();
-    SetRemote(nlohmann::json::object());
+    SetClock(Now().AddDays(2));  // the first bundled event has begun
     Restart();
-    while (!Dialogs().empty()) {
-        Click("close");
-        Wait(1.5);
+    for (const char* tab : {"tab_score", "tab_home"}) {
+        while (!Dialogs().empty()) {
+            Click("close");
+            Wait(1.5);
+        }
+        OpenTab(tab);
     }
-    OpenTab("tab_score");
     EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_TRUE(HasButton("join_event"));
     SendLink("tessalydl://event");
-    OpenTab("tab_home");
+    OpenTab("tab_score");
     AwaitDialog("UnlockEvent");
 }
 

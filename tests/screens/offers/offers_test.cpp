@@ -23,6 +23,7 @@ TEST_F(OffersTest, ALowRatingBecomesAFeedbackMailWhenTheSwitchIsOn) {
     Click("star_4");
     Click("confirm");
     EXPECT_FALSE(HasButton("confirm"));
+    Click("feedback");
     Type("1+1 &cc=x");
     Click("confirm");
     EXPECT_THAT(TracedNames("open"),

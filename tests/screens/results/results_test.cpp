@@ -60,6 +60,38 @@ TEST_F(ResultsTest, AClassicGameWithoutARecordCanBeRetriedAtOnce) {
     EXPECT_EQ(Look().score, 0);
 }
 
+TEST_F(ResultsTest, WithInterstitialsEveryStepGoesOnAfterItsAdAndOnlyOnce) {
+    SetSettings({{"ads", "all"}});
+    Configure(
+        {{"EnableUnexpectedAds", true}, {"TimeWaitToShowInterstitial", 0}, {"WaitingTimeForFirstInters", 0}});
+    int ads = 0;
+    const auto closeAdsUntil = [&](const std::string& button) {
+        while (!HasButton(button)) {
+            Await(button, [&] { return HasButton(button) || HasButton("ad_close"); });
+            if (!HasButton("ad_close")) break;
+            Click("ad_close");
+            ++ads;
+        }
+    };
+    LaunchOnJourney();
+    Wait(10);
+    PlayJourney();
+    closeAdsUntil("hint");
+    EXPECT_EQ(ads, 1);
+    Wait(10);
+    WinLevel();
+    closeAdsUntil("next");
+    EXPECT_EQ(ads, 2);
+    Wait(10);
+    Tap("next");
+    Tap("next");
+    Await("the level", [&] { return HasButton("ad_close") || !HasDialog("Win"); });
+    EXPECT_TRUE(HasDialog("Win"));
+    closeAdsUntil("hint");
+    EXPECT_EQ(ads, 3);
+    EXPECT_EQ(CountTraced("event", "level_start"), 2);
+}
+
 TEST_F(ResultsTest, ALostGemLevelShowsTheGemsStillMissing) {
     LaunchAtLevel(
         [](const LevelData& level) { return level.Mode == GameMode::Gem && level.gemAmount.size() == 1; });
@@ -123,6 +155,7 @@ TEST_F(ResultsTest, TheSecondLevelOfTheDayAsksForARatingOnTheWayHome) {
     Wait(1);
     EXPECT_TRUE(HasText("Level 1 completed"));
     Click("next");
+    Wait(5);
     WinLevel();
     AwaitButton("next");
     Click("home");
@@ -156,6 +189,23 @@ TEST_F(ResultsTest, AWonBadgeIsCollectedAndTheFooterAnswersAgain) {
     Click("confirm");
     AwaitNoDialog();
     AwaitButton("tab_home");
+}
+
+TEST_F(ResultsTest, ABadgeWonAfterTheJourneysEndDoesNotLockTheNextJourney) {
+    LaunchAtLevel([](const LevelData& level) { return level.hasBadge; });
+    PlayJourney();
+    AwaitReady();
+    SetClock(Now().AddDays(60));
+    WinLevel();
+    Click("continue");
+    for (int popups = 0; popups < 4 && WaitUntil([this] { return !Dialogs().empty(); }, 3); ++popups) {
+        Wait(3);
+        Tap(HasButton("close") ? "close" : "confirm");
+        Wait(2);
+    }
+    EXPECT_EQ(Profile().currentJourneyEvent, 1);
+    AwaitButton("tab_home");
+    AwaitButton("play");
 }
 
 TEST_F(ResultsTest, AWonDayFillsItsBadgeBeforeItCanBeLeft) {
