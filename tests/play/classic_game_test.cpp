@@ -156,6 +156,34 @@ TEST_F(ClassicGame, ALossCanBeRevivedOnceForFreeAndThenRetried) {
     EXPECT_EQ(Count("event", "revive_result"), 2);
 }
 
+TEST_F(ClassicGame, NothingLeadsAwayFromALossBeforeItsOffer) {
+    SeedRecord("ThemeProfileData", {{"State", 2}});
+    ContinueClassic({"5 5 1 2"}, 0);
+    TapPair({0, 0}, {1, 0});
+    Tap("theme");
+    Click("close");
+    Await("the offer", [] { return HasButton("home") || HasButton("revive"); });
+    EXPECT_FALSE(HasButton("home"));
+}
+
+TEST_F(ClassicGame, APraiseDoesNotFollowThePlayerHome) {
+    ContinueClassic({"5 -1 -1 -1 -1 -1 -1 5 2"});
+    TapPair({0, 0}, {7, 0});
+    AwaitDialog("Effect");
+    Click("home");
+    AwaitScreen("PortalScreen");
+    AwaitNoDialog();
+}
+
+TEST_F(ClassicGame, ASettingsDialogThatIsClosingStartsNoTutorial) {
+    StartClassic();
+    Click("settings");
+    Click("close");
+    Tap("tutorial");
+    AwaitReady();
+    EXPECT_EQ(ScreenName(), "ClassicGameScreen");
+}
+
 TEST_F(ClassicGame, ADeadSavedBoardIsLostWhenContinued) {
     OfferRevive(false);
     LaunchToHome(SavedClassicGame({"1 2 3"}, 0));

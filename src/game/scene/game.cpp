@@ -198,7 +198,7 @@ void Game::ScaleScreenJourney() {
     _canvas->SetMatch(MATCH_WEIGHT);
     const float scale = ScreenUtils::GetRatio() / RATIO_9_16 + TAB_SCALE_MARGIN;
     tabs->GetNode().SetLocalScale(scale);
-    if (engine::Node* background = tabs->imgBG()) background->SetLocalScale(1);
+    if (engine::Node* background = tabs->imgBG()) background->SetLocalScale({1 / scale, 1});
     if (const auto* top = _uiLayer1->GetInChildren<JourneyTopHolderController>(engine::Search::All)) {
         for (engine::Node* bar : {&top->GetTabEvent(), &top->GetTabNormal(), &top->GetTabAward()}) {
             bar->SetLocalScale(scale);

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "game/flow/game_manager.h"
 #include "presentation/board/board_labels.h"
 #include "presentation/board/zo_game_animation.h"
 #include "presentation/board/zo_game_board_ui.h"
@@ -52,6 +53,8 @@ void ThemeButton::SetInteractable(bool interactable) {
 }
 
 void ThemeButton::OnClick() {
+    // The button lies above the input blocker, also while a result is on its way.
+    if (GameManager::Ins().HoldsInputBlocker() || GameManager::Ins().IsEndGame) return;
     if (!ThemeProfileData::Ins().IsUnlocked()) {
         SoundManager::Instance().PlaySoundDisableClick();
         if (!_unlockText) PlayAnimTextUnlock();

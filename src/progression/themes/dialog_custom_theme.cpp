@@ -5,6 +5,7 @@
 #include "data/content/game_defines_data.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/layout/binding.h"
+#include "presentation/common/play.h"
 #include "progression/themes/custom_theme_item.h"
 #include "services/analytics/tracking_utils.h"
 
@@ -48,7 +49,7 @@ void DialogCustomTheme::Show(bool animation) {
 }
 
 void DialogCustomTheme::Hide(bool animation) {
-    EventDispatch::RaiseEventWithData(false, Kavrin::Event::SetInputBlocker);
+    Play::ReleaseInputBlocker();
     BaseDialog::Hide(animation);
 }
 

@@ -63,6 +63,9 @@ void BaseDialog::Hide(bool animation) {
     tween::Kill(*contentFrame);
     tween::Kill(*canvasGroup);
     _animation = StartHideAnimation().OnComplete([this] { GetNode().SetActive(false); });
+    // A dialog that is on its way out has been answered.
+    canvasGroup->interactable = false;
+    _animation.OnKill([group = canvasGroup] { group->interactable = true; });
     Announce(OnHideTweenCompleted);
 }
 
