@@ -173,6 +173,19 @@ TEST_F(LevelTest, ThereIsNoLevelAfterTheLastButHome) {
     AwaitScreen("PortalScreen");
 }
 
+TEST_F(LevelTest, TheTutorialTakesTapsAfterAWin) {
+    Enter({GamePlay::Daily, GameMode::Score});
+    WinLevel();
+    Click("continue");
+    DismissAnnouncements();
+    Click("tab_home");
+    DismissAnnouncements();
+    Click("settings");
+    Click("tutorial");
+    AwaitScreen("TutorialGameScreen");
+    AwaitReady();
+}
+
 TEST_F(LevelTest, ARetriedDailyChallengeStartsFromTheSameBoard) {
     Enter({GamePlay::Daily, GameMode::Score});
     const Rows first = Look().board;

@@ -50,6 +50,8 @@ void TutorialFlow::Play() {
 }
 
 void TutorialFlow::Start(ZoTutorialController& controller) {
+    // The last game may have ended, and an ended game takes no taps.
+    _manager.IsEndGame = false;
     controller.ClearTutorialAction();
     controller.OnTutorialComplete.Connect(_manager.Round(), [this] { OnTutorialComplete(); });
     _steps = std::make_unique<TutorialSteps>(*_manager.GetGameRef(), controller);
