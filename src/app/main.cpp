@@ -27,6 +27,7 @@ engine::Routine OpenDevicesIE() {
     co_await engine::NextFrame();
     engine::Global<engine::AudioDevice>().Open();
     engine::Global<platform::Vibration>().SetMotor(platform::MakeControllerMotor());
+    engine::Global<platform::Vibration>().Init();
 }
 
 void Play(const LaunchOptions& options, engine::WindowOptions windowOptions) {

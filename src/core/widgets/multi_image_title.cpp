@@ -27,7 +27,7 @@ void MultiImageTitle::SetupTitle() {
 }
 
 engine::Tween MultiImageTitle::ScaleContinuouslyTitle() {
-    const engine::Sequence sequence(*this);
+    engine::Sequence sequence(*this);
     for (const auto& piece : loseTitle) {
         sequence.Append(
             engine::tween::Scale(piece->GetNode(), 1, POP_SECONDS).SetEase(engine::Ease::OutBack));

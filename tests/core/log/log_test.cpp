@@ -77,3 +77,12 @@ TEST_F(LogTest, TheFrameRateSettles) {
     Wait(2);
     EXPECT_EQ(Find("frame_rate").GetInChildren<engine::Label>()->Text(), "16.7 ms (60 fps)");
 }
+
+TEST_F(LogTest, AWatchedNodeLogsBothSwitches) {
+    std::vector<std::string> lines;
+    engine::Global<engine::Log>().OnLine.Connect(
+        runtime, [&](auto, const std::string& line) { lines.push_back(line); });
+    Build(R"({"name": "door", "OnVisibleLogStackTrace": {}})").SetActive(false);
+    EXPECT_THAT(lines,
+                ElementsAre(testing::StartsWith("[@Jorn] door: enabling"), testing::HasSubstr("disabling")));
+}
