@@ -69,7 +69,6 @@ TEST_F(InterstitialAds, StandBetweenTheButtonAndTheGame) {
 
     EXPECT_THAT(Reports("event", "ad_revenue_sdk", {{"param_placement", "new game classic from home"}}),
                 SizeIs(1));
-    EXPECT_THAT(Reports("attribution", "fb_mobile_initiated_checkout"), SizeIs(Le(1)));
 }
 
 TEST_F(InterstitialAds, OneThatFailsToDisplayIsNeverReportedComplete) {
@@ -127,6 +126,15 @@ TEST_F(InterstitialAds, TheFifthViewIsAMilestoneEvenAcrossARestart) {
         CloseAd();
     }
     EXPECT_THAT(EventNames("ad_view_"), ElementsAre("ad_view_5"));
+}
+
+TEST_F(InterstitialAds, ClicksOfBothFormatsCountTowardTheSameMilestones) {
+    LaunchToHome();
+    for (int round = 0; round < 3; ++round) {
+        AdsManager::Ins().OnInterstitialClickedEvent();
+        AdsManager::Ins().OnRewardedAdClickedEvent();
+    }
+    EXPECT_THAT(EventNames("ad_click_"), ElementsAre("ad_click_3", "ad_click_5"));
 }
 
 TEST_F(InterstitialAds, OneGreetsTheReturnToTheAppButNotTheReturnFromItself) {

@@ -4,7 +4,6 @@
 namespace {
 
 using namespace testing;
-using platform::AdFormat;
 
 using RewardedAds = ServicesTest;
 

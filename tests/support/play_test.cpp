@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/event_catalogue.h"
+
 void PlayTest::TearDown() {
     Quit();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
@@ -106,6 +108,10 @@ std::vector<std::string> PlayTest::TakeErrors() {
 }
 
 std::vector<engine::TraceEntry>& PlayTest::AllTraced() {
-    std::ranges::move(TakeTrace(), std::back_inserter(_traced));
+    for (engine::TraceEntry& entry : TakeTrace()) {
+        const auto fault = entry.kind == "event" ? CatalogueFault(entry) : std::nullopt;
+        if (fault) ADD_FAILURE() << *fault;
+        _traced.push_back(std::move(entry));
+    }
     return _traced;
 }

@@ -11,7 +11,8 @@
 #include "support/temp_folder.h"
 
 /// The whole game on a fresh data folder, played through the Driver's operations. A step that does not
-/// come about throws, saying what is on screen instead. An error that the test has not taken fails it.
+/// come about throws, saying what is on screen instead. An error that the test has not taken fails it,
+/// and so does an analytics event that is not in the catalogue.
 class PlayTest : public testing::Test, public Driver {
 protected:
     void TearDown() override;
