@@ -37,7 +37,6 @@ protected:
     /// Takes the last pair of a dead board, and waits for the Revive or GameOver dialog.
     void LoseGame();
 
-private:
     /// The dialog that has ended the game, or an empty text.
     std::string Outcome() const;
     void AwaitReadyOrOutcome();

@@ -33,6 +33,8 @@ public:
     engine::Vec2 BoardPosition() const { return _content->Position(); }
     void SetBoardPosition(engine::Vec2 position) { _content->SetPosition(position); }
     engine::Vec2 GetViewSize() const { return _viewSize; }
+    // The window's top and bottom.
+    engine::Vec2 GetMinMaxY() const { return {_viewSize.y / 2, -_viewSize.y / 2}; }
     float GetLineHeight() const { return _lineHeight; }
     float Offset() const { return _content->LocalPosition().y; }
     float GetContentHeight() const { return Height(_lines.LineCount()); }

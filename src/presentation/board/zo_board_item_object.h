@@ -50,6 +50,9 @@ public:
     void SetNumberVisible(bool visible);
     // Only a live number takes the colour; a gem's and a cleared number's are the theme's.
     void SetNumberColor(engine::Color color);
+    // A cleared number is told apart by its colour, so this only brings the blocks and the tap area up to
+    // date.
+    void SetNumberAlpha(float /*alpha*/) { SetEnableInput(_isActive); }
     void SetWoodBlockColor(engine::Color color);
     void SetOpacity(float alpha);
     void UpdateColorNumberRender(engine::Color color, bool changingTheme = false);

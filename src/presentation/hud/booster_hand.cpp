@@ -34,7 +34,8 @@ void BoosterHand::ShowHandHint(Booster type) {
     if (_handHint->Alpha() != 0 && _handHint->GetNode().IsActiveInHierarchy()) return;
     Hide();
     ChangeHandHintPosition(type);
-    tween::Delay(*this, REVEAL_SECONDS, [this] {
+    _reveal.Kill();
+    _reveal = tween::Delay(*this, REVEAL_SECONDS, [this] {
         if (std::exchange(TipStep(), NO_TIP_PENDING) != NO_TIP_PENDING) return;
         Show();
         ZoGameAnimation::ZoHandPulse(*_handHint);
@@ -54,6 +55,7 @@ void BoosterHand::PulseOver(Booster type) {
 }
 
 void BoosterHand::PopAway() {
+    _reveal.Kill();
     HideHandHint();
     Node& hand = _handHint->GetNode();
     tween::Kill(hand);

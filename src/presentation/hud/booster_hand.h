@@ -30,4 +30,5 @@ private:
     engine::Handle<BoosterBar> _boosters;
     engine::Handle<engine::Graphic> _handHint;
     engine::Tween _seq;
+    engine::Tween _reveal;
 };

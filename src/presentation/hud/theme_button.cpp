@@ -3,6 +3,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/log/game_log.h"
 #include "data/records/theme_profile_data.h"
+#include "engine/draw/sorting_group.h"
 #include "engine/layout/binding.h"
 #include "engine/locale/localization.h"
 #include "engine/tween/clip_player.h"
@@ -36,7 +37,7 @@ REGISTER_COMPONENT(ThemeButton);
 
 void ThemeButton::Describe(Fields& fields) {
     fields("customThemeBtn", _customThemeBtn)("themeLockIcon", _themeLockIcon)("animTheme", _animTheme);
-    fields("themeTutorial", _themeTutorial)("handHintTheme", _handHintTheme);
+    fields("themeTutorial", _themeTutorial)("handHintTheme", _handHintTheme)("sortingGroup", _sortingGroup);
 }
 
 bool ThemeButton::IsTutorialPending() {
@@ -74,6 +75,7 @@ void ThemeButton::CheckShowThemeTutorial() {
     _themeLockIcon->SetActive(false);
     if (Labels() && Labels()->ThemeCondition()) Labels()->ThemeCondition()->GetNode().SetActive(false);
     Play::SetInputBlocker(true);
+    _sortingGroup->SetOrder(1);
     SoundManager::Instance().Play("ThemeTutorial");
     _themeTutorial->SetAlpha(0);
     _themeTutorial->GetNode().SetActive(true);
@@ -86,6 +88,7 @@ void ThemeButton::HideThemeTutorial() {
     tween::Fade(*_themeTutorial, 0, OVERLAY_SECONDS).OnComplete([this] {
         tween::Kill(_handHintTheme->GetNode());
         _themeTutorial->GetNode().SetActive(false);
+        _sortingGroup->SetOrder(0);
         ThemeProfileData::Ins().SetTutorialShowed();
     });
 }

@@ -28,6 +28,8 @@ private:
     engine::Handle<engine::ClipPlayer> _animTheme;
     engine::Handle<engine::CanvasGroup> _themeTutorial;
     engine::Handle<engine::Graphic> _handHintTheme;
+    // Lifts the button over the input blocker while the tutorial waits for its tap.
+    engine::Handle<engine::SortingGroup> _sortingGroup;
     bool _showingThemeTutorial = false;
     engine::Tween _unlockText;
 };

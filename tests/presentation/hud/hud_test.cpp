@@ -1,0 +1,171 @@
+#include "data/content/gem_collector.h"
+#include "data/defines.h"
+#include "data/records/theme_profile_data.h"
+#include "engine/base/format.h"
+#include "engine/draw/image.h"
+#include "engine/ui/label.h"
+#include "game/flow/global_info.h"
+#include "presentation/common/play.h"
+#include "presentation/gems/gem_ui.h"
+#include "presentation/gems/topbar_gem_mode.h"
+#include "presentation/hud/top_bar.h"
+#include "presentation/view_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class HudTest : public ViewTest {
+protected:
+    // Per slot of the top bar its count, or "done".
+    static std::vector<std::string> GemBar() {
+        std::vector<std::string> slots;
+        for (const auto& gem : Hud().topbarGemMode()->GemUIList()) {
+            slots.push_back(gem->gemAmount->GetNode().IsActive() ? gem->gemAmount->Text() : "done");
+        }
+        return slots;
+    }
+    void RestartWithGems(std::vector<int> amounts) {
+        Profile().ForceGemAmount = std::move(amounts);
+        GameManager::Ins().OnRestart();
+    }
+};
+
+TEST_F(HudTest, ANewLevelRunsOneTargetPanelAndThenTakesTaps) {
+    StartLevel(GameMode::Score);
+    EXPECT_NEAR(SecondsUntil([] { return !Hud().IsInputBlock(); }), 3.8, 0.05);
+    EXPECT_EQ(std::ranges::count(TracedNames("sound"), "ShowTarget"), 1);
+    EXPECT_TRUE(Hud().GetTopBar()->TargetScoreHolder().IsActiveInHierarchy());
+}
+
+TEST_F(HudTest, ATargetOfZeroFillsTheBarWithoutDividing) {
+    StartLevel(GameMode::Score);
+    Hud().GetTopBar()->FillGameScore(5, 0);
+    Wait(1);
+    const engine::Node& fill = *Hud().GetNode().FindDescendant("fill");
+    EXPECT_EQ(fill.Size().x, fill.Parent()->Size().x);
+}
+
+TEST_F(HudTest, GemsKeepTheirKindFromThePanelToTheTopBarAndAreCountedOnLanding) {
+    StartLevel(GameMode::Gem);
+    RestartWithGems({3, 0, 1});
+    const auto shown = Hud().GetNode().FindDescendant("panel_gems")->GetAllInChildren<GemUI>();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_LT(shown[0]->GetNode().WorldRect().max.x, shown[1]->GetNode().WorldRect().min.x);
+    EXPECT_EQ(shown[1]->GetNode().Get<engine::Image>()->GetPicture(),
+              Play::Gems().Item(Play::GemPictureOf(2)));
+    EXPECT_NEAR(SecondsUntil([] { return !Hud().IsInputBlock(); }), 4.2, 0.05);
+    EXPECT_THAT(GemBar(), ElementsAre("3", "1"));
+
+    SetBoard({engine::Format("g5:{0} g5:{1} 1", Play::GemPictureOf(0), Play::GemPictureOf(2))});
+    TapPair({0, 0}, {1, 0});
+    Wait(0.9);
+    EXPECT_THAT(GemBar(), ElementsAre("3", "1"));
+    Wait(0.2);
+    EXPECT_THAT(GemBar(), ElementsAre("2", "done"));
+    EXPECT_EQ(std::ranges::count(TracedNames("sound"), "GemCollected"), 2);
+}
+
+TEST_F(HudTest, AGemWithoutASlotIsCountedWithoutAFlight) {
+    StartLevel(GameMode::Gem);
+    RestartWithGems({3});
+    SetBoard({engine::Format("g5:{0} 5 1", Play::GemPictureOf(1))});
+    TapPair({0, 0}, {1, 0});
+    AwaitReady();
+    EXPECT_EQ(Profile().GemModeCollectedCur().Count(1), 1);
+}
+
+TEST_F(HudTest, AMechanicIsExplainedBeforeItsLevelUntilOneIsWon) {
+    StartLevel(GameMode::Block, SubGameMode::None, false);
+    for (const char* button : {"continue", "close"}) {
+        Click(button);
+        AwaitNoDialog();
+        AwaitReady();
+        GameManager::Ins().OnRestart();
+    }
+    EXPECT_TRUE(HasDialog("MechanicTutorial"));
+    ASSERT_THAT(TracedNames("event"), Contains("tutorial_mechanic_continue"));
+    const auto events = Traced("event");
+    const auto close = std::ranges::find(events, "tutorial_mechanic_close", &engine::TraceEntry::name);
+    ASSERT_NE(close, events.end());
+    EXPECT_EQ(std::get<std::string>(close->params.at("name")), "block");
+    EXPECT_EQ(std::ranges::count(TracedNames("sound"), "ShowTarget"), 2);
+}
+
+TEST_F(HudTest, WithoutHintsAVideoGrantsSomeAndShowsNone) {
+    ContinueClassic({"5 5 1 2"});
+    GlobalInfo::Info().NumHints = 0;
+    Hud().UpdateBoosterNumbers();
+    Wait(5);
+    EXPECT_TRUE(HasText("+"));
+    Click("hint");
+    Click("ad_close");
+    Await("the reward", [this] { return Look().hints > 0; });
+    EXPECT_FALSE(HasText("+"));
+    EXPECT_TRUE(Board().HintHighlightTiles().empty());
+    EXPECT_THAT(TracedNames("event"), Contains("get_hint_with_reward"));
+}
+
+TEST_F(HudTest, AddGoesThroughAnInterstitialOnlyOnceThePacingHasPassed) {
+    SetSettings({{"ads", "all"}});
+    ContinueClassic({"1 2 3"});
+    Click("add");
+    EXPECT_EQ(Look().adds, 4);
+    Wait(Kavrin::Defines::Ins().TimePacingAddRow + 1);
+    Click("add");
+    Await("the ad", [] { return HasButton("ad_close"); });
+    EXPECT_EQ(Look().adds, 4);
+    Click("ad_close");
+    Await("the added rows", [this] { return Look().adds == 3; });
+}
+
+TEST_F(HudTest, APlayerWithoutAPairIsPointedToAddAfterThreeMinutes) {
+    nlohmann::json profile = SavedClassicGame({"1 2 3"});
+    profile["checkHandHint"] = 2;
+    LaunchToHome(profile);
+    Click("continue");
+    AwaitReady();
+    EXPECT_NEAR(SecondsUntil([] { return HasText("Stuck?"); }, 200), 180, 1);
+    Click("add");
+    EXPECT_FALSE(HasText("Stuck?"));
+}
+
+TEST_F(HudTest, TheThemeButtonExplainsItsLockAndLaterEndsItsOwnTutorial) {
+    ContinueClassic({"5 5 1 2"});
+    auto& themes = Kavrin::ThemeProfileData::Ins();
+    themes.State = Kavrin::ThemeProfileData::NOT_OFFERED;
+    Click("theme");
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_THAT(TracedNames("sound"), Contains("ButtonDisable"));
+
+    for (int stage = 0; stage < 3; ++stage) themes.NextStage();
+    Wait(1);
+    EXPECT_FALSE(HasButton("home"));
+    Click("theme");
+    Click("close");
+    AwaitNoDialog();
+    EXPECT_TRUE(Look().ready);
+    EXPECT_EQ(themes.State, Kavrin::ThemeProfileData::TUTORIAL_SHOWN);
+}
+
+TEST_F(HudTest, PraiseShowsOncePerStageAndTakesNoTaps) {
+    Rows rows = Filler(9);
+    rows[0] = "1 2 1 2 1 2 1 2 5";
+    rows[1] = "5 4 3 4 3 4 3 4 7";
+    rows[2] = "7 2 1 2 1 2 1 2 1";
+    ContinueClassic(rows);
+    TapPair({8, 0}, {0, 1});
+    Wait(0.6);
+    EXPECT_TRUE(HasText("Well spotted!"));
+    TapCell(4, 6);
+    EXPECT_TRUE(Tile(4, 6).IsSelected()) << "the tile under the banner";
+
+    Wait(2);
+    TapPair({8, 1}, {0, 2});
+    Wait(0.6);
+    EXPECT_FALSE(Tile(0, 2).IsActive());
+    EXPECT_FALSE(HasText("Well spotted!"));
+}
+
+}  // namespace
