@@ -127,13 +127,14 @@ TEST_F(LocalPlatformTest, TheDataFolderIsCanonicalAndAnImpossibleOneIsNamed) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
 }
 
-TEST_F(LocalPlatformTest, OnlyWebAndMailAddressesAreOpened) {
+TEST_F(LocalPlatformTest, OnlyWebMailAndStoreAddressesAreOpened) {
     Start();
-    for (const char* address :
-         {"https://example.org/?a=$(b)", "file:///etc/passwd", "--help", "", "mailto:a@example.org"}) {
+    for (const char* address : {"https://example.org/?a=$(b)", "file:///etc/passwd", "--help", "",
+                                "mailto:a@example.org", "market://details?id=a"}) {
         Service<AddressOpener>().Open(address);
     }
-    EXPECT_THAT(Traced("open"), ElementsAre("https://example.org/?a=$(b)", "mailto:a@example.org"));
+    EXPECT_THAT(Traced("open"),
+                ElementsAre("https://example.org/?a=$(b)", "mailto:a@example.org", "market://details?id=a"));
 }
 
 TEST_F(LocalPlatformTest, ASecondStartHandsItsLinkToTheFirst) {

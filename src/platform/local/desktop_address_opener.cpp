@@ -1,6 +1,7 @@
 #include "platform/local/desktop_address_opener.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <SDL_error.h>
@@ -14,17 +15,18 @@ namespace platform {
 namespace {
 
 // The opener would as readily run a file, or take "--something" for an option.
-bool IsWebOrMail(std::string_view address) {
-    const bool hasScheme =
-        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
-    return hasScheme && std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
+bool IsSafeToOpen(std::string_view address) {
+    constexpr std::array SCHEMES = {"https://", "http://", "mailto:", "market://"};
+    return std::ranges::any_of(SCHEMES,
+                               [address](const char* scheme) { return address.starts_with(scheme); }) &&
+           std::ranges::none_of(address, [](unsigned char c) { return c < ' '; });
 }
 
 }  // namespace
 
 bool DesktopAddressOpener::Open(std::string_view address) {
-    if (!IsWebOrMail(address)) {
-        engine::LogWarning(fmt::format("\"{}\" is not a web or mail address", address));
+    if (!IsSafeToOpen(address)) {
+        engine::LogWarning(fmt::format("\"{}\" is not a web, mail or store address", address));
         return false;
     }
     engine::AddTrace("open", address);
