@@ -8,6 +8,7 @@ void ProgressionTest::Configure(const nlohmann::json& values) const {
 
 void ProgressionTest::Begin(const nlohmann::json& profile) {
     if (!std::filesystem::exists(data.Path() / "remote.json")) Configure();
+    SeedRecord("ThemeProfileData", {{"State", 2}});
     nlohmann::json fields{{"hideRateUsPermanently", true}, {"hideJoinFBPermanently", true}};
     fields.update(profile);
     LaunchToHome(fields);

@@ -3,8 +3,8 @@
 #include "data/records/user_profile_data.h"
 #include "support/game_test.h"
 
-/// A GameTest for journeys, events, daily challenges and themes. Its player has turned the rating and
-/// community requests off, and no special event runs unless the test brings one.
+/// A GameTest for journeys, events, daily challenges and themes. Its player knows the themes and has turned
+/// the rating and community requests off, and no special event runs unless the test brings one.
 class ProgressionTest : public GameTest {
 protected:
     static Kavrin::UserProfileData& Profile() { return Kavrin::UserProfileData::Ins(); }

@@ -64,4 +64,6 @@ void DialogDailyTutorial::TurnTo(size_t page, float seconds) {
     }
     _btnContinue->GetNode().SetActive(page == 0);
     _btnOK->GetNode().SetActive(page == 1);
+    _btnContinue->SetInteractable(true);
+    _btnOK->SetInteractable(true);
 }

@@ -15,6 +15,12 @@ public:
     void PreviousPage1();
     void PlayBtnOK();
 
+    // Each makes a control deaf until the next turn of the page.
+    void SetFalsePage1() { _dots[0]->SetInteractable(false); }
+    void SetFalsePage2() { _dots[1]->SetInteractable(false); }
+    void SetFalseContinue() { _btnContinue->SetInteractable(false); }
+    void SetFalseOk() { _btnOK->SetInteractable(false); }
+
     void Show(bool animation) override;
     void Init() override;
     void Describe(engine::Fields& fields) override;

@@ -265,8 +265,6 @@ void JourneyController::CheckShowUnlockJourney(engine::Action onPlay) {
 
 void JourneyController::StartTimer() {
     auto& profile = UserProfileData::Ins();
-    // A level won after the end: the home screen is about to move on to the next journey.
-    if (profile.journeyTimeout && profile.completedJourney) return;
     profile.journeyTimeout = false;
     if (profile.inProgress || Journey::Ins().IsUnlimitedTime(profile.currentJourneyEvent)) {
         UpdateRemainingTime();

@@ -38,6 +38,7 @@ void Reconcile() {
     const bool over = finished || profile.completedJourney || profile.IsOutOfTimeJourney();
     profile.allJourneysCompleted = !exists || (profile.allJourneysCompleted && over);
     if (!finished || profile.allJourneysCompleted || !Defines::Ins().IsFirstGetIntoLobby) return;
+    if (profile.IsNeedShowJourneyCompleted) return;  // counted already, and its time-out has taken over
 
     // The game was closed after the last win: perhaps before the win dialog marked the journey, or
     // before the last badge landed and was counted.

@@ -176,7 +176,8 @@ TEST_F(ResultsTest, ALevelWonAfterTheJourneysEndLeadsHomeAndLeavesNoBadgeHandler
     EXPECT_FALSE(DialogManager::Instance()
                      .GetDialog<DialogCollectBadge>(DialogType::CollectBadge)
                      ->OnHide.HasHandlers());
-    Wait(3);
+    AwaitDialog("JourneyCompleted");
+    Click("close");
     EXPECT_EQ(Profile().currentJourneyEvent, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "data/content/calendar_ref.h"
 #include "data/records/daily_challenge_save.h"
 #include "engine/layout/binding.h"
+#include "engine/tween/shortcuts.h"
 #include "progression/common/image_effects.h"
 #include "progression/daily/calendar.h"
 #include "progression/daily/calendar_rules.h"
@@ -66,16 +67,25 @@ void DailyTrophyController::Page(int direction) {
 }
 
 engine::Tween DailyTrophyController::brighten(bool completed) {
+    return BurnTrophy(completed, 1, 0, 1).SetEase(Ease::OutSine);
+}
+
+engine::Tween DailyTrophyController::fade(bool completed) {
+    return BurnTrophy(completed, 0, 1, 0.5f).SetEase(Ease::InSine);
+}
+
+engine::Tween DailyTrophyController::BurnTrophy(bool completed, float from, float to, float seconds) {
     Effects effects = _imgTrophy->GetEffects();
-    effects.burnAmount = 1;
+    effects.burnAmount = from;
     effects.burnColor = completed ? _colorTrophyComplete : _colorTrophyDisable;
     _imgTrophy->SetEffects(effects);
-    return ImageEffects::Burn(*_imgTrophy, 1, 0, 1).SetEase(Ease::OutSine);
+    return ImageEffects::Burn(*_imgTrophy, from, to, seconds);
 }
 
 void DailyTrophyController::SetupAnim(int year, int month) {
     _imgBlockInput->SetActive(true);
-    _holderTrophyAnim->SetActive(true);
+    _holderTrophyAnim->GetNode().SetActive(true);
+    _holderTrophyAnim->SetAlpha(1);
     _imgTrophyAnim->SetPicture(CalendarRef::Ins().GetTrophyImage(year, month, false));
     _imgTrophyShelfAnim->SetPicture(CalendarRef::Ins().TrophyShelfDisable);
     ImageEffects::Set(*_imgTrophyAnim, &Effects::burnAmount, 0);
@@ -92,8 +102,12 @@ engine::Tween DailyTrophyController::CompleteMonthChallengeAnim(int year, int mo
         .OnKill([this] { ResetAnim(); });
 }
 
+engine::Tween DailyTrophyController::CloseAnim() {
+    return engine::tween::Fade(*_holderTrophyAnim, 0, 1).OnComplete([this] { ResetAnim(); }).Link(*this);
+}
+
 void DailyTrophyController::ResetAnim() {
-    _holderTrophyAnim->SetActive(false);
+    _holderTrophyAnim->GetNode().SetActive(false);
     _imgBlockInput->SetActive(false);
     ImageEffects::Set(*_imgTrophy, &Effects::shineLocation, 0);
 }

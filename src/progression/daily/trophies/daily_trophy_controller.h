@@ -3,6 +3,7 @@
 #include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 
 class Calendar;
 class CalendarSweep;
@@ -20,13 +21,19 @@ public:
     /// Burns that cover away.
     engine::Tween CompleteMonthChallengeAnim(int year, int month);
     void ResetAnim();
+    /// Fades the cover out instead.
+    engine::Tween CloseAnim();
+
+    /// The trophy burns into view, and out of it, in the colour of a completed or an open month.
+    engine::Tween brighten(bool completed);
+    engine::Tween fade(bool completed);
 
     void Describe(engine::Fields& fields) override;
 
 private:
     void OnCreate() override;
     void Page(int direction);
-    engine::Tween brighten(bool completed);
+    engine::Tween BurnTrophy(bool completed, float from, float to, float seconds);
 
     engine::Handle<Calendar> _calendar;
     engine::Handle<CalendarSweep> _calendarSweep;
@@ -34,7 +41,7 @@ private:
     engine::Handle<engine::Button> _btnNext;
     engine::Handle<engine::Image> _imgTrophy;
     engine::Handle<engine::Image> _imgTrophyShelf;
-    engine::Handle<engine::Node> _holderTrophyAnim;
+    engine::Handle<engine::CanvasGroup> _holderTrophyAnim;
     engine::Handle<engine::Image> _imgTrophyAnim;
     engine::Handle<engine::Image> _imgTrophyShelfAnim;
     engine::Handle<engine::Node> _imgBlockInput;

@@ -1,0 +1,153 @@
+#include "data/content/level_data.h"
+#include "data/records/special_event_profiler.h"
+#include "support/progression_test.h"
+
+namespace {
+
+constexpr const char* EVENT_ID = "lantern_night";
+constexpr const char* EVENT_TITLE = "Lantern Night";
+
+class EventPlayTest : public ProgressionTest {
+protected:
+    static Kavrin::SpecialEventProfiler& Event() { return Kavrin::SpecialEventProfiler::Ins(); }
+
+    void Announce(const std::string& id, bool enabled = true) const {
+        Configure({{"SpecialEvent",
+                    {{"EventID", id},
+                     {"StartDate", "01/03/2026 00:00:00"},
+                     {"EndDate", "08/03/2026 00:00:00"},
+                     {"Enabled", enabled}}}});
+    }
+
+    /// For a player with no journey left, so that nothing but the event has something to say.
+    void BeginWithoutJourneys() {
+        Begin({{"totalWinDaily", 99},
+               {"currentJourneyEvent", 5},
+               {"journeyLevelToPlay", 99},
+               {"allJourneysCompleted", true}});
+    }
+
+    void BeginEvent() {
+        Announce(EVENT_ID);
+        BeginWithoutJourneys();
+        Answer("UnlockEvent", "play");
+    }
+};
+
+TEST_F(EventPlayTest, TheBundledEventGoesFromComingSoonToRunningToOver) {
+    SetRemote(nlohmann::json::object());
+    BeginWithoutJourneys();
+    OpenTab("tab_journey");
+    OpenTab("event");
+    EXPECT_TRUE(HasText(std::string(EVENT_TITLE) + " starts in"));
+    EXPECT_FALSE(HasButton("play"));
+
+    ComeBackAfterDays(2);
+    Answer("UnlockEvent", "play");
+    WinAndReturn();
+    Restart();
+    EXPECT_TRUE(HasText("Level 2")) << Situation();
+
+    ComeBackAfterDays(14);
+    AwaitDialog("EventCompleted");
+    EXPECT_TRUE(HasText(EVENT_TITLE));
+    Answer("EventCompleted", "continue");
+    Await("the footer to answer", [] { return HasButton("tab_home"); });
+    EXPECT_FALSE(Event().IsPlayingSpecialEvent());
+    Restart();
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(EventPlayTest, IsPlayedToItsAwardWithoutCountingAsAJourney) {
+    BeginEvent();
+    const int levels = Event().NumLevel;
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE(level);
+        if (level == levels / 2) Restart();
+        Await("the level",
+              [&] { return HasButton("play") && HasText("Level " + std::to_string(level + 1)); });
+        const bool hasBadge = Event().GetCurLevelData()->hasBadge;
+        WinAndReturn();
+        if (hasBadge) Answer("CollectBadge", "confirm");
+    }
+    Await("the award", [] { return HasText("JAN - MAR 2026") && !HasButton("event") && HasButton("map"); });
+    EXPECT_TRUE(HasText(EVENT_TITLE));
+    EXPECT_TRUE(HasButton("tab_home"));
+    EXPECT_EQ(BadgeCount(), std::ssize(Event().ListBadgePosition));
+    EXPECT_EQ(Profile().NumberOfJourneysCompleted, 0);
+}
+
+TEST_F(EventPlayTest, ACrashAtTheWinNeitherLosesNorDoublesItsBadge) {
+    BeginEvent();
+    const int level = Event().ListBadgePosition.front();
+    Event().CurLevelPlaying = level;
+    Restart();
+    OpenTab("tab_journey");
+    OpenTab("event");
+    Click("play");
+    WinLevel();
+    Kill();
+    Restart();
+    EXPECT_EQ(BadgeCount(), 1);
+    EXPECT_TRUE(HasButton("play") && HasText("Level " + std::to_string(level + 2))) << Situation();
+}
+
+TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
+    SetClock({2026, 2, 20, 12});
+    Announce(EVENT_ID);
+    options.link = "tessalydl://event";
+    Begin({{"totalWinDaily", 1}, {"isUnlockJourney", true}, {"HasNewJourneyEvent", false}});
+    Answer("UnlockJourney", "close");
+    Restart();
+    Await("the gate", [] { return HasText("starts in 8 days"); });
+}
+
+TEST_F(EventPlayTest, ContinuesItsSavedGame) {
+    BeginEvent();
+    Click("play");
+    AwaitReady();
+    const auto board = Look().board;
+    Restart();
+    Click("play");
+    Answer("ContinueJourney", "continue");
+    AwaitReady();
+    EXPECT_EQ(Look().board, board);
+    WinLevel();
+    EXPECT_EQ(Event().CurLevelPlaying, 1);
+}
+
+TEST_F(EventPlayTest, OnceStoppedItIsNotAnnouncedAgain) {
+    BeginEvent();
+    Announce(EVENT_ID, false);
+    Restart();
+    EXPECT_FALSE(Event().IsPlayingSpecialEvent());
+
+    Announce(EVENT_ID);
+    ComeBackAfterDays(1);
+    OpenTab("tab_journey");
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(HasButton("event"));
+}
+
+TEST_F(EventPlayTest, EndsWithItsOwnDialogWhenTheNextHasNoContent) {
+    BeginEvent();
+    Announce("not_in_this_version");
+    Restart();
+    EXPECT_TRUE(HasText(EVENT_TITLE));
+    Answer("EventCompleted", "close");
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(EventPlayTest, AJourneysTimeOutWaitsForTheEventsDialog) {
+    Announce(EVENT_ID);
+    BeginJourney(0, 2);
+    Answer("UnlockEvent", "close");
+    ComeBackAfterDays(60);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"EventCompleted"});
+    Answer("EventCompleted", "close");
+    Answer("JourneyCompleted", "continue");
+    AwaitDialog("UnlockJourney");
+    EXPECT_EQ(Profile().currentJourneyEvent, 1);
+}
+
+}  // namespace
