@@ -40,6 +40,7 @@ void BadgeScaleOverTime::Fly() {
     node.SetActive(true);
 
     std::vector<engine::Vec2> points;
+    points.reserve(_path.size());
     for (const engine::Vec2& point : _path) points.push_back(node.Parent()->LocalToWorld(point));
     _pathTween = tween::Path(node, std::move(points), _pathDuration, tween::PathType::CatmullRom)
                      .SetEase(engine::Ease::InOutSine);
