@@ -87,10 +87,10 @@ Tween Swing(Node& node, Swung property, Course offsets, float seconds) {
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
     std::vector<Vec2> samples;
     for (size_t index = 0; index + 1 < points.size(); ++index) {
-        const Vec2 before = points[index == 0 ? 0 : index - 1];
-        const Vec2 from = points[index];
-        const Vec2 to = points[index + 1];
-        const Vec2 after = points[std::min(index + 2, points.size() - 1)];
+        const Vec2& before = points[index == 0 ? 0 : index - 1];
+        const Vec2& from = points[index];
+        const Vec2& to = points[index + 1];
+        const Vec2& after = points[std::min(index + 2, points.size() - 1)];
         for (int sample = 0; sample < SAMPLES_PER_CURVE; ++sample) {
             const float t = static_cast<float>(sample) / SAMPLES_PER_CURVE;
             const Vec2 square = 2.f * before - 5.f * from + 4.f * to - after;
