@@ -1,6 +1,4 @@
 #include "data/records/user_profile_data.h"
-#include "services/analytics/adjust_event_map_so.h"
-#include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/milestones.h"
 #include "support/services_test.h"
 
@@ -9,7 +7,21 @@ namespace {
 
 using namespace testing;
 
-using ProgressEvents = ServicesTest;
+class ProgressEvents : public ServicesTest {
+protected:
+    void StartTheSecondJourneyLevel() {
+        SetRemote({{"ConditionUnlockJourney", 1},
+                   {"SpecialEvent", {{"Enabled", false}}},
+                   {"ReviveConfig", {{"journey", true}, {"freecontinue", 0}}}});
+        LaunchToHome({{"totalWinDaily", 1}, {"journeyLevelToPlay", 2}});
+        Click("close");
+        AwaitNoDialog();
+        Click("tab_journey");
+        Wait(1.5);
+        Click("play");
+        AwaitReady();
+    }
+};
 
 TEST_F(ProgressEvents, AStageMilestoneIsSentOnceButEveryStageSendsItsValue) {
     LaunchToHome();
@@ -39,14 +51,7 @@ TEST_F(ProgressEvents, EveryMilestoneHasATokenOfItsOwn) {
 }
 
 TEST_F(ProgressEvents, AJourneyLevelReportsItsTitleAndNumberFromStartToEnd) {
-    SetRemote({{"ConditionUnlockJourney", 1}, {"SpecialEvent", {{"Enabled", false}}}});
-    LaunchToHome({{"totalWinDaily", 1}, {"journeyLevelToPlay", 2}});
-    Click("close");
-    AwaitNoDialog();
-    Click("tab_journey");
-    Wait(1.5);
-    Click("play");
-    AwaitReady();
+    StartTheSecondJourneyLevel();
     RequestReward();
     CloseAd();
     WinLevel();
@@ -59,6 +64,25 @@ TEST_F(ProgressEvents, AJourneyLevelReportsItsTitleAndNumberFromStartToEnd) {
         Reports("event", "level_end", {{"level_mode", "sunny_coast"}, {"level", 2}, {"success", "true"}}),
         SizeIs(1));
     EXPECT_THAT(EventNames("complete_level"), ElementsAre("complete_level_2_1"));
+}
+
+TEST_F(ProgressEvents, AReviveByVideoAndThenALossAreReported) {
+    StartTheSecondJourneyLevel();
+    LoseGame();
+    Click("revive");
+    CloseAd();
+    AwaitReady();
+    EXPECT_EQ(Look().adds, 1);
+    LoseGame();
+    Click("cancel");
+    AwaitDialog("GameOver");
+    Click("home");
+    AwaitScreen("PortalScreen");
+
+    EXPECT_THAT(Events("revive_result"), ElementsAre(json{{"value", "video"}}, json{{"value", "cancel"}}));
+    EXPECT_THAT(Reports("event", "ad_revenue_sdk", {{"param_placement", "revive"}}), SizeIs(1));
+    EXPECT_THAT(Reports("event", "level_end", {{"level", 2}, {"success", "false"}}), SizeIs(1));
+    EXPECT_THAT(Events("journey_fail_back"), SizeIs(1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/label.h"
 #include "platform/games/games_service.h"
+#include "platform/http.h"
 #include "platform/local/support/local_review.h"
 #include "platform/local/system_screen.h"
 #include "services/ads/ads_manager.h"
@@ -64,6 +65,22 @@ TEST_F(SupportServices, TheWatcherAnnouncesEachChangeOfTheNetworkOnce) {
         Wait(5);
     }
     EXPECT_EQ(changes, "-+");
+}
+
+TEST_F(SupportServices, AsInstalledNoneOfThemMakesAWebRequest) {
+    struct ForbiddenHttp : platform::Http {
+        void Send(platform::HttpRequest request, Completion /*onComplete*/) override {
+            ADD_FAILURE() << request.url;
+        }
+    };
+    LaunchScripted([] { engine::Provide<platform::Http>(std::make_shared<ForbiddenHttp>()); });
+    RequestReward();
+    CloseAd();
+    Kavrin::HelpShiftController::Ins().ShowHelp();
+    Click("close");
+    SetClock(Now().AddHours(1));
+    Wait(6);
+    EXPECT_EQ(answers, Answers{true});
 }
 
 TEST_F(SupportServices, AProbeOfTheSetAddressDecidesWhetherAVideoIsOffered) {

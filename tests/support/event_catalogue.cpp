@@ -1,5 +1,7 @@
 #include "support/event_catalogue.h"
 
+#include <array>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>

@@ -1,12 +1,12 @@
 #include "services/support/internet_connection_watcher.h"
 
 #include "core/log/game_log.h"
+#include "core/tween/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "platform/device.h"
 #include "platform/http.h"
-#include "platform/local/answer_later.h"
 #include "platform/settings.h"
 
 namespace {
@@ -46,7 +46,7 @@ void InternetConnectionWatcher::CheckInternet(const Callback& callback) {
     const std::string address = engine::Service<platform::Settings>().GetString("probe_url");
     if (address.empty()) {
         // Nothing leaves the machine unless an address is set.
-        platform::AnswerLater(*this, [this, callback] { HandleVerdict(IsReachable(), callback); });
+        Sorbel::Tween::NextFrame(*this, [this, callback] { HandleVerdict(IsReachable(), callback); });
         return;
     }
     const auto onResponse = [this, callback](const platform::HttpResponse& response) {
