@@ -66,10 +66,14 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
-void Driver::Tap(std::string_view id) {
+engine::Vec2 Driver::Where(std::string_view id) const {
     const std::optional<engine::Vec2> center = FindVisibleNode(id);
     if (!center) throw DriveError("there is no visible node with the id " + std::string(id));
-    TapAt(Flipped(*center));
+    return Flipped(*center);
+}
+
+void Driver::Tap(std::string_view id) {
+    TapAt(Where(id));
 }
 
 void Driver::TapCell(int x, int y) {

@@ -38,7 +38,9 @@ public:
     /// Runs frames until `condition` holds; false when it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
 
-    /// Presses the centre of the topmost visible node with that id, and releases a frame later.
+    /// The centre of the topmost visible node with that id.
+    engine::Vec2 Where(std::string_view id) const;
+    /// Presses there, and releases a frame later.
     void Tap(std::string_view id);
     void TapCell(int x, int y);
     void TapAt(engine::Vec2 position);

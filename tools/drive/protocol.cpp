@@ -47,6 +47,12 @@ void Wait(const Call& call) {
     call.driver.Wait(seconds);
 }
 
+void Where(const Call& call) {
+    const engine::Vec2 center = call.driver.Where(call.Name());
+    call.answer["x"] = std::lround(center.x);
+    call.answer["y"] = std::lround(center.y);
+}
+
 void TapCell(const Call& call) {
     const auto [x, y] = call.Numbers<int, 2>();
     call.driver.TapCell(x, y);
@@ -88,6 +94,7 @@ void Trace(const Call& call) {
 const std::map<std::string_view, void (*)(const Call&)> COMMANDS{
     {"wait", Wait},
     {"tap", [](const Call& call) { call.driver.Tap(call.Name()); }},
+    {"where", Where},
     {"cell", TapCell},
     {"press", [](const Call& call) { call.driver.Press(call.Position()); }},
     {"move", [](const Call& call) { call.driver.Move(call.Position()); }},

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_clip.h"
 
@@ -76,12 +77,24 @@ private:
     std::map<std::pair<std::string, float>, Decoded> _decoded;
 };
 
+// On a machine without a sound card ALSA prints a screenful, though that is no error here.
+static void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Quiet {
+        static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Quiet::Ignore);
+    }
+}
+
 AudioDevice::AudioDevice() = default;
 AudioDevice::~AudioDevice() = default;
 
 bool AudioDevice::Open() {
     if (_output) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SilenceAlsa();
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -15,7 +15,9 @@ class Object {
 public:
     Object() = default;
     Object(const Object& /*other*/) {}
-    Object& operator=(const Object& /*other*/) { return *this; }  // NOLINT(cert-oop54-cpp)
+    Object& operator=(const Object& /*other*/) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() { Expire(); }
 
 protected:
