@@ -92,7 +92,7 @@ class WindowTest(unittest.TestCase):
         self.until("the game to start", click_until_started)
         press_close_button(window)
         self.assert_closed_in_order(game)
-        self.assertIn("continue", self.drive(self.data, "wait 9", "look")["buttons"])
+        self.assertIn("GameData_None", self.drive(self.data, "record UserProfileData")["text"])
 
     def test_a_second_start_leaves_at_once_and_a_signal_closes_the_first(self):
         game, _ = self.start("--renderer", "software")
