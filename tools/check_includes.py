@@ -20,6 +20,7 @@ ALLOWED = {
     "core/utils/interstitial_gate": FOUNDATION + SUBSYSTEMS,
     "core/": FOUNDATION + ("core/", "data/"),
     "data/": FOUNDATION + ("core/", "data/", "game/board/"),
+    "screens/startup/splash_screen.cpp": FOUNDATION + SUBSYSTEMS + ("playable/tutorial/tessaly_tutorial_service.h",),
     "playable/": FOUNDATION + SUBSYSTEMS + ("playable/",),
     "app/": ("",),
     "": FOUNDATION + SUBSYSTEMS,

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/stand_alone_scenes.h"
 #include "app/wiring.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/base/random.h"
@@ -24,8 +25,8 @@ Application::Application(const LaunchOptions& options, std::shared_ptr<engine::C
     platform::InstallLocalServices();
     WireSubsystems();
 
-    const std::string path =
-        options.scene.empty() ? SceneLoader::GetSceneName(GameScene::Splash) : "_Scenes/" + options.scene;
+    const std::string path = options.scene.empty() ? SceneLoader::GetSceneName(GameScene::Splash)
+                                                   : PrepareStandAloneScene(options.scene);
     engine::Scene& scene = engine::Scene::Current();
     scene.Load(path);
     scene.FlushLoad();

@@ -132,9 +132,9 @@ void Driver::SendLink(const std::string& link) {
 }
 
 std::string Driver::SceneName() const {
-    if (!_standAloneScene.empty()) return _standAloneScene;
-    return engine::Scene::Current().LoadedPath() == SceneLoader::GetSceneName(GameScene::Main) ? "main"
-                                                                                               : "splash";
+    const std::string& path = engine::Scene::Current().LoadedPath();
+    if (path == SceneLoader::GetSceneName(GameScene::Main)) return "main";
+    return path == SceneLoader::GetSceneName(GameScene::Splash) ? "splash" : _standAloneScene;
 }
 
 std::string Driver::ScreenName() const {

@@ -14,6 +14,8 @@ struct ScreenInfo {
     /// What notches and rounded corners take away; nothing on a desktop.
     Insets unsafeEdges;
     int refreshRate = 60;
+    /// That of a phone with the design size.
+    float dotsPerInch = 458;
 
     /// What the game asks of the window. Logic steps at 60 Hz however few frames are drawn.
     int targetFrameRate = 60;

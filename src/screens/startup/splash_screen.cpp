@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "platform/device.h"
 #include "platform/notifications/notifications.h"
+#include "playable/tutorial/tessaly_tutorial_service.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "services/consent/att_controller.h"
 #include "services/consent/ump_manager.h"
@@ -143,4 +144,5 @@ engine::Routine SplashScreen::FinishIE(float seconds, bool askForPermission) {
     co_await engine::WaitSeconds(seconds);
     while (!_isDownloadedBundle) co_await engine::NextFrame();
     LoadMainScene();
+    PlayableAds::Tutorial::TessalyTutorialService::SetCallbacks(&LoadMainScene, &SkipTutorialToMainScene);
 }
