@@ -29,6 +29,8 @@ public:
         }
     }
 
+    static bool IsRegistered(int id) { return engine::Global<Registry>().creators.contains(id); }
+
     static std::shared_ptr<T> Create(int id, Arguments... arguments) {
         const auto& creators = engine::Global<Registry>().creators;
         if (!creators.contains(id)) {

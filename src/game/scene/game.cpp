@@ -104,6 +104,7 @@ void Game::FitCameras() {
 
 void Game::OnStart() {
     CScreen::RegisterScreenFactory();
+    CScreen::ForgetScreens();
     flow::Profile().CheckResetScore();
     ShowFirstScreen();
     if (!SplashAdCallback::IsEnable()) {

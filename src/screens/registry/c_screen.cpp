@@ -27,6 +27,10 @@ ScreenRegistry& Registry() {
 
 }  // namespace
 
+void CScreen::ForgetScreens() {
+    Registry() = {};
+}
+
 std::shared_ptr<CScreen> CScreen::GetScreen(ScreenType type, GameMode mode, SubGameMode subMode) {
     auto& screens = Registry().screensDic;
     if (const auto live = screens.find(type); live != screens.end()) return live->second;

@@ -13,6 +13,8 @@
 class CScreen : public engine::Object, public std::enable_shared_from_this<CScreen> {
 public:
     static void RegisterScreenFactory();
+    /// Drops the screens of an earlier main scene, whose layouts went with it.
+    static void ForgetScreens();
     /// The live screen of that type (the modes are then ignored), or else a new one.
     /// Throws std::invalid_argument for a type that was never registered.
     static std::shared_ptr<CScreen> GetScreen(ScreenType type, GameMode mode = GameMode::Classic,

@@ -9,7 +9,9 @@ namespace {
 
 template <class Screen>
 void Register(ScreenType type) {
-    Factory<CScreen, GameMode, SubGameMode>::Register<Screen>(static_cast<int>(type));
+    using Screens = Factory<CScreen, GameMode, SubGameMode>;
+    const auto id = static_cast<int>(type);
+    if (!Screens::IsRegistered(id)) Screens::Register<Screen>(id);
 }
 
 }  // namespace
