@@ -24,7 +24,7 @@ constexpr float WORLD_HALF_WIDTH = 1920.f / 275;
 
 void PlayableGame::Describe(engine::Fields& fields) {
     fields("gameCamera", gameCamera)("_rootView", _rootView)("_tutorialHand", _tutorialHand);
-    fields("_SoundTutorialManager", _SoundTutorialManager);
+    fields("_soundTutorialManager", _soundTutorialManager);
 }
 
 void PlayableGame::BindSkipButton(const engine::Handle<engine::Button>& button) {
@@ -64,7 +64,7 @@ bool PlayableGame::TakesTap(const NumberBlock& block) const {
 }
 
 void PlayableGame::PlaySound(std::string_view name) const {
-    _SoundTutorialManager->Play(name);
+    _soundTutorialManager->Play(name);
 }
 
 void PlayableGame::DismissHand() {

@@ -43,7 +43,7 @@ protected:
     engine::Handle<engine::Camera> gameCamera;
     engine::Handle<engine::Node> _rootView;
     engine::Handle<TutorialHand> _tutorialHand;
-    engine::Handle<SoundTutorialManager> _SoundTutorialManager;
+    engine::Handle<SoundTutorialManager> _soundTutorialManager;
 
     /// The pairs completed, and so the index of the step being played.
     int _curNumStep = 0;

@@ -153,7 +153,7 @@ void PlayableGameStageOne::showNumber(const engine::Handle<Block>& second) {
 
     const engine::Sequence equation(*this);
     for (engine::Node* element : EquationElements()) equation.Append(Resize(*element, 1));
-    equation.AppendCallback([this] { _SoundTutorialManager->stop(Sounds::DRAW_NUMBER); });
+    equation.AppendCallback([this] { _soundTutorialManager->stop(Sounds::DRAW_NUMBER); });
     equation.InsertCallback(CROSS_OUT_AT, [this, second] {
         PlaySound(Sounds::DRAW_LINE);
         _curBlockSelected->ResetBlock();

@@ -94,7 +94,7 @@ void PlayableGameStageTwo::StartTutorial() {
 }
 
 void PlayableGameStageTwo::RunStepTutorial() {
-    const CellPair step = STEPS.at(_curNumStep);
+    const CellPair& step = STEPS.at(_curNumStep);
     _curBlockSelected = nullptr;
     if (_curNumStep == 0) {
         _handDelay = tween::Delay(*this, HAND_DELAY, [this, step] {
@@ -134,7 +134,7 @@ void PlayableGameStageTwo::Select(Block& block) {
 void PlayableGameStageTwo::ClearPair(Block& first, Block& second) {
     DrawEffect(first, second);
     DrawHintConnector(first, second);
-    _SoundTutorialManager->PlayOneShot(Sounds::SOUND_PAIR_CLEAR);
+    _soundTutorialManager->PlayOneShot(Sounds::SOUND_PAIR_CLEAR);
     first.HideUI();
     second.HideUI();
     showNumber(second, *_txtNumberTwo);
@@ -209,7 +209,7 @@ void PlayableGameStageTwo::PlayAnimScore(const Block& first, const Block& second
         pop((a + b) / 2.f);
     }
     engine::LogInfo("Play SOUND_PAIR_CLEAR");
-    _SoundTutorialManager->PlayOneShot(Sounds::SOUND_PAIR_CLEAR);
+    _soundTutorialManager->PlayOneShot(Sounds::SOUND_PAIR_CLEAR);
 }
 
 void PlayableGameStageTwo::GenerateBorder() {
