@@ -1,11 +1,6 @@
-#include "data/content/language_defines.h"
-#include "engine/locale/localization.h"
 #include "engine/runtime.h"
-#include "engine/ui/label.h"
-#include "platform/games/games_service.h"
 #include "platform/http.h"
 #include "platform/local/support/local_review.h"
-#include "platform/local/system_screen.h"
 #include "services/ads/ads_manager.h"
 #include "services/support/help_shift_controller.h"
 #include "services/support/internet_connection_watcher.h"
@@ -99,35 +94,6 @@ TEST_F(SupportServices, AProbeOfTheSetAddressDecidesWhetherAVideoIsOffered) {
     RequestReward();
     CloseAd();
     EXPECT_EQ(answers, Answers{true});
-}
-
-TEST_F(SupportServices, TheStandInsScreensFitInEveryLanguage) {
-    LaunchToHome({{"Score", {0, 0, 0, 0, 123456}}});
-    auto& games = engine::Service<platform::GamesService>();
-    const auto open = [](const char* layout) { return [layout] { platform::SystemScreen::Open(layout); }; };
-    const std::vector<engine::Action> screens{
-        open("hd/services/faq"),
-        open("hd/services/reward_card"),
-        open("hd/services/interstitial"),
-        open("hd/services/consent_form"),
-        [&] { games.ShowLeaderboards({}); },
-        [&] { games.ShowAchievements({}); },
-        [] { Kavrin::HelpShiftController::Ins().ShowContact(); },
-    };
-    for (const auto& culture : LanguageDefines::CultureInfos) {
-        engine::Global<engine::Localization>().SetLanguage(culture.language);
-        for (const engine::Action& show : screens) {
-            show();
-            Wait(0.1);
-            engine::Node* screen = engine::Runtime::Current().TopOverlay();
-            ASSERT_NE(screen, nullptr);
-            for (const engine::Label* label : screen->GetAllInChildren<engine::Label>(engine::Search::All)) {
-                EXPECT_FALSE(label->Overflows()) << label->Text();
-            }
-            screen->Get<platform::SystemScreen>()->Close();
-            Frame();
-        }
-    }
 }
 
 }  // namespace

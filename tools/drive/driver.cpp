@@ -162,8 +162,10 @@ std::vector<engine::TraceEntry> Driver::TakeTrace() {
     return std::exchange(_trace, {});
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
-    if (!_renderer->Screenshot(engine::Screen().Size()).WritePng(file)) {
+void Driver::Shot(const std::filesystem::path& file, std::optional<int> width) {
+    const engine::Vec2 screen = engine::Screen().Size();
+    const float scale = width ? static_cast<float>(*width) / screen.x : 1;
+    if (!_renderer->Screenshot(glm::round(screen * scale)).WritePng(file)) {
         throw DriveError("cannot write " + file.string());
     }
 }

@@ -67,7 +67,8 @@ public:
     std::string Record(std::string_view name) const;
     /// What happened since the last call, earlier runs included.
     std::vector<engine::TraceEntry> TakeTrace();
-    void Shot(const std::filesystem::path& file);
+    /// As wide as the screen, unless a width is given.
+    void Shot(const std::filesystem::path& file, std::optional<int> width = {});
 
 private:
     void CollectTrace();
