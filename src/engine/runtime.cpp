@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/layout/prefab.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_scheduler.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ void Runtime::RunGameFrame() {
     time.unscaledElapsed += time.unscaledDelta;
 
     FrameSteps& steps = _scene->Steps();
+    Global<TweenScheduler>().BeginFrame();
     RunLogged([this] { OnFrame(); });
     steps.RunStarts();
     steps.RunFixedUpdates();

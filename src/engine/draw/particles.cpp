@@ -30,7 +30,11 @@ void Emission::Describe(Fields& fields) {
 }
 
 void Particles::Play() {
-    _random.Seed(Global<EffectSeeds>().random.Range(0, std::numeric_limits<int>::max()));
+    Play(Global<EffectSeeds>().random.Range(0, std::numeric_limits<int>::max()));
+}
+
+void Particles::Play(int seed) {
+    _random.Seed(seed);
     _emitting = emission.rate > 0;
     _time = 0;
     _owed = 0;

@@ -45,6 +45,8 @@ public:
     bool playOnEnable = false;
 
     void Play();
+    /// The same seed gives the same effect.
+    void Play(int seed);
     /// Emits no more; with `clear` the living ones vanish too.
     void Stop(bool clear = false);
     bool IsPlaying() const { return _emitting || !_particles.empty(); }

@@ -103,8 +103,12 @@ void Brush::PaintSliced(const Artwork& artwork, const Insets& slice, float scale
             const Rect source{{x.source[column].first, y.source[row].first},
                               {x.source[column].second, y.source[row].second}};
             const Rect piece{{x.area[column], y.area[row]}, {x.area[column + 1], y.area[row + 1]}};
-            if (!source.IsEmpty())
-                Add(raster, source, _transform * Affine::Between(source, piece), tint, IsUpright());
+            if (source.IsEmpty()) continue;
+            // Neighbours must round their common edge from the very same number, or a seam opens.
+            const Affine transform =
+                IsUpright() ? Affine::Between(source, Rounded({_transform(piece.min), _transform(piece.max)}))
+                            : _transform * Affine::Between(source, piece);
+            Add(raster, source, transform, tint, IsUpright());
         }
     }
 }

@@ -35,6 +35,10 @@ void ClipPlayer::Rewind(std::string_view name) {
     Play(name).Kill();
 }
 
+bool ClipPlayer::IsPrepared(std::string_view name) const {
+    return std::ranges::find(_clips, name, &Clip::name) != _clips.end();
+}
+
 const Clip* ClipPlayer::Find(std::string_view name) const {
     const auto clip = std::ranges::find(_clips, name, &Clip::name);
     if (clip != _clips.end()) return &*clip;

@@ -19,6 +19,8 @@ public:
     void PlayThenLoop(std::string_view intro, const std::string& idle);
     /// Stops, and shows the first pose of a clip.
     void Rewind(std::string_view name);
+    /// Whether it has that clip, ready to play.
+    bool IsPrepared(std::string_view name) const;
     void Stop() { _playing.Kill(); }
     bool IsPlaying() const { return _playing.IsActive(); }
 

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/tween_state.h"
 
@@ -19,8 +20,10 @@ std::weak_ptr<TweenState> TweenScheduler::Add(std::shared_ptr<TweenState> tween)
 }
 
 void TweenScheduler::Step(float delta, float unscaledDelta) {
+    const size_t firstOfFrame = std::exchange(_firstOfFrame, {}).value_or(_tweens.size());
     for (size_t index = 0, count = _tweens.size(); index < count; ++index) {
         TweenState& tween = *_tweens[index];
+        if (index >= firstOfFrame && tween.TotalDuration() <= 0) continue;
         if (IsScheduled(tween) && !tween.paused) tween.Advance(tween.unscaled ? unscaledDelta : delta);
     }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
 
     std::weak_ptr<TweenState> Add(std::shared_ptr<TweenState> tween);
     void Reserve(size_t count) { _tweens.reserve(count); }
+    /// What is made from now on and takes no time sits out the coming step.
+    void BeginFrame() { _firstOfFrame = _tweens.size(); }
     /// Tweens made meanwhile wait for the next step.
     void Step(float delta, float unscaledDelta);
     void Kill(const Filter& filter, bool complete);
@@ -24,6 +27,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    std::optional<size_t> _firstOfFrame;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ bool TweenState::PlayTo(double time) {
         // A tween on its own already counts as ended for its completion callback.
         _ended = !nested;
         if (onComplete) RunLogged(Action(onComplete));
-        _ended = false;
+        if (!nested) _ended = false;
     } else if (PassDuration() > 0) {
         ShowInLoop(_loopsDone, std::max(playTime - _loopsDone * PassDuration(), 0.0), false);
         Run(onUpdate);

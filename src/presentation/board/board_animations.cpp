@@ -35,8 +35,8 @@ REGISTER_COMPONENT(BoardAnimations);
 
 void BoardAnimations::Describe(Fields& fields) {
     fields("board", _board)("numberTemplate", _numberTemplate)("woodTemplate", _woodTemplate);
-    fields("combinePairPar", _combinePairPar)("bushExplodePar", _bushExplodePar)("removeLinePar",
-                                                                                 _removeLinePar);
+    fields("combinePairPar", _combinePairPar)("bushExplodePar", _bushExplodePar);
+    fields("removeLinePar", _removeLinePar);
 }
 
 void BoardAnimations::RemoveLines(const std::vector<int>& rows, const std::vector<int>& scores,
@@ -48,17 +48,20 @@ void BoardAnimations::RemoveLines(const std::vector<int>& rows, const std::vecto
     GameLog::LogI("[Game] Start remove lines");
     Play::SetInputBlocker(true);
     manager.AddSumScore(std::accumulate(scores.begin(), scores.end(), 0));
-    HapticManager::Instance().Play(rows.size() < 2 ? "HTC_LINE_CLEAR_CONTINUOUS"
-                                                   : "HTC_LINE_CLEAR_DOUBLE_CONTINUOUS");
 
     if (manager.IsClearStage()) {
         // The end of the stage takes these rows away.
         GameLog::LogI("[Game] End remove lines immediately");
         manager.IsRemovingLine = false;
-        return;
+    } else {
+        CelebrateRows(rows);
+        TakeRowsAway(rows, board);
     }
+    HapticManager::Instance().Play(rows.size() < 2 ? "HTC_LINE_CLEAR_CONTINUOUS"
+                                                   : "HTC_LINE_CLEAR_DOUBLE_CONTINUOUS");
+}
 
-    CelebrateRows(rows);
+void BoardAnimations::TakeRowsAway(const std::vector<int>& rows, const BoardGrid& board) {
     const SlidePlan plan = GetSlideAnimationLines(rows, false);
     const Sequence removal = Sequence(_board->Showing()).AppendInterval(FLASH_LEAD_SECONDS);
     FadeOutLines(removal, plan.removed);
@@ -146,7 +149,7 @@ Sequence BoardAnimations::Append(const CellList& cells, bool withTransition) {
 
     WorldListView& view = _board->View();
     _board->Tiles().SpawnNumber(cells, withTransition);
-    view.Lines().SetEnableExtraLines(true);
+    _board->UpdateDisplayOfExtraLines();
     if (ZoTutorialController::IsTutorialPlaying()) return sequence.AppendInterval(TUTORIAL_APPEND_SECONDS);
 
     const ZoGameBoardLogic* rules = Play::Rules();

@@ -46,6 +46,7 @@ public:
 
 private:
     void CelebrateRows(const std::vector<int>& rows);
+    void TakeRowsAway(const std::vector<int>& rows, const BoardGrid& board);
     void FadeOutLines(const engine::Sequence& sequence, const std::vector<LineAnimationData>& lines);
     void Slide(const SlidePlan& plan, const BoardGrid& board);
 

@@ -16,7 +16,8 @@ void BoardLines::Setup(Node& content, Handle<Node> lineTemplate, float top, floa
 }
 
 Vec2 BoardLines::GetLinePosition(int index) const {
-    return {0, _top - _lineHeight * (static_cast<float>(index) + 0.5f)};
+    const float y = _top - _lineHeight * (static_cast<float>(index) + 0.5f);
+    return {0, _revertView ? -y : y};
 }
 
 Node& BoardLines::CreateLineObject(int index) const {

@@ -16,8 +16,11 @@ public:
         engine::Handle<engine::Node> LineObj;
     };
 
-    // `top` is the upper edge of row 0. Without a template a line is an empty node.
+    // `top` is the upper edge of the window, whose middle is at 0. Without a template a line is an empty
+    // node.
     void Setup(engine::Node& content, engine::Handle<engine::Node> lineTemplate, float top, float lineHeight);
+    // Stacks the lines made from now on upwards from the bottom of the window.
+    void SetRevertView(bool revert) { _revertView = revert; }
 
     int LineCount() const { return static_cast<int>(_lines.size()); }
     const std::vector<Line>& LinesList() const { return _lines; }
@@ -54,5 +57,6 @@ private:
     float _lineHeight = 1;
     std::vector<Line> _lines;
     std::vector<Line> _extraLines;
+    bool _revertView = false;
     bool _extraLinesEnabled = true;
 };

@@ -125,10 +125,15 @@ void BoardTiles::Place(ZoBoardItem& item, const ZoBoardItemData& cell, Node& lin
 void BoardTiles::Show(ZoBoardItem& item, const ZoBoardItemData& cell, bool transparent) const {
     item.obj->GetNode().SetActive(true);
     item.obj->Init(_board, cell, transparent);
+    SetupBoardItemEvents(item, cell.active);
+}
+
+void BoardTiles::SetupBoardItemEvents(ZoBoardItem& item, bool active) const {
     ColliderEventTrigger& tapArea = item.obj->PointerEvents();
     tapArea.ReleaseEvents();
-    if (cell.active)
-        tapArea.OnPointerPress.Connect(item, [&board = _board, &item] { board.ChooseNumber(item); });
+    if (!active) return;
+    tapArea.OnPointerPress.Connect(item, [this, &item] { _board.ChooseNumber(item); });
+    tapArea.OnPointerOver.Connect(item, [this, &item] { _board.OnPointerOverBoardItem(item); });
 }
 
 void BoardTiles::UpdateItemIndex() {

@@ -42,6 +42,7 @@ private:
     void CompleteRow(int y);
     void Place(ZoBoardItem& item, const ZoBoardItemData& cell, engine::Node& line) const;
     void Show(ZoBoardItem& item, const ZoBoardItemData& cell, bool transparent) const;
+    void SetupBoardItemEvents(ZoBoardItem& item, bool active) const;
 
     ZoGameBoardUI& _board;
     std::shared_ptr<Pooling<ZoBoardItem>> _numberPool;

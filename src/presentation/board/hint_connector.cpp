@@ -79,6 +79,7 @@ void Draw(const TileGrid& tiles, CellPos cell1, CellPos cell2, bool fromBooster)
     GameLog::LogC(tile.firstHintConnector ? "@Jorn: Line existed, drawing new line"
                                           : "@Jorn: Instantiate new line");
     tile.DestroyHintConnectors();
+    if (!fromBooster) CountDiagonalStreak(shape.diagonal);
     GameLog::LogC(Format("@Jorn: trying to draw connector: fromBooster = {0}, needSecondLine = {1}",
                          fromBooster, shape.second.has_value()));
 
@@ -102,8 +103,6 @@ void Draw(const TileGrid& tiles, CellPos cell1, CellPos cell2, bool fromBooster)
     if (fromBooster) {
         GameManager::Ins().showingHintConnector = true;
         GameLog::LogC(Format("@Jorn: showing hint connector: {0}", true));
-    } else {
-        CountDiagonalStreak(shape.diagonal);
     }
 }
 

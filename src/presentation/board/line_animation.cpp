@@ -5,6 +5,7 @@
 #include "engine/draw/particles.h"
 #include "engine/tween/shortcuts.h"
 #include "presentation/board/board_animations.h"
+#include "presentation/board/world_list_view.h"
 #include "presentation/board/zo_game_animation.h"
 #include "presentation/board/zo_game_board_ui.h"
 #include "presentation/common/burst.h"
@@ -25,12 +26,17 @@ auto FindCell(auto& cells, const ZoBoardItem& item) {
     return std::ranges::find(cells, CellPos{item.x, item.y}, &CellPos::Of);
 }
 
-Pooled<Particles> BreakTile(const ZoBoardItemObject& tile, BoardAnimations& effects) {
-    if (tile.GetTileType() != TileType::Block) return effects.CreateCombinePairParticle();
-    auto& profile = Kavrin::UserProfileData::Ins();
-    ++profile.NumberOfBlocksRemovedInLevel;
-    profile.Save();
-    return effects.CreateBushExplodeParticle();
+void BreakTile(const ZoBoardItem& item, const ZoGameBoardUI& board, float delay) {
+    const bool isWood = item.obj->GetTileType() == TileType::Block;
+    if (isWood) {
+        auto& profile = Kavrin::UserProfileData::Ins();
+        ++profile.NumberOfBlocksRemovedInLevel;
+        profile.Save();
+    }
+    if (!board.View().IsNearWindow(item.y, 0)) return;
+    BoardAnimations& effects = board.Animations();
+    PlayBurst(isWood ? effects.CreateBushExplodeParticle() : effects.CreateCombinePairParticle(),
+              item.obj->GetNode().Position(), BURST_SECONDS, delay);
 }
 
 // Lays `copy` exactly over `original` and answers its rise.
@@ -58,7 +64,7 @@ float ClearingLines(const LineAnimationData& line) {
             .AppendInterval(delay)
             .Append(tween::Fade(flash, FLASH_ALPHA, FLASH_SECONDS))
             .Append(tween::Fade(flash, 0, FLASH_SECONDS))
-            .Join(tween::Fade(item->obj->NumberRenderer(), 0, FLASH_SECONDS));
+            .Join(FadeAway(item->obj->NumberRenderer(), FLASH_SECONDS));
     }
     return std::max(delay, 0.f);
 }
@@ -69,8 +75,7 @@ Sequence ZoRemoveLine(const LineAnimationData& line, ZoGameBoardUI& board, GameM
     float delay = 0;
     for (const auto& item : line.itemsOnLine) {
         const ZoBoardItemObject& tile = *item->obj;
-        if (bursts)
-            PlayBurst(BreakTile(tile, board.Animations()), tile.GetNode().Position(), BURST_SECONDS, delay);
+        if (bursts) BreakTile(*item, board, delay);
         delay += WAVE_SECONDS_PER_TILE;
         fade.Join(ZoInvisibleNumber(tile.NumberRenderer())).Join(ZoInvisibleNumber(tile.WoodBlock()));
     }
@@ -87,11 +92,29 @@ Tween ZoReaddLine(const LineAnimationData& line, CellList& reactive) {
         if (revived) reactive.erase(cell);
         tile.SetNumberVisible(true);
         const Color color = revived ? NUMBER_COLOR() : NUMBER_COMBINATED_COLOR();
-        const auto finish = [&tile, revived] { tile.SetInteractable(revived); };
+        const auto finish = [&tile, revived] {
+            if (revived) tile.SetInteractable(true);
+        };
         all.Join(
             DOColor(&tile.NumberRenderer(), color, SLIDE_SECONDS, Ease::InQuad, finish).Link(tile.Showing()));
     }
     return all;
+}
+
+Tween ZoNumberSlide(const Owner& owner, const CopyCreator& numberCreator, const CopyCreator& woodCreator,
+                    const LineAnimationData& line, std::vector<Pooled<Image>>& copies,
+                    const CellList& reactive) {
+    Sequence slide(owner);
+    for (const auto& item : line.itemsOnLine) {
+        ZoBoardItemObject& tile = *item->obj;
+        Image& block = *copies.emplace_back(woodCreator(tile.Number(), tile.GetTileType()))->Obj;
+        Image& number = *copies.emplace_back(numberCreator(tile.Number(), tile.GetTileType()))->Obj;
+        slide.Join(SlideCopy(block, tile.WoodBlock(), line.deltaYPosition));
+        slide.Join(SlideCopy(number, tile.NumberRenderer(), line.deltaYPosition));
+        if (FindCell(reactive, *item) != reactive.end()) slide.Join(ZoFadeInNumber(number));
+        tile.SetNumberVisible(false);
+    }
+    return slide;
 }
 
 Tween ZoNumberSlide(const Owner& owner, const CopyCreator& numberCreator, const CopyCreator& woodCreator,
@@ -100,15 +123,7 @@ Tween ZoNumberSlide(const Owner& owner, const CopyCreator& numberCreator, const 
     const Sequence slide = Sequence(owner).AppendInterval(SLIDE_SECONDS);
     std::vector<Pooled<Image>> copies;
     for (const LineAnimationData& line : lines) {
-        for (const auto& item : line.itemsOnLine) {
-            ZoBoardItemObject& tile = *item->obj;
-            Image& block = *copies.emplace_back(woodCreator(tile.Number(), tile.GetTileType()))->Obj;
-            Image& number = *copies.emplace_back(numberCreator(tile.Number(), tile.GetTileType()))->Obj;
-            slide.Join(SlideCopy(block, tile.WoodBlock(), line.deltaYPosition));
-            slide.Join(SlideCopy(number, tile.NumberRenderer(), line.deltaYPosition));
-            if (FindCell(reactive, *item) != reactive.end()) slide.Join(ZoFadeInNumber(number));
-            tile.SetNumberVisible(false);
-        }
+        slide.Join(ZoNumberSlide(owner, numberCreator, woodCreator, line, copies, reactive));
     }
     return slide.OnComplete([copies = std::move(copies), onComplete = std::move(onComplete)] {
         for (const auto& copy : copies) copy->GetBackPool();

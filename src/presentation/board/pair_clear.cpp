@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "presentation/board/board_animations.h"
 #include "presentation/board/board_hints.h"
+#include "presentation/board/world_list_view.h"
 #include "presentation/board/zo_game_board_ui.h"
 #include "presentation/common/burst.h"
 #include "presentation/common/play.h"
@@ -36,19 +37,16 @@ void PairClear::Describe(Fields& fields) {
 void PairClear::Combine(ZoBoardItem& it1, ZoBoardItem& it2, int score, bool hasLineRemove,
                         Action onComplete) {
     ClearTile(it1, 0);
+    if (!hasLineRemove && !ZoTutorialController::IsTutorialPlaying()) {
+        _board->ShowScore(score, (it1.obj->GetNode().Position() + it2.obj->GetNode().Position()) / 2.f);
+    }
+    SoundManager::Instance().Play("PairClear", PAIR_VOLUME);
+    if (!hasLineRemove) HapticManager::Instance().Play("HTC_MATCH_SUCCESS");
     ClearTile(it2, 1);
 
-    SoundManager::Instance().Play("PairClear", PAIR_VOLUME);
     GameManager& manager = GameManager::Ins();
-    if (hasLineRemove) {
-        // The pop-up of the rows shows it.
-        manager.AddSumScore(score);
-    } else {
-        HapticManager::Instance().Play("HTC_MATCH_SUCCESS");
-        const Vec2 middle = (it1.obj->GetNode().Position() + it2.obj->GetNode().Position()) / 2.f;
-        if (!ZoTutorialController::IsTutorialPlaying()) _board->ShowScore(score, middle);
-    }
-
+    // The pop-up of the rows shows it.
+    if (hasLineRemove) manager.AddSumScore(score);
     if (Play::IsDailyWon()) Play::SetInputBlocker(true);
     tween::Delay(*this, EFFECT_SECONDS, {}).Link(manager.Round()).OnKill(Play::ReleaseInputBlocker);
     tween::Delay(*this, SETTLE_SECONDS, std::move(onComplete)).Link(manager.Round());
@@ -64,7 +62,11 @@ void PairClear::ClearTile(ZoBoardItem& item, size_t index) {
     tile.OnCombined();
     tile.SwitchToCombinedState();
     ZoGameAnimation::ZoColorOutNumber(tile.NumberRenderer()).Link(tile.Showing());
-    PlayBurst(_board->Animations().CreateCombinePairParticle(), tile.GetNode().Position(), EFFECT_SECONDS);
+    // Bursts are not clipped to the board, and the first tile of a far pair may have been scrolled away.
+    if (_board->View().IsNearWindow(item.y, 0)) {
+        PlayBurst(_board->Animations().CreateCombinePairParticle(), tile.GetNode().Position(),
+                  EFFECT_SECONDS);
+    }
 
     const GameMode mode = GameManager::Ins().CurrenGameMode;
     if ((mode == GameMode::Score || mode == GameMode::Block) && !Play::IsDaily()) {

@@ -5,6 +5,7 @@
 #include "core/log/game_log.h"
 #include "core/screen/rect_ex.h"
 #include "data/records/user_profile_data.h"
+#include "engine/draw/mask.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
 #include "game/board/zo_game_board_logic.h"
@@ -42,25 +43,53 @@ void WorldListView::Describe(Fields& fields) {
 
 void WorldListView::OnCreate() {
     GameLog::LogI(Format("[WorldListView] line height: {0}", _lineHeight));
-    if (!_content) _content = Node::Create("Content", &Node::Create("View", &GetNode()));
+    Reset();
+}
+
+void WorldListView::Reset() {
+    if (!_lineTemplate) _lineTemplate = GetNode().Find("line_template");
+    if (!_view) _view = GetNode().Find("View");
+    CreateView();
+    _view->SetAsFirstSibling();
+    if (!_viewMask) _viewMask = GetNode().Find("ViewMask");
+    CreateViewMask();
+    _viewMask->SetAsFirstSibling();
     _lines.Setup(*_content, _lineTemplate, _viewSize.y / 2, _lineHeight);
-    if (!_viewMask) throw AssetError("Let assgin sprite ViewMask object");
+    // A mask without a shape would hide the whole board.
+    if (_viewMask->LocalRect().IsEmpty()) throw AssetError("Let assgin sprite ViewMask object");
+}
+
+void WorldListView::CreateView() {
+    if (!_view) _view = Node::Create("View", &GetNode());
+    if (!_content) _content = Node::Create("Content", _view.Get());
+}
+
+void WorldListView::CreateViewMask() {
+    if (_viewMask) return;
+    _viewMask = Node::Create("ViewMask", &GetNode());
+    _viewMask->SetSize(Vec2(0));
+    _view->Add<Mask>().SetArea(_viewMask);
 }
 
 void WorldListView::OnEnable() {
     const auto stopScrolling = [this] {
         if (ZoTutorialController::IsTutorialPlaying()) _enableScroll = false;
     };
+    const auto forgetRestHeight = [this] {
+        if (!ZoTutorialController::IsTutorialPlaying()) RestHeight() = GetNode().Position().y;
+        _flagContentPositionY = false;
+    };
     EventDispatch::AddEvent(*this, stopScrolling, Play::DISABLE_TUTORIAL_SCROLL);
-    EventDispatch::AddEvent(
-        *this, [this] { _flagContentPositionY = false; }, Play::SET_FALSE_FLAG_CONTENT);
+    EventDispatch::AddEvent(*this, forgetRestHeight, Play::SET_FALSE_FLAG_CONTENT);
 }
 
 void WorldListView::OnDisable() {
     EventDispatch::RemoveEvent(*this);
 }
 
-void WorldListView::SetGameMode(GameMode /*mode*/, ZoGameBoardUI& boardUI) {
+void WorldListView::SetGameMode(GameMode mode, ZoGameBoardUI& boardUI) {
+    _mode = mode;
+    _lines.SetRevertView(false);
     _boardUI = boardUI;
     _enableScroll = true;
 }
@@ -69,13 +98,14 @@ void WorldListView::SetInput(CustomInput& input) {
     _input = input;
     input.OnWheel.Reconnect(*this, [this](Vec2 notches) {
         if (!MayScroll() || !_enableScroll || FitsWindow()) return;
-        _glide.Kill();
+        StopScrollAnimation();
         SetClampedOffset(Offset() - notches.y * _lineHeight);
     });
 }
 
 void WorldListView::Clear() {
     _lines.Clear();
+    _keptRow.reset();
     while (_boardUI && std::ssize(_lines.ExtraLines()) < BoardLines::EXTRA_LINES) {
         const Line line = _lines.NewExtraLine();
         for (int x = 0; x < FIXED_BOARD_WIDTH; ++x) {
@@ -118,13 +148,13 @@ bool WorldListView::IsMoving() const {
 }
 
 void WorldListView::SetView(float fraction) {
-    _glide.Kill();
+    StopScrollAnimation();
     _scroll.Kill();
     SetClampedOffset(GetMaxContentY() * fraction);
 }
 
 Tween WorldListView::ScrollTo(float offset) {
-    _glide.Kill();
+    StopScrollAnimation();
     _scroll = tween::LocalMoveY(*_content, offset, SCROLL_SECONDS);
     return _scroll;
 }
@@ -148,9 +178,15 @@ Tween WorldListView::ScrollBeforeRemoveLines(const std::vector<int>& rows) {
 }
 
 bool WorldListView::SetClampedOffset(float offset) {
-    const float clamped = std::clamp(offset, 0.f, GetMaxContentY());
-    _content->SetLocalPosition({0, clamped});
-    return clamped != offset;
+    _content->SetLocalPosition({0, offset});
+    return ClampContentPosition();
+}
+
+bool WorldListView::ClampContentPosition() {
+    const float end = GetMaxContentY();
+    if (Offset() > 0 && Offset() < end) return false;
+    _content->SetLocalPosition({0, std::clamp(Offset(), 0.f, end)});
+    return true;
 }
 
 bool WorldListView::MayScroll() {
@@ -179,11 +215,11 @@ bool WorldListView::PinToHead() {
 }
 
 void WorldListView::FollowPointer() {
-    if (_input->IsPressed() && !_isScrolling) _glide.Kill();
+    if (_input->IsPressed() && !_isScrolling) StopScrollAnimation();
     const Kavrin::RectEx* window = Play::World() ? Play::World()->GetRectEx() : nullptr;
     const Vec2 pointer = _input->GetPointerWorldPosition();
     if (_input->IsDragging() && window && window->IsContainsPoint(pointer)) {
-        _glide.Kill();
+        StopScrollAnimation();
         _isScrolling = true;
         SetClampedOffset(Offset() + _input->DragTickDeltaPosition().y / _content->WorldScale().y);
     } else if (std::exchange(_isScrolling, false)) {
@@ -196,7 +232,7 @@ void WorldListView::StartGlide(float speed) {
     const float distance =
         speed * speed > _scrollThreshold.y ? std::copysign(_scrollThreshold.y, speed) : speed;
     _glide = tween::Value(*this, Offset(), Offset() + distance, GLIDE_SECONDS, [this](float offset) {
-        if (SetClampedOffset(offset)) _glide.Kill();
+        if (SetClampedOffset(offset)) StopScrollAnimation();
     });
 }
 
@@ -208,7 +244,9 @@ void WorldListView::CheckSetupFade() {
 // A board can grow to many times the window, and what is switched off costs nothing to draw or to hit.
 void WorldListView::HideLinesOutOfView() {
     constexpr float MARGIN = 1;
-    for (const Line& line : _lines.LinesList()) line.LineObj->SetActive(IsNearWindow(line.Id, MARGIN));
+    for (const Line& line : _lines.LinesList()) {
+        line.LineObj->SetActive(line.Id == _keptRow || IsNearWindow(line.Id, MARGIN));
+    }
     for (const Line& line : _lines.ExtraLines()) {
         line.LineObj->SetActive(_lines.AreExtraLinesEnabled() &&
                                 IsNearWindow(_lines.LineCount() + line.Id, MARGIN));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/types/game_mode.h"
@@ -16,6 +17,7 @@ public:
     using Line = BoardLines::Line;
 
     void SetGameMode(GameMode mode, ZoGameBoardUI& boardUI);
+    GameMode Mode() const { return _mode; }
     void SetInput(CustomInput& input);
     bool EnableScroll() const { return _enableScroll; }
     void SetEnableScroll(bool enable) { _enableScroll = enable; }
@@ -28,6 +30,8 @@ public:
     bool IsLineViewPort(int index) const;
     // Whether any part of that row would be within `margin` lines of the window.
     bool IsNearWindow(int index, float margin) const;
+    // Leaves that row switched on wherever the board is scrolled, for a line that starts on it and runs far.
+    void KeepShown(int index) { _keptRow = index; }
     engine::Node* GetViewMask() const { return _viewMask.Get(); }
     engine::Node& Content() const { return *_content; }
     engine::Vec2 BoardPosition() const { return _content->Position(); }
@@ -62,17 +66,24 @@ private:
     void OnUpdate() override { UpdateScroll(); }
     void OnLateUpdate() override { HideLinesOutOfView(); }
 
+    // Finds or makes the nodes that the layout does not name.
+    void Reset();
+    void CreateView();
+    void CreateViewMask();
+
     static bool MayScroll();
     static bool FitsWindow();
     void UpdateScroll();
     bool PinToHead();
     void FollowPointer();
     void StartGlide(float speed);
+    void StopScrollAnimation() { _glide.Kill(); }
     void CheckSetupFade();
     void HideLinesOutOfView();
     engine::Tween ScrollTo(float offset);
-    // True when the offset lay outside the scroll range.
+    // These two are true when the content has come to an end of the scroll range.
     bool SetClampedOffset(float offset);
+    bool ClampContentPosition();
     float Height(int lines) const { return _lineHeight * static_cast<float>(lines); }
 
     float _lineHeight = 1;
@@ -83,6 +94,7 @@ private:
     // Squared release speeds: below x there is no glide, above y it covers y units.
     engine::Vec2 _scrollThreshold{0.1f, 16};
     engine::Handle<engine::Node> _lineTemplate;
+    engine::Handle<engine::Node> _view;
     engine::Handle<engine::Node> _content;
     engine::Handle<engine::Node> _viewMask;
     // The shade at the top while the board is scrolled down.
@@ -91,6 +103,8 @@ private:
     BoardLines _lines;
     engine::Handle<ZoGameBoardUI> _boardUI;
     engine::Handle<CustomInput> _input;
+    GameMode _mode = GameMode::Classic;
+    std::optional<int> _keptRow;
     bool _enableScroll = true;
     bool _isScrolling = false;
     bool _flagContentPositionY = false;

@@ -76,7 +76,8 @@ void ZoBoardItemObject::Init(ZoGameBoardUI& board, const ZoBoardItemData& cell, 
     SetTileFrame();
     SetTileOnTop(false, RESTING_ORDER);
 
-    for (Node* part : {&_numberRenderer->GetNode(), &_woodBlock->GetNode()}) part->SetLocalPosition(Vec2(0));
+    _numberRenderer->GetNode().SetLocalPosition(POS_TEXT_NUMBER);
+    _woodBlock->GetNode().SetLocalPosition(Vec2(0));
     _holder->SetLocalScale(1);
     _tileClearHighlight->GetNode().SetActive(false);
     _gemSelectBorder->GetNode().SetActive(false);
@@ -163,6 +164,7 @@ void ZoBoardItemObject::SetOpacity(float alpha) {
 
 void ZoBoardItemObject::UpdateColorNumberRender(Color color, bool changingTheme) {
     _numberRenderer->SetColor(changingTheme ? color : color.WithAlpha(_numberRenderer->Alpha()));
+    if (!_isActive) SetValue(_number, TileType::Undefined);
 }
 
 void ZoBoardItemObject::UpdateBlock() {
@@ -287,11 +289,14 @@ void ZoBoardItemObject::DestroyHintConnectors() {
 
 void ZoBoardItemObject::FadeHintConnectors() {
     if (!firstHintConnector) return;
+    const std::string first = firstHintConnector->GetNode().Name();
+    GameLog::LogC(secondHintConnector ? Format("@Jorn: triggered {0}: \n{1} + {2}", "HideHintConnector",
+                                               first, secondHintConnector->GetNode().Name())
+                                      : Format("@Jorn: triggered {0}: {1}", "HideHintConnector", first));
     for (Handle<Graphic>* connector : {&firstHintConnector, &secondHintConnector}) {
         if (Graphic* line = std::exchange(*connector, nullptr).Get()) {
             tween::Fade(*line, 0, CONNECTOR_FADE_SECONDS).OnKill([line] { line->GetNode().Destroy(); });
         }
     }
     GameManager::Ins().showingHintConnector = false;
-    GameLog::LogC(Format("@Jorn: triggered {0}: {1}", "HideHintConnector", GetNode().Path()));
 }

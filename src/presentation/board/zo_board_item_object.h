@@ -16,6 +16,9 @@ class ZoGameBoardUI;
 // and Init gives one the look of its new cell whatever it showed before.
 class ZoBoardItemObject : public engine::Component {
 public:
+    // Where the digit rests; its pictures are drawn to sit on the face of a block.
+    static constexpr engine::Vec2 POS_TEXT_NUMBER{0, 0};
+
     // With `transparent` a live tile waits, unseen, for a fade to bring it in.
     void Init(ZoGameBoardUI& board, const ZoBoardItemData& cell, bool transparent = false);
     void SetBoard(ZoGameBoardUI& board);
@@ -50,8 +53,7 @@ public:
     void SetNumberVisible(bool visible);
     // Only a live number takes the colour; a gem's and a cleared number's are the theme's.
     void SetNumberColor(engine::Color color);
-    // A cleared number is told apart by its colour, so this only brings the blocks and the tap area up to
-    // date.
+    // A cleared number differs by its colour alone, so this only updates the blocks and the tap area.
     void SetNumberAlpha(float /*alpha*/) { SetEnableInput(_isActive); }
     void SetWoodBlockColor(engine::Color color);
     void SetOpacity(float alpha);

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sorting_group.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/label.h"
 
@@ -19,6 +20,7 @@ constexpr float SCAN_SECONDS_PER_COLUMN = 0.045f;
 constexpr float SPAWN_SECONDS_PER_COLUMN = 0.05f;
 constexpr float TILDE_OFFSET = 0.665f;
 constexpr float TILDE_SECONDS = 0.2f;
+constexpr int INTERFACE_LAYER = 0;
 constexpr int BONUS_ORDER = 999;
 
 struct EnteredMode {
@@ -81,8 +83,14 @@ Tween ZoFadeInNumber(Graphic& renderer, Action onComplete) {
     return DOFade(renderer, 1, COLOR_SECONDS, Ease::InQuad, std::move(onComplete));
 }
 
+Tween FadeAway(Graphic& renderer, float duration) {
+    const auto get = [&renderer] { return renderer.Alpha(); };
+    const auto lower = [&renderer](float alpha) { renderer.SetAlpha(std::min(alpha, renderer.Alpha())); };
+    return tween::To(renderer, get, lower, 0.f, duration);
+}
+
 Tween ZoInvisibleNumber(Graphic& renderer, Action onComplete) {
-    return DOFade(renderer, 0, SHORT_SECONDS, Ease::InQuad, std::move(onComplete));
+    return FadeAway(renderer, SHORT_SECONDS).SetEase(Ease::InQuad).OnComplete(std::move(onComplete));
 }
 
 Sequence ZoInvisibleNumbers(const TileList& items) {
@@ -202,10 +210,11 @@ Tween ZoImageFill(Image& image, float target) {
 
 Sequence ZoCollectBonus(const Pooled<Node>& bonus, Node& target, const Curve& xCurve) {
     Node& node = *bonus->Obj;
-    if (auto* picture = node.Get<Graphic>()) {
-        picture->SetMaskable(false);
-        picture->SetSortingOrder(BONUS_ORDER);
-    }
+    if (auto* picture = node.Get<Graphic>()) picture->SetMaskable(false);
+    auto& sorting = node.GetOrAdd<SortingGroup>();
+    sorting.SetTopLevel(true);
+    sorting.SetSortingLayer(INTERFACE_LAYER);
+    sorting.SetOrder(BONUS_ORDER);
     const float swerve = Global<Random>().Range(0, 2) == 0 ? 3 : -3;
     const auto fly = [&node, xCurve, swerve, from = node.Position(), to = target.Position()](float t) {
         node.SetPosition(Lerp(from, to, t) + Vec2(xCurve.Evaluate(t) * swerve, 0));

@@ -43,6 +43,8 @@ Tween DoScale(Node& node, float scale, float duration, Ease ease, Action onCompl
 Tween ZoColorOutNumber(Graphic& renderer, Action onComplete = {});
 Tween ZoFadeOutNumber(Graphic& renderer, Action onComplete = {});
 Tween ZoFadeInNumber(Graphic& renderer, Action onComplete = {});
+// Only ever lowers the alpha, so that two of them on one picture do not make it flicker.
+Tween FadeAway(Graphic& renderer, float duration);
 Tween ZoInvisibleNumber(Graphic& renderer, Action onComplete = {});
 Sequence ZoInvisibleNumbers(const TileList& items);
 Tween ZoNumberScaleAnimation(Node& node, float scale, Ease ease);
@@ -61,7 +63,11 @@ float ClearingLines(const LineAnimationData& line);
 Sequence ZoRemoveLine(const LineAnimationData& line, ZoGameBoardUI& board, GameMode mode);
 // Takes the cells that it finds out of `reactive`.
 Tween ZoReaddLine(const LineAnimationData& line, CellList& reactive);
-// Hides the lines' tiles and slides copies of them.
+// Hides the line's tiles and slides copies of them, which it adds to `copies`.
+Tween ZoNumberSlide(const engine::Owner& owner, const CopyCreator& numberCreator,
+                    const CopyCreator& woodCreator, const LineAnimationData& line,
+                    std::vector<Pooled<engine::Image>>& copies, const CellList& reactive);
+// The same for several lines, whose copies go back to their pools at the end.
 Tween ZoNumberSlide(const engine::Owner& owner, const CopyCreator& numberCreator,
                     const CopyCreator& woodCreator, const std::vector<LineAnimationData>& lines,
                     const CellList& reactive, Action onComplete);

@@ -72,7 +72,7 @@ void ZoGameBoardUI::Init(InGameHUD& hud, GameMode mode) {
 void ZoGameBoardUI::SetBoard(const BoardGrid& data) {
     ResetBoard();
     _tiles.Build(data);
-    _view->Lines().SetEnableExtraLines(true);
+    UpdateDisplayOfExtraLines();
     _labels->UpdateDailyTarget();
     // A removal that cleared the last board of a won level has left the touch tracker off.
     BlockInput(true);
@@ -87,6 +87,10 @@ void ZoGameBoardUI::ResetBoard() {
     tilesOnHighlight.clear();
     GameManager::Ins().showingHintConnector = false;
     if (_bonusPool) _bonusPool->Pool().GetBackAll();
+}
+
+void ZoGameBoardUI::UpdateDisplayOfExtraLines() {
+    _view->Lines().SetEnableExtraLines(true);
 }
 
 void ZoGameBoardUI::UpdateStage(GameMode mode) {
@@ -154,6 +158,7 @@ const CellList& ZoGameBoardUI::HintHighlightTiles() const {
 
 void ZoGameBoardUI::DrawHintConnector(const ZoBoardItemData& cell1, const ZoBoardItemData& cell2,
                                       bool fromBooster) {
+    _view->KeepShown(std::min(cell1.y, cell2.y));
     HintConnector::Draw(DynamicBoard(), CellPos::Of(cell1), CellPos::Of(cell2), fromBooster);
 }
 

@@ -44,6 +44,7 @@ public:
     void Clear() { ResetBoard(); }
     void ClearForNextStage() { ResetBoard(); }
     void UpdateStage(GameMode mode);
+    void UpdateDisplayOfExtraLines();
 
     GameMode Mode() const { return _mode; }
     int NumberOfColors() const { return _numberColors.Count(); }
@@ -70,6 +71,8 @@ public:
     // True switches the HUD's touch tracker on, false off.
     void BlockInput(bool active);
     void ChooseNumber(ZoBoardItem& item);
+    // A pointer that only passes over a tile chooses nothing.
+    void OnPointerOverBoardItem(ZoBoardItem& /*item*/) {}
     void ReleaseAllChosenTile() { OnReleaseChoosed(); }
     void UnselectAllTiles();
     // Once per SetSelect(true) that has not been undone.

@@ -36,6 +36,7 @@ void DialogCompleteTutorial::Show(bool animation) {
 }
 
 void DialogCompleteTutorial::Hide(bool animation) {
+    tween::Fade(*_shine, 0, 0.2f);
     BaseDialog::Hide(animation);
     GetNode().Destroy();
 }

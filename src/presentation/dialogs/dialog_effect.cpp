@@ -28,7 +28,7 @@ struct TitlesShowed {
 REGISTER_COMPONENT(DialogEffect);
 
 void DialogEffect::Banner::Describe(Fields& fields) {
-    fields("group", group)("text", text)("flower", flower);
+    fields("group", group)("text", text)("flower", flower)("start", start)("idle", idle);
 }
 
 void DialogEffect::Describe(Fields& fields) {
@@ -71,7 +71,7 @@ void DialogEffect::Play(const Banner& banner, const std::string& text, bool with
     for (const Banner* other : {&_praise, &_stage}) other->group->GetNode().SetActive(other == &banner);
     banner.group->SetAlpha(1);
     banner.text->SetText(text);
-    banner.flower->PlayThenLoop("START", "IDLE");
+    banner.flower->PlayThenLoop(banner.start, banner.idle);
     // On kill rather than on completion: leaving for home kills every tween, and the banner must go too.
     _exit =
         tween::Fade(*banner.group, 0, FADE_SECONDS).SetDelay(SHOW_SECONDS).OnKill([this] { Hide(false); });

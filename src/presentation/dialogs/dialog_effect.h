@@ -25,8 +25,10 @@ private:
     struct Banner {
         engine::Handle<engine::CanvasGroup> group;
         engine::Handle<engine::Label> text;
-        // With the clips "START" and "IDLE".
         engine::Handle<engine::ClipPlayer> flower;
+        // The flower's clips: it plays the one and then loops the other.
+        std::string start;
+        std::string idle;
 
         void Describe(engine::Fields& fields);
     };

@@ -2,10 +2,12 @@
 
 #include "core/audio/sound_manager.h"
 #include "data/records/profile_fields.h"
+#include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/clip_player.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "presentation/common/text_direction.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
@@ -26,6 +28,9 @@ constexpr std::array<Mechanic, 3> MECHANICS{{
     {TutorialMechanicFlags::IsTutGem, "gem"},
     {TutorialMechanicFlags::IsTutIce, "ice"},
 }};
+constexpr std::string_view DEMO_CLIP = "demo";
+constexpr float LONGEST_WAIT = 4;
+constexpr float LATEST_DIM = 1;
 constexpr float DIM_SECONDS = 0.5f;
 constexpr float EXTRA_EXIT = -300;
 
@@ -44,8 +49,8 @@ REGISTER_COMPONENT(DialogMechanicTutorial);
 
 void DialogMechanicTutorial::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    fields("btnClose", _btnClose)("btnContinue", _btnContinue)("tutsMechanic", _tutsMechanic)("tutsText",
-                                                                                              _tutsText);
+    fields("btnClose", _btnClose)("btnContinue", _btnContinue);
+    fields("tutsMechanic", _tutsMechanic)("tutsText", _tutsText);
 }
 
 bool& DialogMechanicTutorial::IsWaitingToShow() {
@@ -66,14 +71,15 @@ void DialogMechanicTutorial::OnCreate() {
 void DialogMechanicTutorial::Show(bool /*animation*/) {
     SoundManager::Instance().Play("PopupShow");
     tween::Kill(*contentFrame);
+    tween::Kill(*canvasGroup);
     contentFrame->SetAnchoredPosition({contentFrame->AnchoredPosition().x, GetScreenHeight()});
     BaseDialog::Show(false);
 }
 
 void DialogMechanicTutorial::ShowTutMechanic(TutorialMechanicFlags flags) {
     _tutorialMechanicFlags = flags;
+    _isShowFade = false;
     Report(TrackingDefines::TUTORIAL_MECHANIC_SHOW, flags);
-    _curTutsVideo = nullptr;
     for (size_t index = 0; index < MECHANICS.size(); ++index) {
         const bool shown = MECHANICS[index].flag == flags;
         _tutsMechanic[index]->GetNode().SetActive(shown);
@@ -81,18 +87,27 @@ void DialogMechanicTutorial::ShowTutMechanic(TutorialMechanicFlags flags) {
         if (shown) _curTutsVideo = _tutsMechanic[index];
     }
     PlayVideo();
+    tween::Delay(*this, LATEST_DIM, [this] { Dim(); });
     StartRoutine(EnterIE());
 }
 
 void DialogMechanicTutorial::PlayVideo() {
-    if (_curTutsVideo) _curTutsVideo->Play("demo", true);
+    if (_curTutsVideo) _curTutsVideo->Play(DEMO_CLIP, true);
 }
 
-// A clip needs no preparing, so the only wait is for the game behind to have been drawn.
 Routine DialogMechanicTutorial::EnterIE() {
+    const auto isPrepared = [this] { return _curTutsVideo && _curTutsVideo->IsPrepared(DEMO_CLIP); };
+    for (float waited = 0; !isPrepared() && waited <= LONGEST_WAIT; waited += Time().delta) {
+        co_await NextFrame();
+    }
+    // The game behind is drawn first.
     co_await WaitFrames(2);
-    if (darkPanel) tween::Fade(*darkPanel, baseAlpha, DIM_SECONDS);
+    Dim();
     ShowContenFrame();
+}
+
+void DialogMechanicTutorial::Dim() {
+    if (!std::exchange(_isShowFade, true) && darkPanel) tween::Fade(*darkPanel, baseAlpha, DIM_SECONDS);
 }
 
 void DialogMechanicTutorial::Answer(std::string_view eventName) {

@@ -31,6 +31,7 @@ public:
 private:
     void OnCreate() override;
     engine::Routine EnterIE();
+    void Dim();
     void Answer(std::string_view eventName);
 
     engine::Handle<engine::Button> _btnClose;
@@ -40,4 +41,5 @@ private:
     std::array<engine::Handle<engine::Label>, 3> _tutsText;
     engine::Handle<engine::ClipPlayer> _curTutsVideo;
     Kavrin::TutorialMechanicFlags _tutorialMechanicFlags{};
+    bool _isShowFade = false;
 };

@@ -52,44 +52,61 @@ void GemTargets::Show() {
         gem.GetNode().SetActive(true);
         gem.SetGemSprite(Play::GemPictureOf(gemType), false);
         gem.SetGemAmount(amount);
-        gem.SetAmountVisible(true);
     }
 }
 
 void GemTargets::Hide() {
+    DisableGemPath();
+    ReverseGemPos();
+    for (const auto& gem : _gemObj) gem->GetNode().SetActive(false);
+}
+
+void GemTargets::ScaleText() {
+    for (const auto& gem : _gemObj) gem->SetAmountVisible(true);
+}
+
+void GemTargets::DisableGemPath() {
+    for (const auto& flight : _gemAnim) flight->SetEnabled(false);
+}
+
+void GemTargets::ReverseGemPos() {
     for (size_t slot = 0; slot < SLOTS; ++slot) {
-        _gemAnim[slot]->SetEnabled(false);
-        Node& gem = _gemObj[slot]->GetNode();
-        gem.SetActive(false);
-        gem.SetLocalPosition(_gemAnimBasePos[slot]);
-        gem.SetLocalScale(1);
+        _gemObj[slot]->GetNode().SetLocalPosition(_gemAnimBasePos[slot]);
+        _gemObj[slot]->GetNode().SetLocalScale(1);
     }
 }
 
 void GemTargets::AppendFlight(const Sequence& sequence, const Owner& owner) {
-    _topbarGemMode->TopBar();
     sequence.AppendCallback([this] { MoveGemToTopBar(); })
         .AppendInterval(PATH_SECONDS)
-        .AppendCallback([this, owner] { MoveGemFromPathToTopBar(owner); });
+        .Append(MoveGem(owner));
+}
+
+Sequence GemTargets::MoveGem(const Owner& owner) {
+    _topbarGemMode->TopBar();
+    return Sequence(owner).AppendCallback([this, owner] { MoveGemFromPathToTopBar(owner); });
+}
+
+void GemTargets::UpdateGemHolder() {
+    Kavrin::EventDispatch::RaiseEvent(Play::START_GEM_MODE);
 }
 
 void GemTargets::MoveGemToTopBar() {
     for (const size_t slot : _shownSlots) {
         _gemObj[slot]->SetAmountVisible(false);
-        _gemObj[slot]->GetNode().SetLocalScale(1);
         _gemAnim[slot]->SetEnabled(true);
     }
 }
 
 void GemTargets::MoveGemFromPathToTopBar(const Owner& owner) {
-    const auto& holders = _topbarGemMode->GemUIList();
+    DisableGemPath();
+    const std::vector<GemUI*> holders = _topbarGemMode->GetAllGemUI();
     const Sequence landing = Sequence(owner).AppendInterval(LANDING_SECONDS);
     for (size_t index = 0; index < std::min(_shownSlots.size(), holders.size()); ++index) {
-        _gemAnim[_shownSlots[index]]->SetEnabled(false);
         Node& gem = _gemObj[_shownSlots[index]]->GetNode();
         landing.Join(tween::Move(gem, holders[index]->GetNode().Position(), LANDING_SECONDS));
     }
-    landing.InsertCallback(FILL_SECONDS, [] { Kavrin::EventDispatch::RaiseEvent(Play::START_GEM_MODE); });
+    landing.InsertCallback(FILL_SECONDS, UpdateGemHolder);
     landing.OnComplete([this] {
         SoundManager::Instance().Play("SetTargetGem");
         Hide();

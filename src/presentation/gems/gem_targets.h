@@ -19,7 +19,9 @@ public:
     void Show();
     // Back at their places on the panel, switched off.
     void Hide();
-    // Empties the top bar at once, and adds the flight to `sequence`; all of it ends with `owner`.
+    // Brings back the amounts, which the flight hides.
+    void ScaleText();
+    // Adds the flight to `sequence`; all of it ends with `owner`.
     void AppendFlight(const engine::Sequence& sequence, const engine::Owner& owner);
 
     void Describe(engine::Fields& fields) override;
@@ -29,7 +31,12 @@ private:
 
     void OnCreate() override;
     void MoveGemToTopBar();
+    // Empties the top bar at once, and answers the step that starts the landing.
+    engine::Sequence MoveGem(const engine::Owner& owner);
     void MoveGemFromPathToTopBar(const engine::Owner& owner);
+    static void UpdateGemHolder();
+    void DisableGemPath();
+    void ReverseGemPos();
 
     // Left, middle, right.
     std::array<engine::Handle<GemUI>, SLOTS> _gemObj;

@@ -35,8 +35,10 @@ void GemUI::SetAmountVisible(bool visible) {
 }
 
 void GemUI::SetGemSprite(int index, bool withSparkle) {
+    const int picture = Wrapped(index);
     GameLog::LogC(std::to_string(index));
-    SetGemSprite(Play::Gems().GetColorForAnim(Wrapped(index)), Wrapped(index), withSparkle);
+    if (picture != index) GameLog::LogC(std::to_string(picture));
+    SetGemSprite(Play::Gems().GetColorForAnim(picture).WithAlpha(1), picture, withSparkle);
 }
 
 void GemUI::SetGemSprite(engine::Color sparkleColor, int index, bool withSparkle) {

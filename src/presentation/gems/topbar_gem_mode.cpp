@@ -85,6 +85,10 @@ GemUI& TopbarGemMode::AddSlot(int gemType, int target) {
     return gem;
 }
 
+std::vector<GemUI*> TopbarGemMode::GetAllGemUI() const {
+    return GetNode().GetAllInChildren<GemUI>();
+}
+
 GemUI* TopbarGemMode::FindSlot(int picture) const {
     const auto slot = std::ranges::find(_gemUIList, picture, [](const auto& gem) { return gem->typeSuffix; });
     return slot == _gemUIList.end() ? nullptr : slot->Get();

@@ -18,6 +18,7 @@ public:
     static bool IsInitData();
 
     const std::vector<engine::Handle<GemUI>>& GemUIList() const { return _gemUIList; }
+    std::vector<GemUI*> GetAllGemUI() const;
     // Of the slot that shows that picture: the origin and null when there is none.
     engine::Vec2 GetGemPos(int picture) const;
     engine::Image* GetGemImg(int picture) const;

@@ -17,6 +17,7 @@
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/hud/play_timers.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
+#include "screens/language/panel_change_language.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
 
@@ -32,13 +33,21 @@ void SetCounter(const Button& button, const std::string& text) {
     Handle(Handle(button.GetNode().Find("icon/number/text"))->Get<Label>())->SetText(text);
 }
 
+std::string WithLineBreaks(std::string text) {
+    constexpr std::string_view ESCAPE = "\\n";
+    for (size_t at = text.find(ESCAPE); at != std::string::npos; at = text.find(ESCAPE, at)) {
+        text.replace(at, ESCAPE.size(), "\n");
+    }
+    return text;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BoosterBar);
 
 void BoosterBar::Describe(Fields& fields) {
-    fields("hud", _hud)("boosterBtns", _boosterBtns)("boosterTrans", _boosterTrans)("blowupTrans",
-                                                                                    _blowupTrans);
+    fields("hud", _hud)("boosterBtns", _boosterBtns);
+    fields("boosterTrans", _boosterTrans)("blowupTrans", _blowupTrans);
     fields("holderBooster", _holderBooster)("markBooster", _markBooster)("handHintAdd", _handHintAdd);
     fields("inGameGuide", _inGameGuide)("boosterGuideData", _boosterGuideData);
 }
@@ -53,7 +62,10 @@ void BoosterBar::OnCreate() {
 }
 
 void BoosterBar::SetUpBooster() {
-    if (_holderBooster && _markBooster) _holderBooster->SetPosition(_markBooster->Position());
+    if (!_holderBooster || !_markBooster) return;
+    const Vec2 mark = _markBooster->Position();
+    _holderBooster->SetPosition(mark);
+    LogInfo(Format("Boosters at ({0}, {1})", mark.x, mark.y));
 }
 
 void BoosterBar::OnBoosterButton(Booster type) {
@@ -169,8 +181,12 @@ Tween BoosterBar::PunchAdd() {
 void BoosterBar::ShowBoosterGuide(Booster type) {
     if (type != Booster::Hint || ZoTutorialController::IsTutorialPlaying()) return;
     if (!GlobalInfo::FirstUseBoosterCheck(type)) return;
-    const BoosterGuide guide = _boosterGuideData.Get(type);
-    _inGameGuide->Setup(Translate(guide.content), guide.icon, {}, true);
+    const auto write = [this, guide = _boosterGuideData.Get(type)] {
+        _inGameGuide->Setup(WithLineBreaks(Translate(guide.content)), guide.icon, {}, true);
+    };
+    write();
+    // It stays open while the player visits the settings.
+    PanelChangeLanguage::OnChangeLanguage().Reconnect(*this, write);
     _inGameGuide->Show();
 }
 
@@ -201,8 +217,12 @@ void BoosterBar::SetHighlightTutorialBooster(Booster type, bool on) {
         Node& hand = _handHintAdd->GetNode();
         hand.SetPosition({GetBoosterButton(type).GetNode().Position().x, hand.Position().y});
         hand.SetActive(true);
-        ZoGameAnimation::ZoHandPulse(*_handHintAdd);
+        ScaleHandHintTutorial(*_handHintAdd);
     }
+}
+
+void BoosterBar::ScaleHandHintTutorial(Graphic& hand) {
+    ZoGameAnimation::ZoHandPulse(hand);
 }
 
 void BoosterBar::DoFadeBtnTutorial() {

@@ -56,6 +56,7 @@ private:
     void Use(Booster type);
     void AddAfterInterstitial();
     void OfferHintsForVideo();
+    static void ScaleHandHintTutorial(engine::Graphic& hand);
     void DoFadeBtnTutorial();
 
     engine::Handle<InGameHUD> _hud;

@@ -1,6 +1,8 @@
 #include "presentation/hud/booster_hand.h"
 
 #include "data/records/user_profile_data.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/draw/graphic.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -34,15 +36,17 @@ void BoosterHand::ShowHandHint(Booster type) {
     if (_handHint->Alpha() != 0 && _handHint->GetNode().IsActiveInHierarchy()) return;
     Hide();
     ChangeHandHintPosition(type);
+    _isRevealWanted = true;
     _reveal.Kill();
     _reveal = tween::Delay(*this, REVEAL_SECONDS, [this] {
-        if (std::exchange(TipStep(), NO_TIP_PENDING) != NO_TIP_PENDING) return;
+        if (std::exchange(TipStep(), NO_TIP_PENDING) != NO_TIP_PENDING || !_isRevealWanted) return;
         Show();
         ZoGameAnimation::ZoHandPulse(*_handHint);
     });
 }
 
 void BoosterHand::ChangeHandHintPosition(Booster type) {
+    LogInfo(Format("The hand moves to {0}", type));
     Node& hand = _handHint->GetNode();
     hand.SetPosition({_boosters->GetBoosterButton(type).GetNode().Position().x, hand.Position().y});
     if (TipStep() != TIP_SHOWN) Show();
@@ -55,7 +59,7 @@ void BoosterHand::PulseOver(Booster type) {
 }
 
 void BoosterHand::PopAway() {
-    _reveal.Kill();
+    _isRevealWanted = false;
     HideHandHint();
     Node& hand = _handHint->GetNode();
     tween::Kill(hand);

@@ -31,4 +31,6 @@ private:
     engine::Handle<engine::Graphic> _handHint;
     engine::Tween _seq;
     engine::Tween _reveal;
+    // Cleared by Add: the profile's flag alone could be reset by a quick pair before the delay is over.
+    bool _isRevealWanted = false;
 };

@@ -25,6 +25,7 @@ constexpr float LONGEST_FLIGHT = 1.3f;
 // The squared distance up to which a flight is the shortest.
 constexpr float NEAR_SQUARED = 65;
 constexpr float ICE_SECONDS = 3;
+constexpr int ICE_SEEDS = 10000;
 constexpr float GEM_BURST_SECONDS = 2;
 constexpr size_t WIDE_BAR_SLOTS = 3;
 
@@ -34,8 +35,8 @@ REGISTER_COMPONENT(HudEffects);
 
 void HudEffects::Describe(Fields& fields) {
     fields("hud", _hud)("scoreAnimTemplate", _scoreAnimTemplate)("scoreParticleSystem", _scoreParticleSystem);
-    fields("iceParticleSystem", _iceParticleSystem)("gemBurst", _gemBurst)("gemParticleSystem",
-                                                                           _gemParticleSystem);
+    fields("iceParticleSystem", _iceParticleSystem)("gemBurst", _gemBurst);
+    fields("gemParticleSystem", _gemParticleSystem);
 }
 
 void HudEffects::ShowScore(int score, Vec2 position, Action onDone) {
@@ -50,7 +51,7 @@ void HudEffects::ShowScore(int score, Vec2 position, Action onDone) {
 
 void HudEffects::SendScoreParticle(Vec2 from) {
     if (!_hud->GetTopBar()) return;
-    const Vec2 to = _hud->GetTopBar()->ScoreHolder().Position();
+    const Vec2 to = _hud->GetTopBar()->GetPositionScoreHolder();
     const float squared = glm::dot(to - from, to - from);
     const float seconds =
         std::clamp(squared * SHORTEST_FLIGHT / NEAR_SQUARED, SHORTEST_FLIGHT, LONGEST_FLIGHT);
@@ -65,7 +66,7 @@ void HudEffects::SendScoreParticle(Vec2 from) {
 }
 
 void HudEffects::BreakIce(Vec2 position) {
-    PlayBurst(GetUIIceParticlePool(), position, ICE_SECONDS);
+    PlayBurst(GetUIIceParticlePool(), position, ICE_SECONDS, 0, Global<Random>().Range(0, ICE_SEEDS));
     SoundManager::Instance().Play("IceExplosion");
     // Twice, to be felt above the pair's own tap.
     HapticManager::Instance().Play("HTC_NUMBER_SELECT");
@@ -80,6 +81,6 @@ void HudEffects::BurstGem(Vec2 position, Color color) {
 
 void HudEffects::CelebrateGems() {
     if (!_gemParticleSystem || !_hud->topbarGemMode()) return;
-    const bool wide = _hud->topbarGemMode()->GemUIList().size() >= WIDE_BAR_SLOTS;
+    const bool wide = _hud->topbarGemMode()->GetAllGemUI().size() >= WIDE_BAR_SLOTS;
     Handle(_gemParticleSystem->Child(wide ? 1 : 0).Get<Particles>())->Play();
 }

@@ -42,7 +42,7 @@ void TargetPanel::Describe(Fields& fields) {
     fields("hud", _hud)("classicGoal", _classicGoal)("gemTargets", _gemTargets)("themeButton", _themeButton);
     fields("targetScorePanel", _targetScorePanel)("card", _card)("targetScoreText", _targetScoreText);
     fields("classicGroupPanel", _classicGroupPanel)("scoreGroupPanel", _scoreGroupPanel);
-    fields("gemGroupPanel", _gemGroupPanel)("targetParticle", _targetParticle);
+    fields("gemGroupPanel", _gemGroupPanel)("targetParticle", _targetParticle)("darkBlocker", _darkBlocker);
 }
 
 void TargetPanel::OnCreate() {
@@ -92,12 +92,14 @@ void TargetPanel::Prepare() {
     _run.Renew();
     Play::SetInputBlocker(true);
     _themeButton->SetInteractable(false);
+    _darkBlocker->SetColor(Color::Clear());
     _targetScorePanel->SetActive(true);
     _targetScorePanel->SetAnchoredPosition(
         {0, SCREENS_ABOVE * Screen().Size().y + _targetScorePanel->Size().y / 2});
     _card->SetAlpha(1);
     _targetScoreText->GetNode().SetLocalPosition(_targetAnimBasePos);
     _targetScoreText->GetNode().SetLocalScale(1);
+    _gemTargets->ScaleText();
     HideGroupPanel();
 }
 

@@ -45,6 +45,8 @@ private:
     engine::Handle<engine::Node> _gemGroupPanel;
     engine::Handle<engine::Label> _targetScoreText;
     engine::Handle<engine::Particles> _targetParticle;
+    // The backdrop behind the panel; the board stays in plain view.
+    engine::Handle<engine::Graphic> _darkBlocker;
     engine::Vec2 _targetAnimBasePos{0};
     RenewableOwner _run;
 };

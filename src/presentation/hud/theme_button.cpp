@@ -54,7 +54,7 @@ void ThemeButton::SetInteractable(bool interactable) {
 }
 
 void ThemeButton::OnClick() {
-    // The button lies above the input blocker, also while a result is on its way.
+    // The themes would open under the result that is on its way.
     if (GameManager::Ins().HoldsInputBlocker() || GameManager::Ins().IsEndGame) return;
     if (!ThemeProfileData::Ins().IsUnlocked()) {
         SoundManager::Instance().PlaySoundDisableClick();
@@ -67,11 +67,12 @@ void ThemeButton::OnClick() {
 }
 
 void ThemeButton::CheckShowThemeTutorial() {
-    if (!IsTutorialPending()) return;
-    if (std::exchange(_showingThemeTutorial, true)) {
+    if (_showingThemeTutorial) {
         GameLog::LogI("[Theme] The tutorial has been shown already");
         return;
     }
+    if (!IsTutorialPending()) return;
+    _showingThemeTutorial = true;
     _themeLockIcon->SetActive(false);
     if (Labels() && Labels()->ThemeCondition()) Labels()->ThemeCondition()->GetNode().SetActive(false);
     Play::SetInputBlocker(true);

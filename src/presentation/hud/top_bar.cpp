@@ -4,6 +4,7 @@
 #include "core/log/game_log.h"
 #include "data/records/daily_challenge_save.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/log.h"
 #include "engine/draw/image.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -11,6 +12,7 @@
 #include "game/flow/global_info.h"
 #include "game/scene/game.h"
 #include "presentation/common/play.h"
+#include "presentation/dialogs/dialog_mechanic_tutorial.h"
 #include "presentation/hud/classic_goal.h"
 #include "presentation/hud/in_game_hud.h"
 #include "screens/language/date_text.h"
@@ -47,10 +49,9 @@ REGISTER_COMPONENT(TopBar);
 
 void TopBar::Describe(Fields& fields) {
     fields("hud", _hud)("classicGoal", _classicGoal);
-    fields("classicGroup", _classicGroup)("scoreGroup", _scoreGroup)("dailyGroup", _dailyGroup)("gemGroup",
-                                                                                                _gemGroup);
-    fields("ingameScoreTxt", _ingameScoreTxt)("currentScoreTxt", _currentScoreTxt)("targetScoreTxt",
-                                                                                   _targetScoreTxt);
+    fields("classicGroup", _classicGroup)("scoreGroup", _scoreGroup);
+    fields("dailyGroup", _dailyGroup)("gemGroup", _gemGroup)("ingameScoreTxt", _ingameScoreTxt);
+    fields("currentScoreTxt", _currentScoreTxt)("targetScoreTxt", _targetScoreTxt);
     fields("currentDailyScoreTxt", _currentDailyScoreTxt)("currentDateTxt", _currentDateTxt);
     fields("scoreHolder", _scoreHolder)("scoreFill", _scoreFill);
     fields("currentScoreHolder", _currentScoreHolder)("targetScoreHolder", _targetScoreHolder);
@@ -110,6 +111,7 @@ void TopBar::ShowDailyScore() {
 }
 
 void TopBar::ShowLevelScore(int score, int target) {
+    if (!DialogMechanicTutorial::IsWaitingToShow()) _targetScoreHolder->SetActive(true);
     const int shown = std::min(score, target);
     _currentScoreTxt->SetText(std::to_string(shown));
     _targetScoreTxt->SetText(std::to_string(target));
@@ -121,6 +123,7 @@ void TopBar::FillGameScore(int current, int target) {
     const Vec2 size(current > 0 ? Progress(current, target) * _scoreHolder->Size().x : 0,
                     _scoreFill->SizeDelta().y);
     if (current > 0) {
+        LogInfo(Format("Score bar width: {0}", size.x));
         _fillTween = tween::SizeDelta(*_scoreFill, size, FILL_SECONDS);
     } else {
         _scoreFill->SetSizeDelta(size);
@@ -129,6 +132,10 @@ void TopBar::FillGameScore(int current, int target) {
 
 void TopBar::FillDailyBadge(int current, int target) {
     if (_currentDailyBadgeFill) _currentDailyBadgeFill->SetFillAmount(Progress(current, target));
+}
+
+Vec2 TopBar::GetPositionScoreHolder() const {
+    return _currentScoreHolder->Position();
 }
 
 void TopBar::SetDailyBadgeFill(Image& badge) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/types/game_mode.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "presentation/common/engine_fwd.h"
@@ -23,6 +24,7 @@ public:
 
     // Where score particles fly to.
     engine::Node& ScoreHolder() const { return *_currentScoreHolder; }
+    engine::Vec2 GetPositionScoreHolder() const;
     // The target at the end of the score bar, which the target panel's number flies into.
     engine::Node& TargetScoreHolder() const { return *_targetScoreHolder; }
 

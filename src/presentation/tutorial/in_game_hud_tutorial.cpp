@@ -66,6 +66,7 @@ void InGameHUDTutorial::AskToSkip() {
 }
 
 void InGameHUDTutorial::SetStepInGame(int current, int total) {
+    _currentStep = current;
     _step->SetText(Format("{0}: {1}/{2}", Translate("TXT_STEP"), current, total));
 }
 
@@ -75,6 +76,7 @@ void InGameHUDTutorial::SetTutorialMessage(const TutorialMessage& message) {
     const auto change = [this, message] {
         _tutorialHeaderMsg->SetTerm(message.header);
         _tutorialContentMsg->SetTerm(message.msg);
+        _lastMessage = message;
     };
     _messageChange.Kill();
     _messageChange = Sequence(*this)

@@ -8,6 +8,8 @@
 class InGameHUDTutorial final : public InGameHUD {
 public:
     void SetStepInGame(int current, int total);
+    int CurrentStep() const { return _currentStep; }
+    const TutorialMessage& LastMessage() const { return _lastMessage; }
     // A message without texts leaves the box as it is.
     void SetTutorialMessage(const TutorialMessage& message);
     void SetVisibleTutDialog(bool visible);
@@ -29,4 +31,6 @@ private:
     engine::Handle<engine::CanvasGroup> _tutMessage;
     engine::Handle<engine::Node> _bgBack;
     engine::Tween _messageChange;
+    TutorialMessage _lastMessage;
+    int _currentStep = 0;
 };

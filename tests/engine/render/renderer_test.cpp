@@ -34,6 +34,20 @@ TEST_F(Rendering, OrdersGroupsMasksAndFades) {
     EXPECT_EQ(ColorAt({400, 0}), "#FBF6EE");
 }
 
+TEST_F(Rendering, TheSlicesOfABoxMeetWithoutASeamAtAnyScale) {
+    Node& box =
+        Build(R"({"Canvas": {}, "children": [{"size": [800, 400], "Box": {"radius": 84}}]})").Child(0);
+    for (int step = 500; step < 1100; ++step) {
+        box.SetLocalScale(static_cast<float>(step) / 1000);
+        const DrawList list = renderer.Build(ScreenInfo::DESIGN_SIZE);
+        ASSERT_EQ(list.items.size(), 9U);
+        float covered = 0;
+        for (const DrawItem& item : list.items) covered += item.bounds.Width() * item.bounds.Height();
+        const Vec2 whole = list.items.back().bounds.max - list.items.front().bounds.min;
+        ASSERT_EQ(covered, whole.x * whole.y) << step;
+    }
+}
+
 TEST_F(Rendering, ACameraViewShowsAnOffscreenCamerasLayers) {
     Build(R"({"Camera": {"layers": ["Default"]}})");
     Build(R"({"at": [50, 0], "Camera": {"offscreen": true, "size": 1, "layers": ["Board"]}})");

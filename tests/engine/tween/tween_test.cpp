@@ -4,6 +4,7 @@
 
 #include "engine/runtime.h"
 #include "engine/tween/shortcuts.h"
+#include "support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,27 @@ TEST_F(TweenTest, AnEmptySequenceEndsInTheNextStepWithUpdateCompleteKill) {
     Run(1.f / 60);
     EXPECT_EQ(notes, "update complete kill ");
     EXPECT_FALSE(empty.IsActive());
+}
+
+using TweenInFrames = EngineTest;
+
+TEST_F(TweenInFrames, WhatTakesNoTimeEndsInTheFrameAfterTheOneThatMadeIt) {
+    int completed = 0;
+    runtime.OnFrame.Connect(runtime, [&] { Sequence(runtime).OnComplete([&] { ++completed; }); });
+    Frames();
+    EXPECT_EQ(completed, 0);
+    Frames();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, AnInsertedStepStartsAtItsTimeAndIsKilledOnlyOnce) {
+    const Tween jump = tween::Jump(node, {8, 0}, 3, 1, 1).OnKill(Note("kill"));
+    jump.OnComplete([jump] { jump.Kill(); });
+    Sequence(node).AppendInterval(3).Insert(1, jump).OnComplete(Note("done"));
+    Run(1.5f);
+    EXPECT_NEAR(glm::distance(node.Position(), Vec2(4, 3)), 0, 0.01);
+    Run(1.5f);
+    EXPECT_EQ(notes, "kill done ");
 }
 
 TEST_F(TweenTest, LoopsRestartFromTheFirstValuesOrTurnRound) {

@@ -76,6 +76,70 @@ TEST_F(BoardView, TwoRemovedRowsHoldTheInputUntilTheRestHasSlidUp) {
     EXPECT_THAT(TracedNames("haptic"), Not(Contains("HTC_MATCH_SUCCESS")));
 }
 
+TEST_F(BoardView, TheDigitsOfARemovedRowNeverBrightenAgain) {
+    ContinueClassic({"-1 -1 5 -1 -1 -1 5 -1 -1", "7 7 8"});
+    TapPair({2, 0}, {6, 0});
+    std::array<float, FIXED_BOARD_WIDTH> alphas{};
+    alphas.fill(1);
+    for (int frame = 0; frame < 66; ++frame) {
+        Wait(1. / 60);
+        for (int x = 0; x < FIXED_BOARD_WIDTH; ++x) {
+            const float alpha = Tile(x, 0).NumberRenderer().Alpha();
+            ASSERT_LE(alpha, std::exchange(alphas[x], alpha)) << "column " << x << ", frame " << frame;
+        }
+    }
+    EXPECT_THAT(alphas, testing::Each(0));
+}
+
+TEST_F(BoardView, AHintLineStaysWhenItsFirstTileIsScrolledAway) {
+    Rows rows = Filler(16);
+    for (std::string& row : rows) row.insert(0, "-");
+    rows.front().replace(0, 2, "5");
+    rows.back().replace(0, 2, "5");
+    ContinueClassic(rows);
+    Click("hint");
+    Board().View().ScrollToLast();
+    Wait(1);
+    EXPECT_EQ(ConnectorsShown(), 1U);
+
+    TapPair({0, 0}, {0, 15});
+    const auto bursts = Board().GetNode().FindDescendant("bursts")->Children();
+    EXPECT_EQ(std::ranges::count_if(bursts, &engine::Node::IsActive), 1) << "none outside the board";
+}
+
+TEST_F(BoardView, AFrameThatIsShownAgainHasOnePulse) {
+    ContinueClassic({"5 5 1 2"});
+    ZoBoardItem& item = *Board().DynamicBoard().Get(0, 0);
+    Board().SetEnableChooseFrame(item, true, ChooseFrame::Hint);
+    const auto& frame = *Tile(0, 0).GetNode().GetInChildren<ZoChooseFrame>()->GetNode().Get<engine::Image>();
+    Board().SetEnableChooseFrame(item, true, ChooseFrame::Hint);
+    Board().SetEnableChooseFrame(item, false, ChooseFrame::Hint);
+    EXPECT_FALSE(engine::tween::IsTweening(frame));
+    EXPECT_EQ(frame.GetNode().Parent(), &Board().GetNode());
+}
+
+TEST_F(BoardView, TheViewportMovesOnlyForWhatIsOutOfItsRange) {
+    ContinueClassic(Filler(20));
+    WorldListView& view = Board().View();
+    const auto rowAtTopAfter = [&view](const engine::Tween& scroll) {
+        scroll.Complete();
+        return std::lround(view.Offset() / view.GetLineHeight());
+    };
+    EXPECT_EQ(rowAtTopAfter(view.ScrollToLine(9)), 0);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollToLine(10)), 9);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollToLine(19)), 10);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollToLast()), 11);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollBeforeRemoveLines({1, 2})), 11);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollBeforeRemoveLines({17, 18})), 9);
+    EXPECT_EQ(rowAtTopAfter(view.ScrollToLine(0)), 0);
+}
+
+TEST_F(BoardView, AViewportWithoutAMaskIsReported) {
+    LaunchToHome();
+    engine::Node::Create("board").Add<WorldListView>();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Let assgin sprite ViewMask object")));
+}
+
 TEST_F(BoardView, AHintAroundTheEndOfARowSurvivesTheSettingsOnce) {
     ContinueClassic({"1 2 1 2 1 2 1 2 5", "5 4 3 4 3 4 3 4 3", "2 1 2 1 2 1 2 1 2"}, 1);
     Click("hint");

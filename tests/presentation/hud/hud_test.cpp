@@ -1,15 +1,20 @@
 #include "data/content/gem_collector.h"
 #include "data/defines.h"
+#include "data/records/daily_challenge_save.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/draw/image.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/label.h"
 #include "game/flow/global_info.h"
+#include "game/scene/game.h"
 #include "presentation/common/play.h"
 #include "presentation/gems/gem_ui.h"
 #include "presentation/gems/topbar_gem_mode.h"
+#include "presentation/hud/quick_win.h"
 #include "presentation/hud/top_bar.h"
 #include "presentation/view_test.h"
+#include "screens/dialogs/dialog_manager.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -45,6 +50,61 @@ TEST_F(HudTest, ATargetOfZeroFillsTheBarWithoutDividing) {
     Wait(1);
     const engine::Node& fill = *Hud().GetNode().FindDescendant("fill");
     EXPECT_EQ(fill.Size().x, fill.Parent()->Size().x);
+}
+
+TEST_F(HudTest, ADayShowsItsDateAndTheTargetThatWinsIt) {
+    LaunchToHome();
+    Click("play");
+    AwaitReady();
+    DailyChallengeData& day = *::Game::Ins().DailyChallengeDataCurrent;
+    EXPECT_TRUE(HasText(engine::Format("Mar {0:D2}", day.Date.Day())));
+    EXPECT_TRUE(HasText(std::to_string(day.ScoreTarget)));
+
+    // Neither the calendar's nor a design's, which the bar must not go by.
+    day.ScoreTarget = Profile().dailyTargetScore = 4321;
+    Hud().GetNode().Get<QuickWin>()->Cheat_OnClick();
+    EXPECT_EQ(Look().score, 0) << "only every second tap acts";
+    Hud().GetNode().Get<QuickWin>()->Cheat_OnClick();
+    EXPECT_TRUE(HasText("4320"));
+    EXPECT_EQ(Outcome(), "");
+}
+
+TEST_F(HudTest, TheSettingsReachOnlyTheGameOnScreenAndOnlyOnce) {
+    ContinueClassic({"5 5 1 2"});
+    for (int visit = 0; visit < 2; ++visit) {
+        Click("home");
+        Click("continue");
+        AwaitReady();
+    }
+    int resumed = 0;
+    Hud().OnPauseGame.Connect(Hud(), [&resumed](bool pause) { resumed += pause ? 0 : 1; });
+    Click("hint");
+    Click("settings");
+    Click("language");
+    Click("language_German");
+    Wait(1);
+    DialogManager::Instance().HideDialog(DialogType::Setting);
+    AwaitNoDialog();
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(HasText("Stage"));
+    EXPECT_TRUE(HasText(engine::Translate("TXT_HUD_GUIDE_HINT")));
+    Click("close");
+    Wait(1);
+    EXPECT_FALSE(HasText(engine::Translate("TXT_HUD_GUIDE_HINT")));
+}
+
+TEST_F(HudTest, ANewRecordShowsItsToastInPlaceOfThePraise) {
+    nlohmann::json profile = SavedClassicGame({"1 2 1 2 1 2 1 2 5", "5 4 3"});
+    profile["CurrentGoalScoreType"] = "Day";
+    LaunchToHome(profile);
+    Profile().Score = {101, 500, 500, 500, 500};
+    Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
+    Click("continue");
+    TapPair({8, 0}, {0, 1});
+    EXPECT_NEAR(SecondsUntil([] { return !Hud().IsShowingBestScore(); }), 2.4, 0.05);
+    EXPECT_THAT(TracedNames("sound"), Contains("NewRecord"));
+    EXPECT_THAT(TracedNames("sound"), testing::Not(Contains("WellSpotted")));
+    EXPECT_TRUE(HasText("THIS WEEK"));
 }
 
 TEST_F(HudTest, GemsKeepTheirKindFromThePanelToTheTopBarAndAreCountedOnLanding) {
