@@ -17,4 +17,10 @@ T ItemOr(const std::vector<T>& items, long long index, T fallback = {}) {
     return item ? *item : fallback;
 }
 
+/// Counts on from the first item past the last. An empty value for an empty list.
+template <class T>
+T ItemWrapped(const std::vector<T>& items, long long index) {
+    return items.empty() ? T{} : ItemOr(items, index % std::ssize(items));
+}
+
 }  // namespace Kavrin

@@ -105,6 +105,27 @@ TEST_F(DailyChallengeTest, ACancelledOfferLeavesTheHomeCardWithToday) {
     EXPECT_FALSE(IsWon({2026, 3, 2}));
 }
 
+TEST_F(DailyChallengeTest, TheTargetOnShowDecidesAndARestartTakesTheNextForcedOne) {
+    // Every day has a designed level, whose own target gives way to those of the first games.
+    Configure({{"PerLevelManualDaily", 100}});
+    OpenCalendar();
+    Profile().dailyTargetScoresForceDefault = {123, 234};
+    Click("play");
+    AwaitReady();
+    EXPECT_TRUE(HasText("123")) << Situation();
+    Click("home");
+    Click("play");
+    Answer("ConfirmDaily", "new_game");
+    AwaitReady();
+    EXPECT_TRUE(HasText("234")) << Situation();
+
+    WinLevel();
+    const DailyChallengeData& day = *DailyChallengeSave::Ins().GetChallengeData(Now());
+    EXPECT_TRUE(day.IsCompleted);
+    EXPECT_EQ(day.ScoreTarget, 234);
+    EXPECT_EQ(day.ScoreAchieved, 0);
+}
+
 TEST_F(DailyChallengeTest, TheLastDayOfALeapFebruaryLightsItsTrophy) {
     Configure({{"ConditionUnlockJourney", 99}});
     SetClock({2028, 2, 29, 12});
@@ -161,6 +182,10 @@ TEST_F(DailyChallengeTest, TurningTheYearsQuicklyLeavesOneYearOnShow) {
     EXPECT_TRUE(HasText("0/29"));
     EXPECT_FALSE(HasText("0/28"));
     EXPECT_FALSE(HasButton("previous_year"));
+
+    OpenTab("challenges");
+    OpenTab("trophies");
+    EXPECT_TRUE(HasText("0/29"));
 }
 
 TEST_F(DailyChallengeTest, TheIntroductionHasTwoPagesAndShowsOnce) {

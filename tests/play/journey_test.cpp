@@ -118,6 +118,24 @@ TEST_F(JourneyTest, AfterTheLastIsWonTheMapSaysSo) {
     ExpectNoJourneyLeft();
 }
 
+TEST_F(JourneyTest, AQuitAtTheVeryLastWinIsToldThatTheJourneyIsOver) {
+    BeginAtLastLevel(LAST_JOURNEY);
+    WinAndRestartAfter(0, false);
+    Answer("JourneyCompleted", "continue");
+    EXPECT_EQ(Profile().NumberOfJourneysCompleted, 1);
+    ExpectNoJourneyLeft();
+}
+
+TEST_F(JourneyTest, OneThatEndsWithoutABadgeIsCompletedToo) {
+    BeginAtLastLevel(0);
+    Journey::Ins().journeyLevelData.front().levelDatas.back().hasBadge = false;
+    WinAndReturn();
+    Answer("UnlockJourney", "play");
+    EXPECT_EQ(Profile().currentJourneyEvent, 1);
+    EXPECT_EQ(Profile().NumberOfJourneysCompleted, 1);
+    Await("the next journey's map", [] { return HasButton("play") && HasButton("tab_home"); });
+}
+
 TEST_F(JourneyTest, TheLastDoesNotStartAgainAfterItsTimeRanOut) {
     BeginJourney(LAST_JOURNEY, 3);
     ComeBackAfterDays(90);
@@ -177,16 +195,7 @@ class InterruptedBadgeTest : public JourneyTest,
 protected:
     void WinAndBeInterrupted() {
         const auto [seconds, crashes] = GetParam();
-        Click("play");
-        WinLevel();
-        const engine::DateTime end = Now().AddSeconds(seconds);
-        while (Now() < end) {
-            if (HasDialog("Win") && HasButton("continue")) Tap("continue");
-            if (HasDialog("CollectBadge") && HasButton("confirm")) Tap("confirm");
-            Wait(0.1);
-        }
-        if (crashes) Kill();
-        Restart();
+        WinAndRestartAfter(seconds, crashes);
         Wait(2);
         if (HasDialog("UnlockJourney")) Answer("UnlockJourney", "play");
     }

@@ -1,5 +1,6 @@
 #include "data/content/level_data.h"
 #include "data/records/special_event_profiler.h"
+#include "engine/locale/localization.h"
 #include "support/progression_test.h"
 
 namespace {
@@ -77,21 +78,6 @@ TEST_F(EventPlayTest, IsPlayedToItsAwardWithoutCountingAsAJourney) {
     EXPECT_EQ(Profile().NumberOfJourneysCompleted, 0);
 }
 
-TEST_F(EventPlayTest, ACrashAtTheWinNeitherLosesNorDoublesItsBadge) {
-    BeginEvent();
-    const int level = Event().ListBadgePosition.front();
-    Event().CurLevelPlaying = level;
-    Restart();
-    OpenTab("tab_journey");
-    OpenTab("event");
-    Click("play");
-    WinLevel();
-    Kill();
-    Restart();
-    EXPECT_EQ(BadgeCount(), 1);
-    EXPECT_TRUE(HasButton("play") && HasText("Level " + std::to_string(level + 2))) << Situation();
-}
-
 TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
     SetClock({2026, 2, 20, 12});
     Announce(EVENT_ID);
@@ -149,5 +135,45 @@ TEST_F(EventPlayTest, AJourneysTimeOutWaitsForTheEventsDialog) {
     AwaitDialog("UnlockJourney");
     EXPECT_EQ(Profile().currentJourneyEvent, 1);
 }
+
+TEST_F(EventPlayTest, OnlyTheChosenPageAnswersWhicheverCameBefore) {
+    Announce(EVENT_ID);
+    BeginJourney(0, 7);
+    Answer("UnlockEvent", "play");
+    for (const std::string page : {"awards", "event", "map", "awards", "map", "event"}) {
+        SCOPED_TRACE(page);
+        Click(page);
+        Wait(0.6);
+        EXPECT_EQ(HasText(EVENT_TITLE), page == "event");
+        EXPECT_EQ(HasText("Sunny Coast"), page == "map");
+        EXPECT_EQ(HasText(engine::Translate("TXT_CONTENT_AWARDS")), page == "awards");
+        EXPECT_TRUE(HasButton("play"));
+    }
+}
+
+/// Closes the game, or lets it crash, that many seconds into what follows the win of a badge level.
+class InterruptedEventBadgeTest : public EventPlayTest,
+                                  public testing::WithParamInterface<std::tuple<double, bool>> {};
+
+TEST_P(InterruptedEventBadgeTest, EachCountsOnceAndTheGameGoesOn) {
+    const auto [seconds, crashes] = GetParam();
+    BeginEvent();
+    int badges = 0;
+    for (const int level : {Event().ListBadgePosition.front(), Event().ListBadgePosition.back()}) {
+        Event().CurLevelPlaying = level;
+        Restart();
+        OpenTab("tab_journey");
+        OpenTab("event");
+        WinAndRestartAfter(seconds, crashes);
+        Wait(2);
+        EXPECT_EQ(BadgeCount(), ++badges);
+        EXPECT_EQ(Event().CurLevelPlaying, level + 1);
+        EXPECT_EQ(HasButton("play"), !Event().IsPlayedAllLevel()) << Situation();
+        OpenTab("tab_home");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, InterruptedEventBadgeTest,
+                         testing::Combine(testing::Values(0, 6.6, 8, 10), testing::Bool()));
 
 }  // namespace

@@ -36,6 +36,16 @@ TEST_F(ThemeChooserTest, AThemeIsUnlockedByVideoTriedAndKept) {
     EXPECT_EQ(CountOfEvent("theme_unlock"), 1);
 }
 
+TEST_F(ThemeChooserTest, AThemeOnlyTriedSurvivesAQuit) {
+    Begin();
+    Themes().UnlockTheme(1);
+    OpenChooser();
+    Click("theme_1");
+    Restart();
+    EXPECT_EQ(Themes().CurrentTheme, 1);
+    EXPECT_EQ(Themes().DefaultTheme, 0);
+}
+
 TEST_F(ThemeChooserTest, WithoutAVideoNothingIsUnlocked) {
     SetSettings({{"ads", "none"}});
     Begin();

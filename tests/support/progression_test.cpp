@@ -39,6 +39,19 @@ void ProgressionTest::WinAndReturn() {
     AwaitScreen("PortalScreen");
 }
 
+void ProgressionTest::WinAndRestartAfter(double seconds, bool crashes) {
+    Click("play");
+    WinLevel();
+    const engine::DateTime end = Now().AddSeconds(seconds);
+    while (Now() < end) {
+        if (HasDialog("Win") && HasButton("continue")) Tap("continue");
+        if (HasDialog("CollectBadge") && HasButton("confirm")) Tap("confirm");
+        Wait(0.1);
+    }
+    if (crashes) Kill();
+    Restart();
+}
+
 void ProgressionTest::ComeBackAfterDays(double days) {
     Quit();
     SetClock(Now().AddDays(days));

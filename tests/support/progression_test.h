@@ -20,6 +20,8 @@ protected:
     void Answer(const std::string& dialog, const std::string& button);
     /// Plays the level that the page offers, wins it and leaves the win dialog for the home screen.
     void WinAndReturn();
+    /// Wins it, goes on tapping towards its badge for that long, then quits or crashes and starts again.
+    void WinAndRestartAfter(double seconds, bool crashes);
     void ComeBackAfterDays(double days);
 
     /// Over all awards.

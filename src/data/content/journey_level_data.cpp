@@ -3,6 +3,7 @@
 #include "core/log/game_log.h"
 #include "core/utils/game_utils.h"
 #include "data/content/languages.h"
+#include "data/item_at.h"
 #include "data/records/user_profile_data.h"
 #include "engine/assets/fields.h"
 #include "engine/base/globals.h"
@@ -45,10 +46,6 @@ int NumberOfEnglishTitle(const std::string& title) {
 const LevelData* Played(const LevelData* level) {
     if (!level) GameLog::LogE("Level played out of range");
     return level;
-}
-
-engine::Picture Wrapped(const std::vector<engine::Picture>& pictures, size_t index) {
-    return pictures.empty() ? engine::Picture() : pictures[index % pictures.size()];
 }
 
 }  // namespace
@@ -102,13 +99,14 @@ void JourneyLevelData::Describe(engine::Fields& fields) {
 void JourneyLevelData::DealBadgePictures() {
     const JourneyAsset& art = journeyAsset;
     // A slot and its fill belong together, so both lists wrap at the end of the shorter.
-    const size_t slots = std::max<size_t>(1, std::min(art.sprBadgeSlot.size(), art.sprBadgeFill.size()));
-    size_t badge = 0;
+    const int slots =
+        std::max(1, static_cast<int>(std::min(art.sprBadgeSlot.size(), art.sprBadgeFill.size())));
+    int badge = 0;
     for (LevelData& level : levelDatas) {
         if (!level.hasBadge) continue;
-        level.badgeEmpty = Wrapped(art.sprBadgeEmpty, badge);
-        level.badgeSlot = Wrapped(art.sprBadgeSlot, badge % slots);
-        level.badgeFill = Wrapped(art.sprBadgeFill, badge % slots);
+        level.badgeEmpty = Kavrin::ItemWrapped(art.sprBadgeEmpty, badge);
+        level.badgeSlot = Kavrin::ItemWrapped(art.sprBadgeSlot, badge % slots);
+        level.badgeFill = Kavrin::ItemWrapped(art.sprBadgeFill, badge % slots);
         ++badge;
     }
 }

@@ -7,8 +7,7 @@
 #include "engine/assets/fields.h"
 
 engine::Picture DecorationSet::GetDecorPrefab(int idx) const {
-    return ListDecorSet.empty() ? engine::Picture()
-                                : Kavrin::ItemOr(ListDecorSet, idx % std::ssize(ListDecorSet));
+    return Kavrin::ItemWrapped(ListDecorSet, idx);
 }
 
 std::string SpecialEventData::GetTitle() const {

@@ -1,8 +1,16 @@
 #include "data/content/theme_data_so.h"
 
+#include <cctype>
+
 #include "engine/assets/fields.h"
 
 namespace Kavrin::Themes {
+
+std::string ThemeDataSO::LowerCaseName() const {
+    std::string name = ThemeName;
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name;
+}
 
 void ThemeDataSO::Describe(engine::Fields& fields) {
     fields("ThemeName", ThemeName);

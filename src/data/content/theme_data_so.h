@@ -36,6 +36,8 @@ struct ThemeDataSO {
 
     // The colour of a digit on BlockSelected.
     engine::Color ChosenColor() const { return ThemeNumberColorChosen.value_or(ThemeNumberColor); }
+    /// The name as analytics and ad placements spell it.
+    std::string LowerCaseName() const;
     void Describe(engine::Fields& fields);
 };
 

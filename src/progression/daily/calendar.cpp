@@ -67,29 +67,40 @@ void Calendar::SwitchMonth(int direction) {
 }
 
 void Calendar::UpdateCalendar(int year, int month) {
-    const int daysInMonth = DateTime::DaysInMonth(year, month);
+    const int daysInMonth = CalendarRules::GetTotalDaysOfMonth(year, month);
     int day = 1 - CalendarRules::GetMonthStartDay(year, month);
     for (const auto& cell : _days) {
-        if (day >= 1 && day <= daysInMonth) {
-            cell->SetDay(day, CalendarRules::ProgressOf({year, month, day}));
-        } else {
-            cell->SetDay(DayButton::NO_DAY, {});
-        }
+        cell->SetDay(day >= 1 && day <= daysInMonth ? day : DayButton::NO_DAY);
         ++day;
     }
-    SetSelectedDateOnCalendar(year, month, CalendarRules::DefaultDay(year, month));
+    UpdateDaysButtonProgress(year, month);
+    SetDefaultSelectedDay(year, month);
     UpdateTitle();
     _txtMonthWinProgress->SetText(engine::Format("{0}/{1}", GetNumberOfWinningChallenges(), daysInMonth));
     dailyTrophyController->CheckVisibleMoveBtn(year, month);
 }
 
+void Calendar::UpdateDaysButtonProgress(int year, int month) {
+    for (const auto& cell : _days) {
+        if (cell->Day() == DayButton::NO_DAY) continue;
+        const auto [progress, fill, target] = CalendarRules::ProgressOf({year, month, cell->Day()});
+        cell->UpdateProgressState(progress);
+        cell->SetProgressValue(fill);
+        cell->SetTargetScore(target);
+    }
+}
+
+void Calendar::SetDefaultSelectedDay(int year, int month) {
+    SetSelectedDateOnCalendar(year, month, CalendarRules::DefaultDay(year, month));
+}
+
 void Calendar::SetSelectedDateOnCalendar(int year, int month, int day) {
     SelectedDate() = DateTime(year, month, day);
     CheckAndSetAdsToPlay(SelectedDate());
-    UpdateDayStates();
+    InitDaysButtonState();
 }
 
-void Calendar::UpdateDayStates() {
+void Calendar::InitDaysButtonState() {
     using State = DayButton::State;
     const DateTime selected = SelectedDate();
     for (const auto& cell : _days) {

@@ -40,7 +40,9 @@ private:
     void OnEnable() override { OnEnableShow(); }
 
     void UpdateTitle();
-    void UpdateDayStates();
+    void InitDaysButtonState();
+    void UpdateDaysButtonProgress(int year, int month);
+    void SetDefaultSelectedDay(int year, int month);
     engine::Routine CompleteMonthIE(int year, int month);
 
     engine::Handle<engine::Node> _grid;

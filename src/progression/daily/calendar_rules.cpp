@@ -23,6 +23,10 @@ int GetMonthStartDay(int year, int month) {
     return (DateTime(year, month, 1).DayOfWeek() + 6) % 7;
 }
 
+int GetTotalDaysOfMonth(int year, int month) {
+    return DateTime::DaysInMonth(year, month);
+}
+
 bool IsSameMonthYear(DateTime a, DateTime b) {
     return FirstOfMonth(a) == FirstOfMonth(b);
 }
@@ -49,7 +53,7 @@ int DefaultDay(int year, int month) {
     const auto& played = DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, month);
     if (const int open = played.GetLastDayNotCompleteChallenge(); IsValidDay(open)) return open;
     const DateTime today = GetCurrentTime();
-    return IsSameMonthYear({year, month, 1}, today) ? today.Day() : DateTime::DaysInMonth(year, month);
+    return IsSameMonthYear({year, month, 1}, today) ? today.Day() : GetTotalDaysOfMonth(year, month);
 }
 
 DayProgress ProgressOf(DateTime date) {
@@ -57,7 +61,7 @@ DayProgress ProgressOf(DateTime date) {
     if (!day) return {};
     if (day->IsCompleted) return {Progress::Done, 1};
     if (DailyChallengeData::GetBoardData(day->jDataCurrent).is_null()) return {};
-    return {day->CheckWin() ? Progress::Done : Progress::Playing, day->ProgressPercent()};
+    return {day->CheckWin() ? Progress::Done : Progress::Playing, day->ProgressPercent(), day->ScoreTarget};
 }
 
 bool NeedsVideo(DateTime date) {

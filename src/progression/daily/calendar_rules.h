@@ -11,10 +11,13 @@ struct DayProgress {
     Progress progress = Progress::NotPlayed;
     /// How much of the day's star is filled.
     float fill = 0;
+    /// Of the game in progress.
+    int target = -1;
 };
 
 /// The column of the month's first day; Monday is 0.
 int GetMonthStartDay(int year, int month);
+int GetTotalDaysOfMonth(int year, int month);
 bool IsSameMonthYear(engine::DateTime a, engine::DateTime b);
 bool IsValidDay(int day);
 /// From October 2022 to the present month.

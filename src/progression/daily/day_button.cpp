@@ -21,10 +21,8 @@ void DayButton::Describe(engine::Fields& fields) {
     fields("_imgStarYellow", _imgStarYellow)("_txtDay", _txtDay);
 }
 
-void DayButton::SetDay(int day, CalendarRules::DayProgress progress) {
+void DayButton::SetDay(int day) {
     _day = day;
-    _progress = progress.progress;
-    _imgStarYellow->SetFillAmount(progress.fill);
     _txtDay->SetText(day == NO_DAY ? "" : std::to_string(day));
     GetNode().SetId(day == NO_DAY ? "" : "day_" + std::to_string(day));
 }

@@ -14,7 +14,15 @@ public:
     static constexpr int NO_DAY = -1;
 
     int Day() const { return _day; }
-    void SetDay(int day, CalendarRules::DayProgress progress);
+    /// NO_DAY for a cell outside the month.
+    void SetDay(int day);
+    /// It shows with the next UpdateState.
+    void UpdateProgressState(CalendarRules::Progress progress) { _progress = progress; }
+    /// How much of the star of a day in progress is filled.
+    void SetProgressValue(float fill) { _imgStarYellow->SetFillAmount(fill); }
+    /// -1 until the day has a game in progress.
+    int TargetScore() const { return _targetScore; }
+    void SetTargetScore(int score) { _targetScore = score; }
     void UpdateState(State state);
 
     void Describe(engine::Fields& fields) override;
@@ -29,6 +37,7 @@ private:
     engine::Handle<engine::Label> _txtDay;
 
     int _day = NO_DAY;
+    int _targetScore = -1;
     CalendarRules::Progress _progress = CalendarRules::Progress::NotPlayed;
     engine::Tween _numberColorSeq;
 };

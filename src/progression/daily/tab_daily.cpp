@@ -53,7 +53,7 @@ void StartAfterVideo(DateTime date) {
                                              "on play reward");
 }
 
-void OfferSavedGame(DateTime date) {
+void OfferSavedGame(DateTime date, bool neededVideo) {
     auto* dialog = DialogManager::Instance().GetDialog<DialogConfirmDaily>(DialogType::ConfirmDaily);
     if (!dialog) return;
     const engine::Owner home = *PortalScreenObject::Ins();
@@ -62,7 +62,7 @@ void OfferSavedGame(DateTime date) {
         GameUtils::ShowInters(engine::Guarded(home, [date] { TabDaily::SetupDailyChallengeContinue(date); }),
                               std::string(TrackingDefines::CONTINUE_DC_FROM_MAIN_DAILY));
     });
-    dialog->OnRestart.Connect(home, [date, neededVideo = CalendarRules::NeedsVideo(date)] {
+    dialog->OnRestart.Connect(home, [date, neededVideo] {
         TabDaily::SetupDailyChallengeNewGame(date, true);
         if (neededVideo) Game::GetGameManager().SetPause(false);
     });
@@ -98,13 +98,16 @@ void TabDaily::OnClick_BtnPlayDaily(DateTime date) {
         Analytics::LogEvent(TrackingDefines::TODAY_DAILY_CHALLENGE_MAIN);
     }
 
+    Calendar* calendar = Calendar::Ins();
+    const bool needsVideo = calendar ? calendar->CheckAndSetAdsToPlay(date) : CalendarRules::NeedsVideo(date);
+
     // The day becomes current only when its game really starts: a video or a dialog may yet be cancelled.
     const DailyChallengeData* day = DailyChallengeSave::Ins().GetChallengeData(date);
     const bool saved = day && day->IsSaved();
     PlayDCState() = saved ? StateDCPlayGame::RestartDC : StateDCPlayGame::NewDC;
     if (saved) {
-        OfferSavedGame(date);
-    } else if (CalendarRules::NeedsVideo(date)) {
+        OfferSavedGame(date, needsVideo);
+    } else if (needsVideo) {
         StartAfterVideo(date);
     } else {
         SetupDailyChallengeNewGame(date, true);
@@ -176,6 +179,11 @@ void TabDaily::OnEnable() {
     UpdateHelpButton();
 }
 
+void TabDaily::OnStart() {
+    ResetTabTrophies();
+    _trophiesTab->SetupAtDaily();
+}
+
 // The introduction is shown only once.
 void TabDaily::UpdateHelpButton() {
     _showMenuDaily->GetNode().SetActive(!UserProfileData::Ins().dailyTutorialPanel);
@@ -196,10 +204,6 @@ void TabDaily::ResetTabTrophies() {
 
 void TabDaily::SlideTo(DailyTabType tab, float seconds) {
     const bool trophies = tab == DailyTabType::Trophies;
-    if (trophies && CurrentDailyTab() != tab) {
-        ResetTabTrophies();
-        _trophiesTab->SetupAtDaily();
-    }
     CurrentDailyTab() = tab;
     SlidePage(*_challengesTab, trophies ? PageSide::Left : PageSide::Center, seconds);
     SlidePage(_trophiesTab->GetNode(), trophies ? PageSide::Center : PageSide::Right, seconds);

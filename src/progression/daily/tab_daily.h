@@ -31,12 +31,15 @@ public:
     /// Parks the Trophies page.
     void ResetTabTrophies();
     UITabTransition& DailyTabTransition() const;
+    /// Does nothing: the layout anchors the bar to the top of any screen.
+    void SetAdaptiveTopBarHeight() {}
 
     void Describe(engine::Fields& fields) override;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void SlideTo(DailyTabType tab, float seconds);
     void UpdateHelpButton();
 

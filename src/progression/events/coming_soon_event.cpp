@@ -21,18 +21,22 @@ void ComingSoonEvent::OnCreate() {
     _adsObjectVisibilityHandler->OnHideImage = [this] { _gate->SetEnabled(false); };
     PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] {
         const auto timeLeft = SpecialEventManager::IsInComingSoon();
-        if (timeLeft && _eventData) SetTitle(*timeLeft);
+        if (timeLeft && _eventData) SetTitle(_eventData->GetTitle(), *timeLeft);
     });
 }
 
 void ComingSoonEvent::Setup(const SpecialEventData& content, engine::TimeSpan timeLeft) {
     _eventData = &content;
-    SetTitle(timeLeft);
+    SetTitle(content.GetTitle(), timeLeft);
     if (content.Gate.size() > 1) _gate->SetPicture(content.Gate[1]);
-    if (GadsmeManager::AdsAreOn()) _adsObjectVisibilityHandler->SetIsVisible(true);
+    SetGadsmeToBeUpdated(true);
 }
 
-void ComingSoonEvent::SetTitle(engine::TimeSpan timeLeft) {
+void ComingSoonEvent::SetGadsmeToBeUpdated(bool update) {
+    if (GadsmeManager::AdsAreOn()) _adsObjectVisibilityHandler->SetIsVisible(update);
+}
+
+void ComingSoonEvent::SetTitle(const std::string& title, engine::TimeSpan timeLeft) {
     _txtTitleCommingSoon->SetText(
-        FormatTerm("TXT_EVENT_COMING_SOON", _eventData->GetTitle(), GameUtils::ConvertToDayHours(timeLeft)));
+        FormatTerm("TXT_EVENT_COMING_SOON", title, GameUtils::ConvertToDayHours(timeLeft)));
 }

@@ -11,11 +11,14 @@ struct SpecialEventData;
 class ComingSoonEvent : public engine::Component {
 public:
     void Setup(const SpecialEventData& content, engine::TimeSpan timeLeft);
+    void SetTitle(const std::string& title, engine::TimeSpan timeLeft);
+    /// Arms or disarms the gate's in-game ad, while such ads are on.
+    void SetGadsmeToBeUpdated(bool update);
+
     void Describe(engine::Fields& fields) override;
 
 private:
     void OnCreate() override;
-    void SetTitle(engine::TimeSpan timeLeft);
 
     engine::Handle<engine::Label> _txtTitleCommingSoon;
     engine::Handle<engine::Image> _gate;

@@ -9,6 +9,7 @@
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_scopes.h"
+#include "progression/journey/journey_top_holder_controller.h"
 
 REGISTER_COMPONENT(DialogEventCompleted);
 
@@ -56,6 +57,15 @@ void DialogEventCompleted::RegisterEvent() {
         Hide(true);
         GoToAwards();
     });
+}
+
+void DialogEventCompleted::Hide(bool animation) {
+    // A change of footer tab parks the awards without turning the page.
+    const JourneyController* controller = JourneyController::Ins();
+    if (controller && controller->topHolderController->GetCurTab() == TabJourney::Reward) {
+        controller->topHolderController->ForceShowTabAward();
+    }
+    DialogJourneyCompleted::Hide(animation);
 }
 
 void DialogEventCompleted::GoToAwards() {

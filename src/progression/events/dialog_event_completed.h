@@ -10,6 +10,7 @@ public:
     /// `content` is that of the event that ended, which the remote value may no longer name.
     void SetupEvent(const SpecialEventData& content);
     void ManualSetup(const JourneyLevelData& levels) override;
+    void Hide(bool animation) override;
     void Describe(engine::Fields& fields) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "game/flow/global_info.h"
 #include "progression/journey/dialogs/dialog_continue_journey.h"
 #include "screens/dialogs/dialog_manager.h"
+#include "screens/home/game_start.h"
 #include "screens/home/portal_screen_object.h"
 #include "services/analytics/tracking_utils.h"
 
@@ -14,9 +15,6 @@ using Kavrin::SpecialEventProfiler;
 using Kavrin::UserProfileData;
 
 namespace {
-
-constexpr int LEAST_FALLBACK_TARGET = 80;
-constexpr int FALLBACK_TARGET_LEAD = 10;
 
 void StartLevel() {
     const LevelData* level = SpecialEventProfiler::Ins().PlayCurrentSpecialEvent();
@@ -26,34 +24,16 @@ void StartLevel() {
                                                level);
 }
 
-void ForceSavedGems() {
-    auto& profile = UserProfileData::Ins();
-    std::vector<int> amounts;
-    if (const auto& targets = profile.GemEventSave.gemModeInfo.GemData) {
-        for (const auto& [type, count] : *targets) {
-            if (count > 0) amounts.push_back(count);
-        }
-    }
-    profile.ForceGemAmount = std::move(amounts);
-}
-
 /// For a save that does not say which mode it was played in.
 GameMode GuessSavedMode(const LevelData& level) {
-    auto& profile = UserProfileData::Ins();
-    if (profile.GemEventSave.gemRemain.GemData) {
-        ForceSavedGems();
-        return GameMode::Gem;
-    }
+    const auto& gems = UserProfileData::Ins().GemEventSave;
+    if (gems.gemRemain.GemData) return GameStart::ResumeWithGems(gems.gemModeInfo);
     if (level.Mode != GameMode::Gem) return level.Mode;
 
-    // A gem level without gems goes on as a score game whose target is not yet reached.
     const UserInfo& counters = GlobalInfo::Info();
     const int score = counters.BlockEventModeCurrentScore != 0 ? counters.BlockEventModeCurrentScore
                                                                : counters.ScoreEventModeCurrentScore;
-    profile.ForceScoreTarget =
-        score < LEAST_FALLBACK_TARGET ? LEAST_FALLBACK_TARGET : score + FALLBACK_TARGET_LEAD;
-    SpecialEventProfiler::Ins().ScoreModeTargetSaved = profile.ForceScoreTarget;
-    return GameMode::Score;
+    return GameStart::ResumeForScore(score, SpecialEventProfiler::Ins().ScoreModeTargetSaved);
 }
 
 void ContinueLevel() {
@@ -65,7 +45,7 @@ void ContinueLevel() {
     if (record.CurGameMode == GameMode::Classic) {
         record.CurGameMode = GuessSavedMode(*level);
     } else if (record.CurGameMode == GameMode::Gem) {
-        ForceSavedGems();
+        GameStart::ResumeWithGems(UserProfileData::Ins().GemEventSave.gemModeInfo);
     } else {
         UserProfileData::Ins().ForceScoreTarget = record.ScoreModeTargetSaved;
     }

@@ -59,18 +59,19 @@ void EventScrollView::Describe(engine::Fields& fields) {
     fields("_strip", _strip)("_comingSoonEvent", _comingSoonEvent)("_endRibbon", _endRibbon);
     fields("_eventBackground", _eventBackground)("_txtTitle", _txtTitle);
     fields("_timeRemainingText", _timeRemainingText)("_btnPlay", _btnPlay)("_txtPlay", _txtPlay);
+    fields("_finishedContent", _finishedContent);
 }
 
 void EventScrollView::OnCreate() {
     _btnPlay->OnClick.Connect(*this, PlayEvent);
-    PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { UpdateTexts(); });
+    PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { UpdateLanguage(); });
     EventDispatch::AddEvent(
         *this, [this] { FinishMoveBadgeToLevel(); }, Kavrin::EventDefines::FINISH_MOVE_BADGE_TO_LEVEL);
 }
 
 void EventScrollView::OnEnable() {
-    UpdateTexts();
-    CatchUp();
+    UpdateLanguage();
+    UpdateLevel();
 }
 
 void EventScrollView::SetState(EventState state, const SpecialEventData& content) {
@@ -81,7 +82,7 @@ void EventScrollView::SetState(EventState state, const SpecialEventData& content
     _comingSoonEvent->GetNode().SetActive(!running);
     _btnPlay->GetNode().SetActive(running && !SpecialEventProfiler::Ins().IsPlayedAllLevel());
     if (content.Background) _eventBackground->SetPicture(content.Background);
-    UpdateTexts();
+    UpdateLanguage();
 }
 
 void EventScrollView::SetComingSoonEvent(const SpecialEventData& content, engine::TimeSpan timeLeft) {
@@ -94,33 +95,40 @@ void EventScrollView::LoadLevels(const SpecialEventData& content) {
     const JourneyLevelData& levels = content.JourneyLevelData.value();
     _strip->Build(levels.LevelCount());
     _strip->Gate().SetPicture(levels.journeyAsset.gateDecorImage);
-    if (!content.Gate.empty()) _strip->Gate().SetDoor(content.Gate.front());
+    _strip->Gate().SetupGate();
     for (int index = 0; index < _strip->Count(); ++index) GetLevelObject(index)->Setup(index, content);
     CheckUpdateGadsAds();
 
     const int lastSeen = GlobalVariables::Instance().LastScrollLevelEventIndex;
     ShowLevel(lastSeen == -1 ? ReachedLevel() : std::min(lastSeen, ReachedLevel()));
-    _strip->JumpTo(_shownLevel);
-    if (IsActiveAndEnabled()) CatchUp();
+    ScrollToLevel(_currentLevel, 0);
+    if (IsActiveAndEnabled()) UpdateLevel();
 }
 
 void EventScrollView::ShowLevel(int indexToPlay) {
-    _shownLevel = indexToPlay;
+    _currentLevel = indexToPlay;
     for (int index = 0; index < _strip->Count(); ++index) GetLevelObject(index)->UpdateState(indexToPlay);
-    if (SpecialEventProfiler::Ins().IsPlayedAllLevel()) {
-        _strip->HideMarker();
-    } else {
-        _strip->PlaceMarker(indexToPlay);
-    }
+    UpdateTimeRemainingPosition();
 }
 
-void EventScrollView::CatchUp() {
+void EventScrollView::SetLevelCompleted(int index) {
+    if (_strip->At(index)) GetLevelObject(index)->UpdateState(SpecialEventProfiler::Ins().CurLevelPlaying);
+}
+
+engine::Tween EventScrollView::ScrollToLevel(int index, float duration) {
+    if (duration > 0) return _strip->ScrollTo(index, duration);
+    _strip->JumpTo(index);
+    return {};
+}
+
+void EventScrollView::UpdateLevel() {
     if (_eventState != EventState::InProgress) return;
     _catchUp.Kill();
     _catchUp = tween::Delay(*this, 1, [this] {
-        if (_shownLevel < ReachedLevel()) FillToLevel(_shownLevel, ReachedLevel());
+        const int toPlay = SpecialEventProfiler::Ins().CurLevelPlaying;
+        const int lastSeen = std::exchange(GlobalVariables::Instance().LastScrollLevelEventIndex, toPlay);
+        if (lastSeen != toPlay) FillToLevel(_currentLevel, ReachedLevel());
     });
-    GlobalVariables::Instance().LastScrollLevelEventIndex = SpecialEventProfiler::Ins().CurLevelPlaying;
 }
 
 void EventScrollView::FillToLevel(int start, int designated) {
@@ -136,20 +144,21 @@ void EventScrollView::FillToLevel(int start, int designated) {
     }
     tween::Delay(*this, 0.5f, [] { SoundManager::Instance().Play("FillToNextLevel"); });
     next->SetCurrentFill(0);
-    _strip->ScrollTo(designated, 1).OnComplete(engine::Guarded(*next, [next] { next->DOFillCurrent(); }));
+    ScrollToLevel(designated, 1).OnComplete(engine::Guarded(*next, [next] { next->DOFillCurrent(); }));
 }
 
 void EventScrollView::MoveToCurrentLevel() {
     const int level = SpecialEventProfiler::Ins().CurLevelPlaying;
-    _strip->JumpTo(level);
+    ScrollToLevel(level, 0);
     FillToLevel(std::max(0, level - 1), level);
     GlobalVariables::Instance().LastScrollLevelEventIndex = level;
-    UpdateTexts();
+    UpdateLanguage();
 }
 
 void EventScrollView::FinishMoveBadgeToLevel() {
     if (!JourneyController::Ins()->Flight().IsEventBadge()) return;
     const auto& record = SpecialEventProfiler::Ins();
+    SetLevelCompleted(record.CurLevelPlaying - 1);
     if (record.IsPlayedAllLevel()) {
         PlayEnding();
         return;
@@ -160,8 +169,7 @@ void EventScrollView::FinishMoveBadgeToLevel() {
 }
 
 void EventScrollView::PlayEnding() {
-    ShowLevel(_strip->Count());
-    _endRibbon->toggleRibbon(true, 0);
+    ShowRibbon();
     tween::Delay(*this, 2, [] { EventDispatch::RaiseEvent(JourneyScopes::OPEN_AWARDS); });
     tween::Delay(*this, 2.5f, [] {
         CheckShowEndEvent();
@@ -170,15 +178,42 @@ void EventScrollView::PlayEnding() {
     });
 }
 
+void EventScrollView::ShowRibbon() {
+    _endRibbon->toggleRibbon(true, 0);
+}
+
+void EventScrollView::ShowFinishedContents() {
+    if (engine::Node* view = _finishedContent.Instantiate(&GetNode())) {
+        view->SetSiblingIndex(_eventBackground->GetNode().SiblingIndex() + 1);
+    }
+}
+
 bool EventScrollView::CheckShowEndEvent() {
     return SpecialEventManager::Ins()->CheckEndEvent(
         true, [] { JourneyController::Ins()->topHolderController->ForceShowTabJourney(); });
 }
 
-void EventScrollView::UpdateTexts() {
+void EventScrollView::UpdateLanguage() {
     if (!_specialEventData) return;
     _txtTitle->SetText(_specialEventData->GetTitle());
     _txtPlay->SetText(PlayLevelText(SpecialEventProfiler::Ins().CurLevelPlaying + 1));
+    UpdateTimeRemainValue();
+}
+
+void EventScrollView::UpdateTimeRemainingPosition() {
+    UpdateTimeRemainValue();
+    SetVisibleTimeRemain(!SpecialEventProfiler::Ins().IsPlayedAllLevel());
+}
+
+void EventScrollView::SetVisibleTimeRemain(bool visible) {
+    if (visible) {
+        _strip->PlaceMarker(_currentLevel);
+    } else {
+        _strip->HideMarker();
+    }
+}
+
+void EventScrollView::UpdateTimeRemainValue() {
     const engine::TimeSpan left = SpecialEventManager::GetSpecialEvent().GetTimeRemain();
     _timeRemainingText->SetText(left.ticks > 0 ? GameUtils::ConvertToDayHours(left)
                                                : engine::Translate("TXT_TIME_UNLIMITED"));
@@ -188,6 +223,15 @@ void EventScrollView::CheckUpdateGadsAds() {
     for (int index = 0; index < _strip->Count(); ++index) {
         GetLevelObject(index)->UpdateAdSlot(SpecialEventProfiler::Ins().CurLevelPlaying);
     }
+}
+
+const LevelData* EventScrollView::GetLevelData(int index) const {
+    const LevelNode* node = _strip->At(index);
+    return node ? node->Level() : nullptr;
+}
+
+const LevelData* EventScrollView::GetCurLevelData() const {
+    return GetLevelData(SpecialEventProfiler::Ins().CurLevelPlaying);
 }
 
 SpecialLevelObject* EventScrollView::GetLevelObject(int index) const {

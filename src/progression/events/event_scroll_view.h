@@ -2,6 +2,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/draw/image.h"
+#include "engine/layout/prefab.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -10,6 +11,7 @@ class ComingSoonEvent;
 class JourneyEndRibbon;
 class LevelStrip;
 class SpecialLevelObject;
+struct LevelData;
 struct SpecialEventData;
 
 /// The Event page: the strip of a running event's levels, or the gate of one that is coming. Levels are
@@ -22,26 +24,52 @@ public:
     void LoadLevels(const SpecialEventData& content);
     void SetComingSoonEvent(const SpecialEventData& content, engine::TimeSpan timeLeft);
 
+    /// A second later, fills the strip from where the player last saw it to the level reached.
+    void UpdateLevel();
+    void UpdateLanguage();
+
+    /// At once, with an empty tween, for a duration of 0.
+    engine::Tween ScrollToLevel(int index, float duration);
     /// Fills the links from one level to another, and scrolls there.
     void FillToLevel(int start, int designated);
     /// Jumps to the record's level, after that was changed from outside.
     void MoveToCurrentLevel();
-    void CheckUpdateGadsAds();
+    /// Gives that node the look it has at the record's level.
+    void SetLevelCompleted(int index);
+    void ShowRibbon();
+    /// Lays the view of a finished event over the backdrop.
+    void ShowFinishedContents();
 
+    // The remaining time, under the level to play.
+    void UpdateTimeRemainValue();
+    void UpdateTimeRemainingPosition();
+    void SetVisibleTimeRemain(bool visible);
+
+    void CheckUpdateGadsAds();
+    void SetupInAppAdsDelegate() { DelegateUpdated = true; }
+
+    /// Null outside the loaded event.
+    const LevelData* GetLevelData(int index) const;
+    const LevelData* GetCurLevelData() const;
     /// The last node for an index past the end; null without a strip.
     SpecialLevelObject* GetLevelObject(int index) const;
     EventState CurEventState() const { return _eventState; }
+    /// The level that the strip shows as the one to play.
+    int CurrentLevel() const { return _currentLevel; }
 
     void Describe(engine::Fields& fields) override;
+
+    /// While the page slides in.
+    bool InTransition = false;
+    /// It has slid in at least once.
+    bool DelegateUpdated = false;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
 
     void SetState(EventState state, const SpecialEventData& content);
-    void UpdateTexts();
     void ShowLevel(int indexToPlay);
-    void CatchUp();
     void FinishMoveBadgeToLevel();
     void PlayEnding();
     static bool CheckShowEndEvent();
@@ -54,10 +82,10 @@ private:
     engine::Handle<engine::Label> _timeRemainingText;
     engine::Handle<engine::Button> _btnPlay;
     engine::Handle<engine::Label> _txtPlay;
+    engine::Prefab _finishedContent;
 
     EventState _eventState = EventState::None;
     const SpecialEventData* _specialEventData = nullptr;
-    /// The level that the strip shows as the one to play.
-    int _shownLevel = 0;
+    int _currentLevel = 0;
     engine::Tween _catchUp;
 };

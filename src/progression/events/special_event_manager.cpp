@@ -16,7 +16,6 @@
 #include "progression/events/dialog_event_completed.h"
 #include "progression/events/dialog_unlock_event.h"
 #include "progression/events/event_scroll_view.h"
-#include "progression/journey/journey_announcements.h"
 #include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/dialogs/dialog_manager.h"
@@ -102,7 +101,6 @@ EventScrollView& SpecialEventManager::GetEventScrollView() const {
     return *_eventScrollView;
 }
 
-/// Fills the page with the started event's levels or the next event's gate, if there is either.
 bool SpecialEventManager::ShowPage() {
     auto& record = SpecialEventProfiler::Ins();
     const bool hasStrip = record.IsPlayingSpecialEvent() &&
@@ -124,12 +122,14 @@ void SpecialEventManager::CheckEvent(bool isJustFromTutorial) {
     const auto& record = SpecialEventProfiler::Ins();
     const bool offersStart =
         !record.IsPlayedAllLevel() || isJustFromTutorial || record.IsFirstTimePlayJourney();
-    _isEntryOpen = ShowPage() || (offersStart && IsInDateEvent() && CanRemoteEventStart());
-    _topHolder->SetEventEntry(_isEntryOpen);
+    const bool open = ShowPage() || (offersStart && IsInDateEvent() && CanRemoteEventStart());
+    _specialEventStateE = open ? SpecialEventStateE::Unlock : SpecialEventStateE::Locked;
+    _topHolder->SetEventEntry(open);
 }
 
 void SpecialEventManager::CheckUnlockJourney() {
-    if (!_isEntryOpen && UserProfileData::Ins().IsJourneyUnlocked()) CheckEvent(false);
+    const bool locked = _specialEventStateE == SpecialEventStateE::Locked;
+    if (locked && UserProfileData::Ins().IsJourneyUnlocked()) CheckEvent(false);
 }
 
 void SpecialEventManager::CheckStartEvent() {
@@ -166,7 +166,7 @@ bool SpecialEventManager::CheckShowDialogRemindUnlockEvent() {
     dialog->OnClickCloseEvent.Reconnect(*this, [] {
         const auto& journeys = JourneyProfileData::Ins();
         if (journeys.IsNeedRemindShowUnlockJourney && journeys.IsTimeRemindToShowUnlockJourney()) {
-            JourneyAnnouncements::ShowDialogRemindUnlockJourney(*JourneyController::Ins());
+            JourneyController::Ins()->ShowDialogRemindUnlockJourney();
         }
     });
     return true;

@@ -7,7 +7,6 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
-class DialogUnlockEvent;
 class EventScrollView;
 class JourneyTopHolderController;
 struct SpecialEventData;
@@ -67,10 +66,14 @@ public:
     engine::Action OnCheckShowDialogEndEvent;
 
 private:
+    /// Whether the Journey tab has its Event entry.
+    enum class SpecialEventStateE { Locked, Unlock };
+
+    /// Fills the page with the started event's levels or the next event's gate; false when there is neither.
     bool ShowPage();
 
     engine::Handle<EventScrollView> _eventScrollView;
     engine::Handle<JourneyTopHolderController> _topHolder;
-    bool _isEntryOpen = false;
+    SpecialEventStateE _specialEventStateE = SpecialEventStateE::Locked;
     StateEndEvent _stateEndJourney = StateEndEvent::None;
 };

@@ -2,6 +2,7 @@
 
 #include "core/log/game_log.h"
 #include "data/content/special_event_data.h"
+#include "data/item_at.h"
 #include "engine/layout/binding.h"
 
 REGISTER_COMPONENT(SpecialLevelObject);
@@ -9,14 +10,13 @@ REGISTER_COMPONENT(SpecialLevelObject);
 void SpecialLevelObject::Setup(int index, const SpecialEventData& event) {
     const JourneyLevelData& levels = event.JourneyLevelData.value();
     Assign(index, levels.GetLevel(index + 1), "Event");
-    SetIndicatorSprites(levels.journeyAsset.sprSetLevelIndicator);
+    SetLevelIndicatorSprites(levels.journeyAsset.sprSetLevelIndicator);
     if (event.LevelFillLine) _lineProgress->SetPicture(event.LevelFillLine);
     if (HasBadge()) GameLog::LogI("[event] Level with badge:" + std::to_string(index + 1));
     if (!HasPicture()) return;
 
-    const auto& pictures = levels.journeyAsset.themeImages;
-    if (!pictures.empty()) SetPicture(pictures[index / 2 % pictures.size()]);
-    SetDecor(event.DecorationSet.GetDecorPrefab(index / 2));
+    SetPicture(Kavrin::ItemWrapped(levels.journeyAsset.themeImages, index / 2));
+    AddChairDecor(event.DecorationSet.GetDecorPrefab(index / 2));
 }
 
 void SpecialLevelObject::UpdateState(int indexToPlay) {

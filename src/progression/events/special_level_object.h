@@ -11,4 +11,6 @@ public:
     void Setup(int index, const SpecialEventData& event);
     /// Takes the look that it has while the level of that index is the one to play.
     void UpdateState(int indexToPlay);
+    /// The event's decoration beside the picture, in place of any other.
+    void AddChairDecor(const engine::Picture& decoration) { SetDecor(decoration); }
 };

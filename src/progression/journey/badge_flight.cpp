@@ -79,8 +79,8 @@ const LevelNode* BadgeFlight::TargetNode() const {
         const int index = SpecialEventProfiler::Ins().CurLevelPlaying - 1;
         return SpecialEventManager::Ins()->GetEventScrollView().GetLevelObject(index);
     }
-    return JourneyController::Ins()->Map().GetJourneyNodeByLevel(UserProfileData::Ins().journeyLevelToPlay -
-                                                                 1);
+    const int wonLevel = UserProfileData::Ins().journeyLevelToPlay - 1;
+    return JourneyController::Ins()->Map().GetJourneyNodeByLevel(wonLevel);
 }
 
 void BadgeFlight::Land() {

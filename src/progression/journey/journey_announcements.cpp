@@ -41,10 +41,6 @@ void StartEventOnClose(DialogUnlockJourney& dialog, JourneyController& controlle
     dialog.OnClickClose.Connect(controller, [] { SpecialEventManager::Ins()->CheckStartEvent(); });
 }
 
-bool IsOnMapPage(const JourneyController& controller) {
-    return controller.topHolderController->GetCurTab() == TabJourney::Journey;
-}
-
 /// Play leads to the Journey tab, and however the dialog goes, the map comes to the level to play.
 void LeadToMap(DialogUnlockJourney& dialog, JourneyController& controller) {
     dialog.OnClickPlay.Connect(controller, [&dialog] {
@@ -53,7 +49,7 @@ void LeadToMap(DialogUnlockJourney& dialog, JourneyController& controller) {
     });
     dialog.OnHide.Connect(controller, [&controller] {
         HomeAccess::SetFooterTouch(true);
-        if (IsOnMapPage(controller) && !UserProfileData::Ins().allJourneysCompleted) {
+        if (controller.topHolderController->IsOnMapPage() && !UserProfileData::Ins().allJourneysCompleted) {
             engine::tween::Delay(controller, 0.2f, [&controller] {
                 controller.SetupFillLevelComplete();
                 controller.PlayEffectScrollToCurrentLevel(1);
@@ -112,7 +108,8 @@ void ShowDialogUnlockJourney(JourneyController& controller) {
     LeadToMap(*dialog, controller);
     StartEventOnClose(*dialog, controller);
     dialog->OnHide.Connect(controller, [&controller] {
-        engine::tween::Delay(controller, IsOnMapPage(controller) ? 1.2f : 0.2f,
+        const bool mapScrollsFirst = controller.topHolderController->IsOnMapPage();
+        engine::tween::Delay(controller, mapScrollsFirst ? 1.2f : 0.2f,
                              [] { DialogManager::Instance().ShowDialog(DialogType::JoinFacebookGroup); });
     });
     dialog->Show(true);

@@ -25,6 +25,7 @@
 #include "screens/home/portal_screen_object.h"
 #include "screens/language/panel_change_language.h"
 #include "screens/startup/process_deep_link_mngr.h"
+#include "screens/tabs/tab.h"
 
 using Kavrin::Defines;
 using Kavrin::EventDispatch;
@@ -47,7 +48,7 @@ JourneyController* JourneyController::Ins() {
 
 void JourneyController::Describe(engine::Fields& fields) {
     fields("topHolderController", topHolderController)("_map", _map)("_flight", _flight);
-    fields("_eventManager", _eventManager)("_imgTouch", _imgTouch);
+    fields("_eventManager", _eventManager)("_imgTouch", _imgTouch)("_tab", _tab);
     fields("_playButtons", _playButtons)("_playLabels", _playLabels);
     fields("DefaultHomeJourneyAssetList", DefaultHomeJourneyAssetList);
 }
@@ -56,6 +57,7 @@ void JourneyController::OnCreate() {
     // The parts of the tab call one another from here on, so all must be reachable first.
     LiveInstance<JourneyController>() = this;
     LiveInstance<SpecialEventManager>() = _eventManager;
+    _tab->TabOnShowed = [this] { OnTabShowed(); };
     BindPlayButtons();
     _eventManager->CheckEvent(false);
 
@@ -153,12 +155,12 @@ void JourneyController::GreetFirstVisit(bool outOfTime) {
             _eventManager->CheckShowDialogRemindUnlockEvent();
         };
     } else if (!record.IsNeedRemindShowUnlockJourney) {
-        JourneyAnnouncements::CheckShowEventComingSoon(*this);
+        CheckShowEventComingSoon();
     } else if (!_eventManager->CheckShowDialogRemindUnlockEvent()) {
         if (record.IsTimeRemindToShowUnlockJourney() && profile.ShowedAchievementLeaderboardAnnouncement) {
-            JourneyAnnouncements::ShowDialogRemindUnlockJourney(*this);
+            ShowDialogRemindUnlockJourney();
         } else {
-            JourneyAnnouncements::CheckShowEventComingSoon(*this);
+            CheckShowEventComingSoon();
         }
     }
 
@@ -193,7 +195,9 @@ void JourneyController::BuildMap() {
     }
     _map->SetJourneyLevel(open);
     UpdatePlayLabels();
-    if (open) StartTimer();
+    if (!open) return;
+    StartTimer();
+    KillTimeRemain();
 }
 
 void JourneyController::ClearCurrentJourney() {
@@ -221,7 +225,7 @@ void JourneyController::ShowUnlockJourneyDialog() {
         profile.HasNewJourneyEvent = false;
         profile.Save();
 
-        const auto announce = [this] { JourneyAnnouncements::ShowDialogUnlockJourney(*this); };
+        const auto announce = [this] { ShowDialogUnlockJourney(); };
         if (GlobalVariables::Instance().IsCollectEventBadge) {
             _eventManager->OnShowDialogUnlockJourney = announce;
         } else {
@@ -263,6 +267,18 @@ void JourneyController::CheckShowUnlockJourney(engine::Action onPlay) {
     JourneyAnnouncements::CheckShowUnlockJourney(*this, std::move(onPlay));
 }
 
+void JourneyController::ShowDialogUnlockJourney() {
+    JourneyAnnouncements::ShowDialogUnlockJourney(*this);
+}
+
+void JourneyController::ShowDialogRemindUnlockJourney() {
+    JourneyAnnouncements::ShowDialogRemindUnlockJourney(*this);
+}
+
+void JourneyController::CheckShowEventComingSoon() {
+    JourneyAnnouncements::CheckShowEventComingSoon(*this);
+}
+
 void JourneyController::StartTimer() {
     auto& profile = UserProfileData::Ins();
     profile.journeyTimeout = false;
@@ -280,6 +296,10 @@ void JourneyController::ResetTimeRemain() {
 
 void JourneyController::UpdateRemainingTime() {
     topHolderController->UpdateRemainingTime();
+}
+
+void JourneyController::KillTimeRemain() {
+    _map->KillTimeRemain();
 }
 
 void JourneyController::EnableTouch() {

@@ -11,6 +11,7 @@ class BadgeFlight;
 class JourneyMap;
 class JourneyTopHolderController;
 class SpecialEventManager;
+class Tab;
 namespace engine {
 class Button;
 class Label;
@@ -37,11 +38,18 @@ public:
 
     /// Announces a journey that has been unlocked but not yet announced.
     void CheckShowUnlockJourney(engine::Action onPlay = {});
+    /// The announcement of the journey just moved to, and the once-a-day reminder.
+    void ShowDialogUnlockJourney();
+    void ShowDialogRemindUnlockJourney();
+    /// Leads to the event page when an event link opened the game before the event has begun.
+    void CheckShowEventComingSoon();
 
     /// A journey's end is fixed the first time this runs for it.
     void StartTimer();
     void ResetTimeRemain();
     void UpdateRemainingTime();
+    /// Stops every animation of the remaining-time marker.
+    void KillTimeRemain();
 
     /// Lift and raise the blockers over the page and the footer.
     void EnableTouch();
@@ -59,6 +67,9 @@ public:
     void SetLastScrollPosition();
     void PlayEffectScrollToCurrentLevel(float duration, engine::Action onCompleted = {},
                                         bool scrollToBadge = false);
+
+    /// The footer calls it each time the tab is shown. Nothing needs doing then.
+    void OnTabShowed() {}
 
     JourneyMap& Map() const;
     const BadgeFlight& Flight() const;
@@ -81,6 +92,7 @@ private:
     void GreetFirstVisit(bool outOfTime);
     void BuildMap();
 
+    engine::Handle<Tab> _tab;
     engine::Handle<JourneyMap> _map;
     engine::Handle<BadgeFlight> _flight;
     engine::Handle<SpecialEventManager> _eventManager;

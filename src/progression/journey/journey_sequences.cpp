@@ -87,6 +87,11 @@ engine::Routine FillNextLevel(JourneyController& controller) {
         co_await engine::WaitUntil(
             [&] { return profile.ClickToCollectBadge && !controller.IsMovingBadge(); });
         controller.Map().ShowWonBadge();
+    } else if (profile.IsFinishCurrentJourney()) {
+        // A downloaded journey need not end on a badge, whose flight would begin its completion.
+        JourneyState::CountCompletedJourney();
+        controller.DisableTouch();
+        engine::StartRoutine(controller, CompleteJourney(controller));
     }
 
     const bool closedByTimer = profile.completedJourney &&

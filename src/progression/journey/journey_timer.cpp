@@ -11,6 +11,8 @@
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/journey_announcements.h"
 #include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_top_holder_controller.h"
+#include "progression/journey/map/journey_map.h"
 #include "progression/journey/report_failure.h"
 
 using engine::TimeSpan;
@@ -39,6 +41,10 @@ void JourneyTimer::Tick() {
         if (events.CheckEndEvent(true) && events.IsEndingEvent()) {
             events.OnShowDialogUnlockJourney = [this] { Tick(); };
             return;
+        }
+        const JourneyController& controller = *JourneyController::Ins();
+        if (controller.topHolderController->IsOnMapPage()) {
+            controller.Map().SetVisibleTimeRemain(UserProfileData::Ins().isUnlockJourney);
         }
         CountDown();
     });

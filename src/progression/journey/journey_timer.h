@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/label.h"
 
 /// The remaining time of the current journey: it writes the label, ticks by the minute during the last

@@ -8,13 +8,12 @@
 #include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
-#include "progression/common/page_slide.h"
-#include "progression/events/event_scroll_view.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/awards/awards_locked_panel.h"
 #include "progression/journey/awards/journey_awards.h"
 #include "progression/journey/journey_announcements.h"
 #include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_pages.h"
 #include "progression/journey/journey_scopes.h"
 #include "progression/journey/journey_timer.h"
 #include "screens/dialogs/dialog_manager.h"
@@ -28,19 +27,18 @@ REGISTER_COMPONENT(JourneyTopHolderController);
 
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.5f;
+constexpr float SLIDE_SECONDS = JourneyPages::SLIDE_SECONDS;
 
-/// Where `page` is while `shown` is on screen.
-PageSide SideOf(TabJourney page, TabJourney shown) {
-    if (page == shown) return PageSide::Center;
-    return page == TabJourney::Event || shown == TabJourney::Reward ? PageSide::Left : PageSide::Right;
+bool HasAwards() {
+    const auto& awards = UserProfileData::Ins().awardsInfo;
+    return awards && !awards->empty();
 }
 
 }  // namespace
 
 void JourneyTopHolderController::Describe(engine::Fields& fields) {
     fields("_uiTabTransition", _uiTabTransition)("_uiTabTransitionEvent", _uiTabTransitionEvent);
-    fields("_panelMap", _panelMap)("_panelAwards", _panelAwards)("_specialEventTab", _specialEventTab);
+    fields("_pages", _pages);
     fields("_journeyAwardsTab", _journeyAwardsTab)("_awardLockedTab", _awardLockedTab)("_timer", _timer);
 }
 
@@ -54,6 +52,7 @@ void JourneyTopHolderController::OnEnable() {
     using Self = JourneyTopHolderController;
     const std::pair<const char*, void (Self::*)()> listeners[] = {
         {JourneyScopes::SETUP_JOURNEY, &Self::SetJourney},
+        {JourneyScopes::MOVE_TIME_REMAIN, &Self::MoveTimeRemain},
         {JourneyScopes::KILL_SEQ, &Self::KillSeq},
         {JourneyScopes::OPEN_AWARDS, &Self::OnClickTapAward},
         {JourneyScopes::OPEN_MAP, &Self::OnClickTapMap},
@@ -63,7 +62,6 @@ void JourneyTopHolderController::OnEnable() {
         EventDispatch::AddEvent(
             *this, [this, method = listener.second] { (this->*method)(); }, listener.first);
     }
-    ArrangePages(_curTab, 0);
 }
 
 void JourneyTopHolderController::OnDisable() {
@@ -82,26 +80,44 @@ void JourneyTopHolderController::OnClickBar(int index) {
 
 void JourneyTopHolderController::OnClickTapMap() {
     Kavrin::JourneyAssetBundleManager::Instance().CheckRetryDownloadingBundle();
-    SetTab(TabJourney::Journey, SLIDE_SECONDS);
+    const TabJourney from = SetTab(TabJourney::Journey, SLIDE_SECONDS);
+    if (from == TabJourney::Journey) return;
+    const bool fromEvent = from == TabJourney::Event;
+    if (fromEvent) _pages->MoveEventToLeft(SLIDE_SECONDS);
+    MoveAwardToRight(fromEvent ? 0 : SLIDE_SECONDS);
+    _pages->MoveMapToCenter(!fromEvent, SLIDE_SECONDS);
 }
 
 void JourneyTopHolderController::OnClickTapAward() {
+    CheckStatusAwards();
     Kavrin::JourneyAssetBundleManager::Instance().CheckRetryDownloadingBundle();
     KillSeq();
-    CheckStatusAwards();
-    SetTab(TabJourney::Reward, SLIDE_SECONDS);
-    _journeyAwardsTab->ScrollToTop();
+    const TabJourney from = SetTab(TabJourney::Reward, SLIDE_SECONDS);
+    if (from == TabJourney::Event) _pages->MoveEventToLeft(SLIDE_SECONDS);
+    if (from == TabJourney::Journey) _pages->MoveMapToLeft();
+    if (HasAwards()) {
+        _pages->MoveAwardToCenter();
+        _journeyAwardsTab->ScrollToTop();
+    } else {
+        _pages->MoveAwardLockToCenter();
+    }
 }
 
 void JourneyTopHolderController::OnClickTabEvent() {
     if (!Kavrin::SpecialEventProfiler::Ins().IsPlayingSpecialEvent()) {
         SpecialEventManager::Ins()->CheckStartEvent();
     }
-    SetTab(TabJourney::Event, SLIDE_SECONDS);
+    const TabJourney from = SetTab(TabJourney::Event, SLIDE_SECONDS);
+    if (from == TabJourney::Reward) MoveAwardToRight(SLIDE_SECONDS);
+    if (from == TabJourney::Journey) _pages->MoveMapToRight(SLIDE_SECONDS);
+    if (from != TabJourney::Event) _pages->MoveEventToCenter(SLIDE_SECONDS);
 }
 
 void JourneyTopHolderController::ForceShowTabJourney() {
     SetTab(TabJourney::Journey, 0);
+    _pages->MoveEventToLeft(0);
+    MoveAwardToRight(0);
+    _pages->MoveMapToCenter(true, 0);
 }
 
 void JourneyTopHolderController::ForceShowTabAward() {
@@ -113,6 +129,10 @@ void JourneyTopHolderController::ForceShowTabEvent() {
     if (!HasEventEntry()) return;
     _forceShowTabJourney = TabJourney::Event;
     SetTab(TabJourney::Event, 0);
+    // At once: the Event page is not opaque, and a map that slid away behind it would show through.
+    MoveAwardToRight(0);
+    _pages->MoveMapToRight(0);
+    _pages->MoveEventToCenter(0);
 }
 
 void JourneyTopHolderController::SetJourney() {
@@ -120,21 +140,25 @@ void JourneyTopHolderController::SetJourney() {
     const auto& profile = UserProfileData::Ins();
     if (profile.isUnlockJourney && profile.inProgress) UpdateRemainingTime();
 
-    if (SpecialEventManager::Ins()->IsMovingToAward()) {
-        OnClickTapAward();
-    } else if (_forceShowTabJourney != TabJourney::Event) {
-        ForceShowTabJourney();
+    try {
+        if (SpecialEventManager::Ins()->IsMovingToAward()) {
+            OnClickTapAward();
+        } else if (_forceShowTabJourney != TabJourney::Event) {
+            ForceShowTabJourney();
+        }
+        _forceShowTabJourney = TabJourney::Journey;
+    } catch (const std::exception& failure) {
+        GameLog::LogW(std::string("[Exception Catched]\n") + failure.what());
     }
-    _forceShowTabJourney = TabJourney::Journey;
 }
 
 void JourneyTopHolderController::MoveAwardToRight(float duration) {
-    SlidePage(*_panelAwards, PageSide::Right, duration);
+    _pages->MoveAwardToRight(duration);
+    _pages->MoveAwardLockToRight(duration);
 }
 
-void JourneyTopHolderController::SetTab(TabJourney page, float duration) {
+TabJourney JourneyTopHolderController::SetTab(TabJourney page, float duration) {
     GameLog::LogI(engine::Format("[flow] SetTabJourney:{0}", page));
-    const TabJourney from = std::exchange(_curTab, page);
     if (page == TabJourney::Event) Kavrin::SpecialEventProfiler::Ins().ResetTimeRemindEventUnlock();
 
     UITabTransition& bar = GetTabTransition();
@@ -144,22 +168,7 @@ void JourneyTopHolderController::SetTab(TabJourney page, float duration) {
     } else if (bar.GetCurIndex() != index) {
         bar.SetIndex(index);
     }
-    if (from != page || duration <= 0) ArrangePages(from, duration);
-}
-
-void JourneyTopHolderController::ArrangePages(TabJourney from, float duration) {
-    // Awards and Event are built when they are first activated.
-    Page(_curTab).SetActive(true);
-    for (const TabJourney page : {TabJourney::Journey, TabJourney::Reward, TabJourney::Event}) {
-        const bool slides = page == from || page == _curTab;
-        if (page == _curTab) SlidePage(Page(page), SideOf(page, from), 0);
-        SlidePage(Page(page), SideOf(page, _curTab), slides ? duration : 0);
-    }
-}
-
-engine::Node& JourneyTopHolderController::Page(TabJourney page) const {
-    if (page == TabJourney::Event) return _specialEventTab->GetNode();
-    return page == TabJourney::Reward ? *_panelAwards : *_panelMap;
+    return std::exchange(_curTab, page);
 }
 
 void JourneyTopHolderController::SetEventEntry(bool available) {
@@ -199,6 +208,11 @@ void JourneyTopHolderController::UpdateRemainingTime() {
 
 void JourneyTopHolderController::KillSeq() {
     JourneyTimer::Stop();
+    if (JourneyController* controller = JourneyController::Ins()) controller->KillTimeRemain();
+}
+
+void JourneyTopHolderController::MoveTimeRemain() {
+    if (UserProfileData::Ins().isUnlockJourney) JourneyController::Ins()->KillTimeRemain();
 }
 
 void JourneyTopHolderController::ShowJourneyCompletedByTimeOut() {
@@ -206,10 +220,6 @@ void JourneyTopHolderController::ShowJourneyCompletedByTimeOut() {
 }
 
 void JourneyTopHolderController::CheckStatusAwards() {
-    const auto& awards = UserProfileData::Ins().awardsInfo;
-    const bool any = awards && !awards->empty();
-    GetTabAward().SetActive(any);
-    _awardLockedTab->GetNode().SetActive(!any);
     _awardLockedTab->Refresh();
 }
 

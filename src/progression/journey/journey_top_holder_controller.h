@@ -3,8 +3,8 @@
 #include "engine/scene/component.h"
 
 class AwardsLockedPanel;
-class EventScrollView;
 class JourneyAwards;
+class JourneyPages;
 class JourneyTimer;
 class UITabTransition;
 
@@ -12,7 +12,6 @@ class UITabTransition;
 enum class TabJourney { None = -1, Journey = 0, Reward = 1, Event = 2 };
 
 /// Switches between the three pages of the Journey tab, and keeps the bars that choose them in step.
-/// The pages lie side by side, Event to the left of Map and Awards to its right.
 class JourneyTopHolderController : public engine::Component {
 public:
     // With a slide.
@@ -33,13 +32,17 @@ public:
     /// The bar on show.
     UITabTransition& GetTabTransition() const;
     TabJourney GetCurTab() const { return _curTab; }
+    bool IsOnMapPage() const { return _curTab == TabJourney::Journey; }
     engine::Node& GetTabNormal() const;
     engine::Node& GetTabEvent() const;
     engine::Node& GetTabAward() const;
 
     /// One tick of the journey's timer.
     void UpdateRemainingTime();
+    /// Stops the minute tick, and whatever moves the label.
     void KillSeq();
+    /// Does nothing: the map puts the label under the level to play.
+    void ResetTimeRemainPos() {}
     void ShowJourneyCompletedByTimeOut();
     void CheckStatusAwards();
     void PlayAnimShining();
@@ -53,15 +56,13 @@ private:
 
     void OnClickBar(int index);
     bool HasEventEntry() const;
-    engine::Node& Page(TabJourney page) const;
-    void SetTab(TabJourney page, float duration);
-    void ArrangePages(TabJourney from, float duration);
+    /// Records the page and moves the bar to it. Answers the page that was shown before.
+    TabJourney SetTab(TabJourney page, float duration);
+    void MoveTimeRemain();
 
     engine::Handle<UITabTransition> _uiTabTransition;
     engine::Handle<UITabTransition> _uiTabTransitionEvent;
-    engine::Handle<engine::Node> _panelMap;
-    engine::Handle<engine::Node> _panelAwards;
-    engine::Handle<EventScrollView> _specialEventTab;
+    engine::Handle<JourneyPages> _pages;
     engine::Handle<JourneyAwards> _journeyAwardsTab;
     engine::Handle<AwardsLockedPanel> _awardLockedTab;
     engine::Handle<JourneyTimer> _timer;

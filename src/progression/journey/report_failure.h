@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <string>
-#include <string_view>
 
 #include "core/log/game_log.h"
 #include "engine/base/log.h"

@@ -14,19 +14,10 @@ using Kavrin::Themes::ThemeDataSO;
 
 REGISTER_COMPONENT(CustomThemeItem);
 
-namespace {
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
-}  // namespace
-
 void CustomThemeItem::Describe(engine::Fields& fields) {
     fields("_btnTheme", _btnTheme)("_bg", _bg)("_bgButtonSelect", _bgButtonSelect)("_txtName", _txtName);
-    fields("_imgTick", _imgTick)("_groupLock", _groupLock)("_listTile", _listTile)("_listTileNum",
-                                                                                   _listTileNum);
+    fields("_imgTick", _imgTick)("_groupLock", _groupLock);
+    fields("_listTile", _listTile)("_listTileNum", _listTileNum);
     fields("_BorderNormal", _borderNormal)("_BorderSelect", _borderSelect);
 }
 
@@ -42,7 +33,7 @@ void CustomThemeItem::OnCreate() {
 
 void CustomThemeItem::SetupItemTheme(int themeId, const ThemeDataSO& theme) {
     _themeId = themeId;
-    _themeName = theme.ThemeName;
+    _theme = &theme;
     GetNode().SetId("theme_" + std::to_string(themeId));
     auto& record = ThemeProfileData::Ins();
     if (theme.Type == ThemeDataSO::ThemType::Free && !record.IsThemeUnlocked(themeId))
@@ -81,9 +72,9 @@ void CustomThemeItem::OnClickSelect() {
 
 void CustomThemeItem::OnClickButtonRewardAds() {
     SoundManager::Instance().PlaySoundClick(true);
-    const std::string placement = "unlock_" + LowerCase(_themeName);
+    const std::string placement = "unlock_" + _theme->LowerCaseName();
     Sorbel::AdsManager::ShowRewardBasedVideo(
-        [id = _themeId, name = _themeName, placement](bool rewarded) {
+        [id = _themeId, name = _theme->ThemeName, placement](bool rewarded) {
             if (!rewarded) return;
             SoundManager::Instance().PlaySoundUnlockTheme();
             ThemeProfileData::Ins().UnlockTheme(id);

@@ -34,5 +34,5 @@ private:
     std::vector<engine::Handle<engine::Image>> _listTileNum;
 
     int _themeId = 0;
-    std::string _themeName;
+    const Kavrin::Themes::ThemeDataSO* _theme = nullptr;
 };

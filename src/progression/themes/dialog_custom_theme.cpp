@@ -16,8 +16,8 @@ REGISTER_COMPONENT(DialogCustomTheme);
 
 void DialogCustomTheme::Describe(engine::Fields& fields) {
     BaseDialog::Describe(fields);
-    fields("_btnClose", _btnClose)("_btnSave", _btnSave)("_groupTheme", _groupTheme)("_prefabTheme",
-                                                                                     _prefabTheme);
+    fields("_btnClose", _btnClose)("_btnSave", _btnSave);
+    fields("_groupTheme", _groupTheme)("_prefabTheme", _prefabTheme);
 }
 
 void DialogCustomTheme::Init() {

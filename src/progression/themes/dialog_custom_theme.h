@@ -19,6 +19,9 @@ public:
     void Init() override;
     void Describe(engine::Fields& fields) override;
 
+    /// For callers to attach to; the chooser does not raise it.
+    engine::Signal<> OnHide;
+
 private:
     void DropTriedTheme();
     void KeepTriedTheme();

@@ -31,28 +31,16 @@ void Remember(Record& record, GameMode mode, SubGameMode subGameMode, const Leve
     if (level && mode == GameMode::Score) record.ScoreModeTargetSaved = level->targetScore;
 }
 
-GameMode ResumeWithGems(const GemLevelData& targets) {
-    if (!targets.GemData) return GameMode::Gem;
-    std::vector<int>& amounts = UserProfileData::Ins().ForceGemAmount.emplace();
-    for (const auto& [kind, amount] : *targets.GemData) {
-        if (amount > 0) amounts.push_back(amount);
-    }
-    return GameMode::Gem;
-}
-
 /// For a game saved before the record held its mode.
 GameMode GuessMode(const LevelData& level) {
     auto& profile = UserProfileData::Ins();
     if (profile.GemRemainCur().GemData) return ResumeWithGems(profile.GemModeInfoCur());
     if (level.Mode != GameMode::Gem) return level.Mode;
 
-    // A gem level without its gems goes on for a score that is still within reach.
     const UserInfo& counters = GlobalInfo::Info();
     const int score = counters.CurrentBlockScore() > 0 ? counters.CurrentBlockScore()
                                                        : counters.ScoreJourneyModeCurrentScore;
-    profile.ForceScoreTarget = score < FALLBACK_TARGET ? FALLBACK_TARGET : score + FALLBACK_MARGIN;
-    JourneyProfileData::Ins().ScoreModeTargetSaved = profile.ForceScoreTarget;
-    return GameMode::Score;
+    return ResumeForScore(score, JourneyProfileData::Ins().ScoreModeTargetSaved);
 }
 
 }  // namespace
@@ -84,6 +72,21 @@ void ResetForNewGame(GameMode mode, GamePlay gamePlay) {
     GameManager::Ins().SetGamePlay(gamePlay);
     profile.SetHighestStageIsUsedInGame(gamePlay);
     SaveUtils::DeleteSave(profile.SaveGameBoard, mode);
+}
+
+GameMode ResumeWithGems(const GemLevelData& targets) {
+    if (!targets.GemData) return GameMode::Gem;
+    std::vector<int>& amounts = UserProfileData::Ins().ForceGemAmount.emplace();
+    for (const auto& [kind, amount] : *targets.GemData) {
+        if (amount > 0) amounts.push_back(amount);
+    }
+    return GameMode::Gem;
+}
+
+GameMode ResumeForScore(int score, int& savedTarget) {
+    savedTarget = score < FALLBACK_TARGET ? FALLBACK_TARGET : score + FALLBACK_MARGIN;
+    UserProfileData::Ins().ForceScoreTarget = savedTarget;
+    return GameMode::Score;
 }
 
 GameMode RestoreJourneyGame(const LevelData& level) {

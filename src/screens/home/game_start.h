@@ -4,6 +4,7 @@
 
 #include "data/types/game_mode.h"
 
+struct GemLevelData;
 struct LevelData;
 
 /// The bookkeeping of starting a game from the home screen: what goes into the records, and the placement
@@ -17,6 +18,10 @@ bool IsClassicInProgress();
 void RememberLevel(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay, const LevelData* level);
 /// Clears the streaks and counters that a new game begins without.
 void ResetForNewGame(GameMode mode, GamePlay gamePlay);
+/// A saved level goes on for these gems.
+GameMode ResumeWithGems(const GemLevelData& targets);
+/// A gem level saved without its gems goes on for a target that its score has not yet reached.
+GameMode ResumeForScore(int score, int& savedTarget);
 /// Puts the saved journey game's stage and targets back, and answers the mode in which it goes on.
 GameMode RestoreJourneyGame(const LevelData& level);
 

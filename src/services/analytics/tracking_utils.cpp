@@ -130,8 +130,7 @@ void LoseEvent() {
 
 void SelectTheme() {
     const auto* theme = Kavrin::ThemeProfileData::Ins().GetCurrentThemeData();
-    std::string name = "theme_" + (theme ? theme->ThemeName : "");
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const std::string name = "theme_" + (theme ? theme->LowerCaseName() : "");
     Send(Names::THEME_SELECT, {{"name", name}});
     GameLog::LogC(Format("[@Jorn]: Tracked event {0} with param {1}", Names::THEME_SELECT, name));
 }

@@ -17,6 +17,10 @@ REGISTER_COMPONENT(DailyTrophyController);
 
 namespace {
 
+constexpr float COVER_PAUSE = 0.5f;
+constexpr float COVER_SECONDS = 2.5f;
+constexpr float COVER_BURN = 0.7f;
+
 bool IsCompleted(int year, int month) {
     return DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, month).IsCompleted();
 }
@@ -24,8 +28,8 @@ bool IsCompleted(int year, int month) {
 }  // namespace
 
 void DailyTrophyController::Describe(engine::Fields& fields) {
-    fields("_calendar", _calendar)("calendarSweep", _calendarSweep)("_btnBack", _btnBack)("_btnNext",
-                                                                                          _btnNext);
+    fields("_calendar", _calendar)("calendarSweep", _calendarSweep);
+    fields("_btnBack", _btnBack)("_btnNext", _btnNext)("_btnTrophyCheatWin", _btnTrophyCheatWin);
     fields("_imgTrophy", _imgTrophy)("_imgTrophyShelf", _imgTrophyShelf)("_imgBlockInput", _imgBlockInput);
     fields("_holderTrophyAnim", _holderTrophyAnim)("_imgTrophyAnim", _imgTrophyAnim);
     fields("_imgTrophyShelfAnim", _imgTrophyShelfAnim);
@@ -43,12 +47,18 @@ void DailyTrophyController::OnCreate() {
     bindArrow(*_btnNext, 1);
     _calendarSweep->OnDragPrevMonth = [this] { OnClick_BtnBack(); };
     _calendarSweep->OnDragNextMonth = [this] { OnClick_BtnNext(); };
+    if (_btnTrophyCheatWin)
+        _btnTrophyCheatWin->OnClick.Connect(*this, [this] { OnClick_BtnTrophyCheatWin(); });
+}
+
+engine::Picture DailyTrophyController::GetTrophyImage(int year, int month, bool isOn) {
+    return CalendarRef::Ins().GetTrophyImage(year, month, isOn);
 }
 
 void DailyTrophyController::SetupTrophyOnCalendar(int year, int month) {
     const CalendarRef& art = CalendarRef::Ins();
     const bool completed = IsCompleted(year, month);
-    _imgTrophy->SetPicture(art.GetTrophyImage(year, month, completed));
+    _imgTrophy->SetPicture(GetTrophyImage(year, month, completed));
     _imgTrophyShelf->SetPicture(completed ? art.TrophyShelfComplete : art.TrophyShelfDisable);
 }
 
@@ -86,7 +96,7 @@ void DailyTrophyController::SetupAnim(int year, int month) {
     _imgBlockInput->SetActive(true);
     _holderTrophyAnim->GetNode().SetActive(true);
     _holderTrophyAnim->SetAlpha(1);
-    _imgTrophyAnim->SetPicture(CalendarRef::Ins().GetTrophyImage(year, month, false));
+    _imgTrophyAnim->SetPicture(GetTrophyImage(year, month, false));
     _imgTrophyShelfAnim->SetPicture(CalendarRef::Ins().TrophyShelfDisable);
     ImageEffects::Set(*_imgTrophyAnim, &Effects::burnAmount, 0);
     ImageEffects::Set(*_imgTrophyShelfAnim, &Effects::burnAmount, 0);
@@ -95,10 +105,12 @@ void DailyTrophyController::SetupAnim(int year, int month) {
 engine::Tween DailyTrophyController::CompleteMonthChallengeAnim(int year, int month) {
     SetupAnim(year, month);
     return engine::Sequence(*this)
-        .AppendInterval(0.5f)
-        .Append(ImageEffects::Burn(*_imgTrophyAnim, 0, 1, 2.5f).SetEase(Ease::OutSine))
-        .Join(ImageEffects::Burn(*_imgTrophyShelfAnim, 0, 1, 2.5f).SetEase(Ease::OutSine))
+        .AppendInterval(COVER_PAUSE)
+        .Append(ImageEffects::Burn(*_imgTrophyAnim, 0, COVER_BURN, COVER_SECONDS).SetEase(Ease::OutSine))
+        .Join(ImageEffects::Burn(*_imgTrophyShelfAnim, 0, COVER_BURN, COVER_SECONDS).SetEase(Ease::OutSine))
         .Join(ImageEffects::Shine(*_imgTrophy, 1.3f).SetEase(Ease::OutCirc))
+        // What the burn leaves of the cover fades with its last second.
+        .Insert(COVER_PAUSE + COVER_SECONDS - 1, engine::tween::Fade(*_holderTrophyAnim, 0, 1))
         .OnKill([this] { ResetAnim(); });
 }
 

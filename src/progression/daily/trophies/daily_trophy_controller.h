@@ -11,10 +11,14 @@ class CalendarSweep;
 /// The trophy of the month that the calendar shows, and the arrows that page between months.
 class DailyTrophyController : public engine::Component {
 public:
+    /// Lit or dark; empty when there is no such trophy.
+    static engine::Picture GetTrophyImage(int year, int month, bool isOn);
     void SetupTrophyOnCalendar(int year, int month);
     void CheckVisibleMoveBtn(int year, int month);
     void OnClick_BtnNext() { Page(1); }
     void OnClick_BtnBack() { Page(-1); }
+    /// The handler of a debug button, which a layout may have. The console's commands do its job.
+    void OnClick_BtnTrophyCheatWin() {}
 
     /// Covers the lit trophy of a month just completed with its dark twin, and blocks taps.
     void SetupAnim(int year, int month);
@@ -39,6 +43,7 @@ private:
     engine::Handle<CalendarSweep> _calendarSweep;
     engine::Handle<engine::Button> _btnBack;
     engine::Handle<engine::Button> _btnNext;
+    engine::Handle<engine::Button> _btnTrophyCheatWin;
     engine::Handle<engine::Image> _imgTrophy;
     engine::Handle<engine::Image> _imgTrophyShelf;
     engine::Handle<engine::CanvasGroup> _holderTrophyAnim;

@@ -2,7 +2,6 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/time/time_utils.h"
-#include "data/content/calendar_ref.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
 
@@ -52,11 +51,18 @@ engine::Handle<TrophyView> DialogAchievement::GetTrophyView() {
 }
 
 void DialogAchievement::Setup() {
-    _previousYearButton->GetNode().SetActive(_currentYear >
-                                             CalendarRef::Ins().dateStartDailyChallenge.Year());
+    _previousYearButton->GetNode().SetActive(_currentYear > Kavrin::TimeUtils::GetReleaseTime().Year());
     _nextYearButton->GetNode().SetActive(_currentYear < GetCurrentTime().Year());
     _yearText->SetText(std::to_string(_currentYear));
-    _currentTrophyView->SetupTrophy(_currentYear);
+    SetupView(*_currentTrophyView);
+}
+
+void DialogAchievement::SetupView(TrophyView& view) const {
+    constexpr int ROW = TrophyView::TROPHIES_IN_ROW;
+    const std::vector<int> months = TrophyView::GetTrophyStackInYear(_currentYear);
+    view.EnableTrophyHolder((static_cast<int>(months.size()) + ROW - 1) / ROW);
+    view.SetupTrophy(months, _currentYear);
+    view.GetNode().SetActive(true);
 }
 
 void DialogAchievement::TurnYear(int direction) {

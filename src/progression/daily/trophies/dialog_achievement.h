@@ -21,6 +21,7 @@ private:
     /// +1 for the next year, -1 for the one before.
     void TurnYear(int direction);
     void Setup();
+    void SetupView(TrophyView& view) const;
     engine::Handle<TrophyView> GetTrophyView();
 
     engine::Handle<engine::Button> _exitButton;

@@ -11,9 +11,17 @@ void Trophy::Describe(engine::Fields& fields) {
     fields("trophy", _trophy)("monthText", _monthText)("dayWin", _dayWin);
 }
 
-void Trophy::SwitchToMonth(int month, int year) {
-    const MonthYearChallenge& record = DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, month);
-    _trophy->SetPicture(CalendarRef::Ins().GetTrophyImage(year, month, record.IsCompleted()));
-    _monthText->SetTerm("TXT_MONTH_" + std::to_string(month));
-    _dayWin->SetText(engine::Format("{0}/{1}", record.GetDaysCompletedChallenge(), record.DayMax));
+void Trophy::SwitchToMonth(int month, int year, int wins) {
+    ChangeText("TXT_MONTH_" + std::to_string(month));
+    ChangeTrophy(month, year);
+    ChangeWinProgress(wins, month, year);
+}
+
+void Trophy::ChangeWinProgress(int wins, int month, int year) {
+    _dayWin->SetText(engine::Format("{0}/{1}", wins, engine::DateTime::DaysInMonth(year, month)));
+}
+
+void Trophy::ChangeTrophy(int month, int year) {
+    const bool completed = DailyChallengeSave::Ins().GetOrCreateMonthYearChallenge(year, month).IsCompleted();
+    _trophy->SetPicture(CalendarRef::Ins().GetTrophyImage(year, month, completed));
 }

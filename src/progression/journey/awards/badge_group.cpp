@@ -14,15 +14,6 @@ namespace {
 constexpr float SHINE_SECONDS = 0.7f;
 constexpr float SHINE_STAGGER = 0.1f;
 
-const SpecialEventData* EventOf(const AwardsInfo& award) {
-    if (award.SpecialEventId.empty()) return nullptr;
-    return Kavrin::GameDefinesData::Ins().GetSpecialEventData(award.SpecialEventId);
-}
-
-const JourneyLevelData* JourneyOf(const AwardsInfo& award) {
-    return award.SpecialEventId.empty() ? Journey::Ins().GetJourneyLevelData(award.journeyIndex) : nullptr;
-}
-
 int DivideRoundingUp(int dividend, int divisor) {
     return (dividend + divisor - 1) / divisor;
 }
@@ -39,34 +30,48 @@ std::vector<int> BadgeGroup::RowCounts(int badges) {
 }
 
 bool BadgeGroup::HasContent(const AwardsInfo& award) {
-    return EventOf(award) || JourneyOf(award);
+    if (award.SpecialEventId.empty())
+        return Journey::Ins().GetJourneyLevelData(award.journeyIndex) != nullptr;
+    return Kavrin::GameDefinesData::Ins().GetSpecialEventData(award.SpecialEventId) != nullptr;
 }
 
 void BadgeGroup::Describe(engine::Fields& fields) {
-    fields("txtJourneyName", _txtJourneyName)("_imgTagEvent", _imgTagEvent)("_imgAwardHolder",
-                                                                            _imgAwardHolder);
-    fields("_rows", _rows)("_badgePrefab", _badgePrefab)("_pitch", _pitch);
+    fields("txtJourneyName", _txtJourneyName)("_imgTagEvent", _imgTagEvent);
+    fields("_imgAwardHolder", _imgAwardHolder)("_rows", _rows)("_badgePrefab", _badgePrefab)("_pitch",
+                                                                                             _pitch);
 }
 
 void BadgeGroup::Setup(const AwardsInfo& award) {
-    _awardsInfo = award;
-    _imgTagEvent->SetActive(!award.SpecialEventId.empty());
-    if (const SpecialEventData* event = EventOf(award)) {
-        _imgAwardHolder->SetPicture(event->AwardHolder);
-        _txtJourneyName->SetColor(engine::Color::White());
-        UpdateBadge(event->BadgeSet.sprBadgeEmpty, award.numberOfBadges);
-    } else if (const JourneyLevelData* journey = JourneyOf(award)) {
-        UpdateBadge(journey->journeyAsset.sprBadgeEmpty, award.numberOfBadges);
+    const bool isEvent = !award.SpecialEventId.empty();
+    _imgTagEvent->SetActive(isEvent);
+    if (isEvent) {
+        SetupEvent(award.SpecialEventId, award.numberOfBadges);
+    } else {
+        SetupJourney(award.journeyIndex, award.numberOfBadges);
     }
-    UpdateLanguage();
     Kavrin::EventDispatch::AddEvent(
         *this, [this] { UpdateLanguage(); }, Kavrin::EventDefines::UPDATE_LANGUAGE);
 }
 
+void BadgeGroup::SetupJourney(int journeyIndex, int numberOfBadges) {
+    _journeyLevelData = Journey::Ins().GetJourneyLevelData(journeyIndex);
+    if (!_journeyLevelData) return;
+    UpdateLanguage();
+    UpdateBadge(_journeyLevelData->journeyAsset.sprBadgeEmpty, numberOfBadges);
+}
+
+void BadgeGroup::SetupEvent(std::string_view eventId, int numberOfBadges) {
+    _specialEventData = Kavrin::GameDefinesData::Ins().GetSpecialEventData(eventId);
+    if (!_specialEventData) return;
+    _imgAwardHolder->SetPicture(_specialEventData->AwardHolder);
+    _txtJourneyName->SetColor(engine::Color::White());
+    UpdateLanguage();
+    UpdateBadge(_specialEventData->BadgeSet.sprBadgeEmpty, numberOfBadges);
+}
+
 void BadgeGroup::UpdateLanguage() {
-    if (const SpecialEventData* event = EventOf(_awardsInfo)) _txtJourneyName->SetText(event->GetTitle());
-    if (const JourneyLevelData* journey = JourneyOf(_awardsInfo))
-        _txtJourneyName->SetText(journey->GetTitle(false));
+    if (_specialEventData) _txtJourneyName->SetText(_specialEventData->GetTitle());
+    if (_journeyLevelData) _txtJourneyName->SetText(_journeyLevelData->GetTitle(false));
 }
 
 void BadgeGroup::UpdateBadge(const std::vector<engine::Picture>& pictures, int numberOfBadges) {

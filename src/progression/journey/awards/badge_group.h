@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/types/awards_info.h"
 #include "engine/draw/image.h"
 #include "engine/layout/prefab.h"
 #include "engine/ui/label.h"
+
+struct JourneyLevelData;
+struct SpecialEventData;
 
 /// One award on the Awards page: the title of its journey or event, and its badges in rows.
 class BadgeGroup : public engine::Component {
@@ -18,6 +22,8 @@ public:
     static bool HasContent(const AwardsInfo& award);
 
     void Setup(const AwardsInfo& award);
+    void SetupJourney(int journeyIndex, int numberOfBadges);
+    void SetupEvent(std::string_view eventId, int numberOfBadges);
     void PlayAnimShiningBadge();
 
     void Describe(engine::Fields& fields) override;
@@ -34,6 +40,8 @@ private:
     engine::Prefab _badgePrefab;
     engine::Vec2 _pitch{0};
 
-    AwardsInfo _awardsInfo;
+    /// One of the two is set.
+    const JourneyLevelData* _journeyLevelData = nullptr;
+    const SpecialEventData* _specialEventData = nullptr;
     std::vector<engine::Handle<engine::Image>> _badges;
 };

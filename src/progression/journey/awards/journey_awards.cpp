@@ -34,16 +34,19 @@ void JourneyAwards::OnCreate() {
     if (!awards || awards->empty()) return;
     for (const AwardsInfo& award : *awards) _quarters.insert(Quarter::Of(award.acquiredTime));
     const Quarter today = Quarter::Of(Kavrin::TimeUtils::GetCurrentTime());
-    DisplayByQuarter(_quarters.contains(today) ? today : Quarter::Of(awards->back().acquiredTime));
+    Setup(_quarters.contains(today) ? today : Quarter::Of(awards->back().acquiredTime));
     PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { UpdateTitle(); });
+}
+
+void JourneyAwards::Setup(Quarter quarter) {
+    _btnPreviousQuarter->GetNode().SetActive(_quarters.lower_bound(quarter) != _quarters.begin());
+    _btnNextQuarter->GetNode().SetActive(_quarters.upper_bound(quarter) != _quarters.end());
+    DisplayByQuarter(quarter);
 }
 
 void JourneyAwards::DisplayByQuarter(Quarter quarter) {
     _shown = quarter;
     UpdateTitle();
-    _btnPreviousQuarter->GetNode().SetActive(_quarters.lower_bound(quarter) != _quarters.begin());
-    _btnNextQuarter->GetNode().SetActive(_quarters.upper_bound(quarter) != _quarters.end());
-
     for (const auto& group : std::exchange(_badgeGroups, {})) {
         group->GetNode().SetActive(false);
         group->GetNode().Destroy();
@@ -69,13 +72,13 @@ void JourneyAwards::UpdateTitle() {
 
 void JourneyAwards::OnClick_NextQuarter() {
     SoundManager::Instance().PlaySoundClick(true);
-    if (const auto next = _quarters.upper_bound(_shown); next != _quarters.end()) DisplayByQuarter(*next);
+    if (const auto next = _quarters.upper_bound(_shown); next != _quarters.end()) Setup(*next);
 }
 
 void JourneyAwards::OnClick_PrevQuarter() {
     SoundManager::Instance().PlaySoundClick(true);
     if (const auto shown = _quarters.lower_bound(_shown); shown != _quarters.begin()) {
-        DisplayByQuarter(*std::prev(shown));
+        Setup(*std::prev(shown));
     }
 }
 

@@ -14,6 +14,8 @@ class BadgeGroup;
 /// The list of the Awards page: the badges won, a quarter at a time, the newest award on top.
 class JourneyAwards : public engine::Component {
 public:
+    /// Shows a quarter, with the arrows that lead on from it.
+    void Setup(Quarter quarter);
     void DisplayByQuarter(Quarter quarter);
     /// To the nearest quarter that has an award.
     void OnClick_NextQuarter();

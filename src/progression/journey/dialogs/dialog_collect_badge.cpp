@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/events/event_dispatch.h"
+#include "core/widgets/multi_image_title.h"
 #include "data/content/level_data.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
@@ -35,6 +36,7 @@ void DialogCollectBadge::Describe(engine::Fields& fields) {
     BaseDialog::Describe(fields);
     fields("_tapArea", _tapArea)("_badgeToCollect", _badgeToCollect)("_badgeShadow", _badgeShadow);
     fields("_parentPivot", _parentPivot)("_backdrop", _backdrop)("_title", _title);
+    fields("_multiImageText", _multiImageText);
 }
 
 void DialogCollectBadge::Init() {
@@ -75,7 +77,11 @@ void DialogCollectBadge::PlayEntrance() {
     _seq.AppendInterval(ENTRANCE_SECONDS)
         .Append(tween::Scale(_badgeToCollect->GetNode(), 1, ENTRANCE_SECONDS).SetEase(engine::Ease::OutBack))
         .Join(tween::Fade(*_badgeToCollect, 1, ENTRANCE_SECONDS))
-        .Append(tween::Fade(*_title, 1, 0.3f));
+        .Join(_multiImageText->FadeOneTitle())
+        .OnComplete([this] {
+            _title->SetAlpha(1);
+            _multiImageText->ShowTitle();
+        });
 }
 
 void DialogCollectBadge::OnTap() {
@@ -88,7 +94,7 @@ void DialogCollectBadge::OnTap() {
     _badgeShadow->GetNode().SetActive(true);
     _seq = engine::Sequence(*this);
     _seq.Insert(0, tween::Fade(*_backdrop, 0, 0.25f))
-        .Insert(0, tween::Fade(*_title, 0, 0.5f))
+        .Insert(0, _multiImageText->FadeTitle())
         .Insert(0, tween::ScaleY(*_parentPivot, 0.9f, 0.125f))
         .Insert(0.125f, tween::ScaleY(*_parentPivot, 1, 0.125f))
         .OnComplete([this] { Release(); });

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "screens/dialogs/base_dialog.h"
 
+class MultiImageTitle;
 struct LevelData;
 
 /// Shows a badge that was just won. A tap sends it flying to its node.
@@ -42,8 +43,10 @@ private:
     engine::Handle<engine::Image> _badgeShadow;
     /// Squashed by the tap.
     engine::Handle<engine::Node> _parentPivot;
-    /// Everything behind the badge, and the texts.
+    /// Everything behind the badge.
     engine::Handle<engine::CanvasGroup> _backdrop;
+    /// The texts, and the group that fades them together.
+    engine::Handle<MultiImageTitle> _multiImageText;
     engine::Handle<engine::CanvasGroup> _title;
 
     GamePlay _gamePlay = GamePlay::Journey;

@@ -6,4 +6,8 @@
 class DialogContinueJourney : public SavedGameDialog {
 public:
     void SetLevelTitle(int level);
+    void Init() override;
+
+private:
+    int _level = 0;
 };

@@ -10,7 +10,9 @@
 #include "progression/common/one_shot.h"
 #include "progression/common/term_text.h"
 #include "progression/events/special_event_manager.h"
+#include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_scopes.h"
+#include "progression/journey/journey_top_holder_controller.h"
 #include "screens/tabs/tab_defines.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
@@ -121,7 +123,7 @@ void DialogUnlockJourney::Join() {
     if (!HomeAccess::IsCurrentTab(TabDefines::TabJourney)) {
         EventDispatch::RaiseEvent(JourneyScopes::SETUP_JOURNEY);
         HomeAccess::OpenJourneyTab();
-    } else if (_isForceOpenTabMap) {
+    } else if (_isForceOpenTabMap && !JourneyController::Ins()->topHolderController->IsOnMapPage()) {
         EventDispatch::RaiseEvent(JourneyScopes::OPEN_MAP);
     }
     Track(TrackingDefines::JOURNEY_JOIN_POPUP);

@@ -1,6 +1,7 @@
 #include "progression/journey/map/journey_level.h"
 
 #include "data/content/journey_level_data.h"
+#include "data/item_at.h"
 #include "engine/layout/binding.h"
 
 REGISTER_COMPONENT(JourneyLevel);
@@ -8,20 +9,18 @@ REGISTER_COMPONENT(JourneyLevel);
 void JourneyLevel::Describe(engine::Fields& fields) {
     LevelNode::Describe(fields);
     fields("_imgSymbol", _imgSymbol)("_symbolLocked", _symbolLocked);
-    fields("_symbolBeingDeveloped", _symbolBeingDeveloped)("listImgDecor", _listImgDecor);
+    fields("_symbolBeingDeveloped", _symbolBeingDeveloped)("DefaultSpritesSet", _defaultSpritesSet);
 }
 
 void JourneyLevel::Setup(int index, const JourneyLevelData* journey) {
     Assign(index, journey ? journey->GetLevel(index + 1) : nullptr, "Journey");
-    if (journey) SetIndicatorSprites(journey->journeyAsset.sprSetLevelIndicator);
-    if (!HasPicture()) return;
+    if (!journey) return;
+    UpdateLevelIndicatorSpritesSet(*journey);
+    if (HasPicture()) SetPicture(Kavrin::ItemWrapped(journey->journeyAsset.themeImages, index / 2));
+}
 
-    const auto pair = static_cast<size_t>(index / 2);
-    if (!_listImgDecor.empty()) SetDecor(_listImgDecor[pair % _listImgDecor.size()]);
-    if (journey && !journey->journeyAsset.themeImages.empty()) {
-        const auto& pictures = journey->journeyAsset.themeImages;
-        SetPicture(pictures[pair % pictures.size()]);
-    }
+void JourneyLevel::UpdateLevelIndicatorSpritesSet(const JourneyLevelData& journey) {
+    SetLevelIndicatorSprites(journey.journeyAsset.sprSetLevelIndicator);
 }
 
 void JourneyLevel::SetLevelLocked() {
@@ -33,6 +32,7 @@ void JourneyLevel::SetLevelBeingDeveloped() {
 }
 
 void JourneyLevel::ShowSymbol(const engine::Picture& symbol) {
+    SetDefaultLevelIndicatorSpritesSet();
     Show(Look::Ahead);
     _txtLevel->GetNode().SetActive(false);
     _imgSymbol->SetPicture(symbol);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/content/journey_asset.h"
 #include "progression/journey/map/level_node.h"
 
 struct JourneyLevelData;
@@ -18,8 +19,13 @@ public:
     void SetLevelUnlocked() { Show(Look::Ahead); }
     /// The level to play, or one whose badge is still to be collected.
     void SetLevelEmptyBadge() { Show(Look::Current); }
-    /// A level that was won: its badge, or the completed marker.
+    // A level that was won shows its badge, or without one the completed marker.
+    void SetupBadge() { Show(Look::Won); }
     void SetLevelCompleted() { Show(Look::Won); }
+
+    /// The neutral markers, and the journey's own.
+    void SetDefaultLevelIndicatorSpritesSet() { SetLevelIndicatorSprites(_defaultSpritesSet); }
+    void UpdateLevelIndicatorSpritesSet(const JourneyLevelData& journey);
 
     void Describe(engine::Fields& fields) override;
 
@@ -29,5 +35,5 @@ private:
     engine::Handle<engine::Image> _imgSymbol;
     engine::Picture _symbolLocked;
     engine::Picture _symbolBeingDeveloped;
-    std::vector<engine::Picture> _listImgDecor;
+    JourneyLevelIndicatorSpritesSet _defaultSpritesSet;
 };

@@ -5,6 +5,7 @@
 #include "data/config/game_config.h"
 #include "data/content/journey.h"
 #include "data/defines.h"
+#include "data/item_at.h"
 #include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
@@ -37,14 +38,17 @@ void JourneyMap::Describe(engine::Fields& fields) {
     fields("_strip", _strip)("_txtTitle", _txtTitle)("playButton", _playButton);
     fields("txtNotice", _txtNotice)("txtNoticeContent", _txtNoticeContent);
     fields("_noMoreJourney", _noMoreJourney)("_journeyEndRibbon", _journeyEndRibbon);
+    fields("listImgDecor", _listImgDecor);
 }
 
 void JourneyMap::Build(State state, int nodeCount) {
     _state = state;
     const JourneyLevelData* journey = state == State::Open ? Journey::Ins().Current() : nullptr;
     _strip->Build(nodeCount);
-    for (int level = 1; level <= _strip->Count(); ++level)
+    for (int level = 1; level <= _strip->Count(); ++level) {
         GetJourneyNodeByLevel(level)->Setup(level - 1, journey);
+    }
+    SetUpDecorJourney();
     if (journey) {
         _strip->Gate().SetPicture(journey->journeyAsset.gateDecorImage);
     } else {
@@ -58,6 +62,13 @@ void JourneyMap::Build(State state, int nodeCount) {
     TryDestroyEndRibbon();
     UpdateTexts();
     ShowProgress();
+}
+
+void JourneyMap::SetUpDecorJourney() {
+    for (int index = 0; index < _strip->Count(); ++index) {
+        LevelNode& node = *_strip->At(index);
+        if (node.HasPicture()) node.SetDecor(Kavrin::ItemWrapped(_listImgDecor, index / 2));
+    }
 }
 
 void JourneyMap::SetJourneyLevel(bool open) {
@@ -100,6 +111,8 @@ void JourneyMap::ShowProgress() {
                 node.SetLevelUnlocked();
             } else if (level == toPlay || (level == toPlay - 1 && node.HasBadge() && badgeWaits)) {
                 node.SetLevelEmptyBadge();
+            } else if (node.HasBadge()) {
+                node.SetupBadge();
             } else {
                 node.SetLevelCompleted();
             }
@@ -123,7 +136,7 @@ void JourneyMap::EmptyNextStep() {
 
 void JourneyMap::ShowWonBadge() {
     JourneyLevel* won = GetJourneyNodeByLevel(LevelToPlay() - 1);
-    if (won && won->HasBadge()) won->SetLevelCompleted();
+    if (won && won->HasBadge()) won->SetupBadge();
 }
 
 void JourneyMap::PlayEffectScrollToCurrentLevel(float duration, engine::Action onCompleted,
@@ -149,7 +162,7 @@ void JourneyMap::PlayEffectScrollToCurrentLevel(float duration, engine::Action o
     }
     lastLevel = level;
     GameLog::LogI(engine::Format("[Scroll] {0}. Scroll to {1} Level To Scroll:{2}",
-                                 level < _strip->Count() ? 2 : 1, _strip->TargetX(level - 1), level));
+                                 level < _strip->Count() ? 2 : 1, ScrollAnimTargetPos(level), level));
     // Not the component's own routine, which would be dropped with its callback if the tab were left.
     engine::StartRoutine(*this, IEScrollToTargetPos(duration, std::move(onCompleted), level));
 }
@@ -174,7 +187,7 @@ void JourneyMap::SetLastScrollPosition() {
     _strip->JumpTo(level - 1);
     if (level >= _strip->Count()) return;
     GameLog::LogI(engine::Format("[Scroll] 2. Fix pos to last level:{0} last Pos: {1}", level,
-                                 _strip->TargetX(level - 1)));
+                                 ScrollAnimTargetPos(level)));
 }
 
 void JourneyMap::RewindToStart() {
@@ -182,12 +195,24 @@ void JourneyMap::RewindToStart() {
     Defines::Ins().LastJourneyLevel = -1;
 }
 
+float JourneyMap::ScrollAnimTargetPos(int level) const {
+    return _strip->TargetX(level - 1);
+}
+
 void JourneyMap::UpdateTimeRemainPos() {
-    if (_state == State::Open && !UserProfileData::Ins().IsFinishCurrentJourney()) {
+    SetVisibleTimeRemain(UserProfileData::Ins().isUnlockJourney);
+}
+
+void JourneyMap::SetVisibleTimeRemain(bool visible) {
+    if (visible && _state == State::Open && !UserProfileData::Ins().IsFinishCurrentJourney()) {
         _strip->PlaceMarker(LevelToPlay() - 1);
     } else {
         _strip->HideMarker();
     }
+}
+
+void JourneyMap::KillTimeRemain() {
+    _strip->StopMarker();
 }
 
 void JourneyMap::UpdateNotice() {
@@ -221,4 +246,9 @@ JourneyLevel* JourneyMap::GetJourneyNodeByLevel(int level) const {
 bool JourneyMap::IsHasBadge() const {
     const JourneyLevel* node = GetJourneyNodeByLevel(LevelToPlay());
     return node && node->HasBadge();
+}
+
+const LevelData* JourneyMap::GetCurrentLevelData(int index) const {
+    const LevelNode* node = _strip->At(index);
+    return node ? node->Level() : nullptr;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/assets/picture.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -7,6 +10,7 @@
 class JourneyEndRibbon;
 class JourneyLevel;
 class LevelStrip;
+struct LevelData;
 
 /// The Map page: a view of the player's place in the current journey. Levels count from 1 here.
 class JourneyMap : public engine::Component {
@@ -32,8 +36,14 @@ public:
     /// Jumps to where the map was last scrolled in this run.
     void SetLastScrollPosition();
     void RewindToStart();
+    /// The strip's x at which that level is as near to the middle as it can get.
+    float ScrollAnimTargetPos(int level) const;
 
+    /// Puts the remaining time under the level to play, or hides it when there is none.
     void UpdateTimeRemainPos();
+    void SetVisibleTimeRemain(bool visible);
+    void KillTimeRemain();
+
     void UpdateNotice();
     void UpdateTexts();
     void HideBtnPlay();
@@ -45,6 +55,8 @@ public:
     JourneyLevel* GetJourneyNodeByLevel(int level) const;
     /// Whether the level to play has a badge.
     bool IsHasBadge() const;
+    /// By index from 0; null outside the map, and on one that shows no levels.
+    const LevelData* GetCurrentLevelData(int index) const;
 
     void Describe(engine::Fields& fields) override;
 
@@ -52,6 +64,7 @@ private:
     enum class State { Locked, Open, AllEnded };
 
     void Build(State state, int nodeCount);
+    void SetUpDecorJourney();
     void ShowProgress();
     engine::Routine IEScrollToTargetPos(float duration, engine::Action onCompleted, int level);
 
@@ -62,6 +75,8 @@ private:
     engine::Handle<engine::Label> _txtNoticeContent;
     engine::Handle<engine::Node> _noMoreJourney;
     engine::Handle<JourneyEndRibbon> _journeyEndRibbon;
+    /// The nodes with a picture take these in turn.
+    std::vector<engine::Picture> _listImgDecor;
 
     State _state = State::Locked;
 };

@@ -6,8 +6,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 
-class AdsObjectVisibilityHandler;
 class FillLevelAnimation;
+class LevelAdSlot;
 struct JourneyLevelIndicatorSpritesSet;
 struct LevelData;
 
@@ -19,6 +19,8 @@ public:
 
     /// From 0.
     int Index() const { return _index; }
+    /// Null on a map that shows no levels.
+    const LevelData* Level() const { return _levelData; }
     bool HasBadge() const;
     bool HasPicture() const { return _index % 2 == 1; }
     engine::Vec2 BadgePosition() const;
@@ -28,18 +30,20 @@ public:
     void SetPicture(const engine::Picture& picture) { _imgLevel->SetPicture(picture); }
     void SetDecor(const engine::Picture& picture) { _decor->SetPicture(picture); }
     void HideLine();
+    /// Does nothing: all nodes stand at the height that their template gives them.
+    void SetPositionY(float /*y*/) {}
 
     // The link, and the marker or slot of the level to play: set at once, or filled over time.
     void SetLineFill(float amount);
     void SetCurrentFill(float amount);
     engine::Tween DOFillLine();
     engine::Tween DOFillLine(float duration);
-    engine::Tween DOFillCurrent();
+    engine::Tween DOFillLevel();
+    engine::Tween DOFillBadge();
+    engine::Tween DOFillCurrent() { return HasBadge() ? DOFillBadge() : DOFillLevel(); }
 
-    /// Nodes share a picture in pairs. Only the pair of the level to play shows an ad, and pairs that
-    /// lie ahead are curtained.
+    // Nodes share a picture in pairs; these two do nothing on the one that does not carry it.
     void UpdateAdSlot(int indexToPlay);
-    /// Starts the ad's cycle when the node is next on screen, if in-game ads are on.
     void ArmAdSlot();
 
     void Describe(engine::Fields& fields) override;
@@ -47,17 +51,15 @@ public:
 protected:
     /// `level` is null on a map that shows no levels. `strip` goes into the ad slot's name.
     void Assign(int index, const LevelData* level, std::string_view strip);
-    void SetIndicatorSprites(const JourneyLevelIndicatorSpritesSet& sprites);
+    void SetLevelText();
+    void SetLevelIndicatorSprites(const JourneyLevelIndicatorSpritesSet& sprites);
     void Show(Look look);
 
-    engine::Handle<engine::Image> _levelIndicator;
     engine::Handle<engine::Label> _txtLevel;
     engine::Handle<engine::Image> _lineProgress;
 
 private:
-    engine::Image& CurrentImage() const;
-    void ConnectAdSlot(std::string_view strip);
-
+    engine::Handle<engine::Image> _levelIndicator;
     engine::Handle<engine::Image> _imgCurrentLevel;
     engine::Handle<engine::Image> _imgCompletedLevel;
     engine::Handle<engine::Image> _imgBadgeSlot;
@@ -68,7 +70,7 @@ private:
     engine::Handle<engine::Image> _decor;
     engine::Handle<FillLevelAnimation> _fillLevelAnim;
     engine::Handle<engine::Node> _markerTimeRemain;
-    engine::Handle<AdsObjectVisibilityHandler> _gadsmeHandler;
+    engine::Handle<LevelAdSlot> _adSlot;
     engine::Color _numberColor;
     engine::Color _numberColorWon;
 

@@ -80,3 +80,7 @@ void LevelStrip::PlaceMarker(int index) {
 void LevelStrip::HideMarker() {
     _timeRemain->SetActive(false);
 }
+
+void LevelStrip::StopMarker() {
+    engine::tween::Kill(*_timeRemain);
+}

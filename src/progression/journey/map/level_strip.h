@@ -31,6 +31,8 @@ public:
     /// Shows the remaining-time marker under a node, or under the last when `index` is past it.
     void PlaceMarker(int index);
     void HideMarker();
+    /// Ends its animations.
+    void StopMarker();
 
     void Describe(engine::Fields& fields) override;
 
