@@ -22,6 +22,7 @@ struct PlainBoardContext final : BoardContext {
     bool IsTutorialPlaying() const override { return tutorial; }
     int BeginFill(GameMode /*mode*/, int drawnSeed) override { return drawnSeed; }
     DealSettings BeginDeal(GameMode /*mode*/) override { return deal; }
+    const LevelDesign* ChooseDesign(GameMode /*mode*/) override { return deal.design; }
     GemSupply Gems() const override { return gems; }
     int NumAdds() const override { return adds; }
     void SetNumAdds(int count) override { adds = count; }

@@ -47,10 +47,9 @@ public:
     void SetNumAdds(int count) override { _adds = count; }
     int DefaultAdds() const override { return _conditions.addsPerStage; }
 
-    DealSettings BeginDeal(GameMode /*mode*/) override {
-        DealSettings deal = _conditions.deal(_stage);
-        if (_stage == 1) deal.design = _challenge.design;
-        return deal;
+    DealSettings BeginDeal(GameMode /*mode*/) override { return _conditions.deal(_stage); }
+    const LevelDesign* ChooseDesign(GameMode /*mode*/) override {
+        return _stage == 1 ? _challenge.design : nullptr;
     }
 
     // Without pictures, a gem's suffix is its kind.

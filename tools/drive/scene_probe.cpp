@@ -1,6 +1,8 @@
 #include "drive/scene_probe.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 #include "engine/base/screen.h"
 #include "engine/input/hit_test.h"
@@ -34,6 +36,12 @@ std::vector<std::string> TextsWhere(const Predicate& wanted) {
     return texts;
 }
 
+// A button that several names fit lists them all, separated by blanks.
+std::vector<std::string> IdsOf(const Placed& placed) {
+    std::istringstream names(placed.component->GetNode().Id());
+    return {std::istream_iterator<std::string>(names), {}};
+}
+
 }  // namespace
 
 std::optional<Vec2> FindVisibleNode(std::string_view id) {
@@ -41,7 +49,7 @@ std::optional<Vec2> FindVisibleNode(std::string_view id) {
     for (const auto collect : {engine::CollectPointerTargets, engine::CollectGraphics}) {
         const std::vector<Placed> candidates = collect(root);
         for (auto placed = candidates.rbegin(); placed != candidates.rend(); ++placed) {
-            if (placed->component->GetNode().Id() != id) continue;
+            if (std::ranges::count(IdsOf(*placed), id) == 0) continue;
             if (const auto center = VisibleCenter(*placed)) return center;
         }
     }
@@ -53,13 +61,14 @@ std::vector<std::string> AnsweringButtons() {
     std::vector<std::string> ids;
     for (const Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
         const auto* button = dynamic_cast<const engine::Button*>(placed.component);
-        const std::string& id = placed.component->GetNode().Id();
-        if (!button || id.empty() || !button->WouldAnswer() || std::ranges::find(ids, id) != ids.end())
-            continue;
+        if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
         const std::optional<Vec2> center = VisibleCenter(placed);
         if (!center) continue;
         const auto reached = engine::HandlersFor<engine::PointerHandler>(hitTest.At(*center).node);
-        if (!reached.empty() && &reached.front()->GetNode() == &button->GetNode()) ids.push_back(id);
+        if (reached.empty() || &reached.front()->GetNode() != &button->GetNode()) continue;
+        for (std::string& id : IdsOf(placed)) {
+            if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
+        }
     }
     return ids;
 }

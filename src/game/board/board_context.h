@@ -19,7 +19,7 @@ struct DealSettings {
     int readyPairs = 3;
     int woodBlocks = 1;                   // block mode only
     bool iceNearPairs = false;            // the first ice a player meets lies where it is easy to thaw
-    const LevelDesign* design = nullptr;  // a fixed layout in place of a generated one
+    const LevelDesign* design = nullptr;  // what BoardContext::ChooseDesign has answered
 };
 
 // The gems that the game being played still needs, and how their kinds map to pictures.
@@ -50,6 +50,9 @@ public:
     virtual int BeginFill(GameMode mode, int drawnSeed) = 0;
     // A new board is about to be dealt. In gem mode this also sets the gem records up.
     virtual DealSettings BeginDeal(GameMode mode) = 0;
+    // The fixed layout of this deal, or null. Asked after the digits are drawn, as it may re-seed the
+    // generator.
+    virtual const LevelDesign* ChooseDesign(GameMode mode) = 0;
     virtual GemSupply Gems() const = 0;
 
     virtual int NumAdds() const = 0;

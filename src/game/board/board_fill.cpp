@@ -31,9 +31,10 @@ PlaceList PlacesAfter(CellPos last, int count) {
 }  // namespace
 
 CellList BoardFill::DealNewBoard() {
-    const DealSettings deal = _context.BeginDeal(_mode);
+    DealSettings deal = _context.BeginDeal(_mode);
     const DigitList digits = BoardGenerator(_context, deal)
                                  .MatchControlList(RowsFor(deal.numbers), FIXED_BOARD_WIDTH, deal.numbers);
+    deal.design = _context.ChooseDesign(_mode);
 
     if (_mode == GameMode::Block) {
         BoardLogicBlockMode filler(_board, _context);

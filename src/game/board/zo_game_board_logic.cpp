@@ -3,6 +3,8 @@
 #include <functional>
 #include <ranges>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/board/board_document.h"
@@ -109,6 +111,10 @@ bool ZoGameBoardLogic::IsWinCurrentMode(GameMode mode) const {
 bool ZoGameBoardLogic::IsLose() const {
     if (_context.IsTutorialPlaying() || _context.NumAdds() > 0 || FindHint()) return false;
     return HasGoal(_mode) ? !IsWinCurrentMode(_mode) : !IsClearStage();
+}
+
+nlohmann::ordered_json ZoGameBoardLogic::ExportBoard() const {
+    return ZoBoardItemData::ToJArray(_board.ToList());
 }
 
 std::string ZoGameBoardLogic::GetDataToSave() const {

@@ -26,6 +26,8 @@ public:
     void SetBoardByDynamicArray(BoardGrid data) { _board = std::move(data); }
     // The number of rows that the screen shows.
     int FullLineInView() const { return _context.RowsInView(); }
+    // The rows that a new board is given: no spare ones.
+    int FullLineInViewWithBackup() const { return FullLineInView(); }
 
     // Takes the pair when it stands: clears both cells, thaws the ice beside them and removes the rows left
     // without a number. `removeLines` then lists those rows, ascending, by their old indexes.
@@ -33,7 +35,13 @@ public:
                                 bool isCheckOnly = false);
     // Sorts the list, removes its rows and keeps the visible height filled.
     void RemoveLines(std::vector<int>& removeLines);
+    // Writes an active cell of that kind.
     void SetUpdateType(int x, int y, int number, TileType tileType);
+    // The same at the place of a tile of the view, with the number that it shows.
+    template <class Tile>
+    void SetUpdateType(const Tile& item, TileType tileType) {
+        SetUpdateType(item.x, item.y, item.obj->Number(), tileType);
+    }
 
     // Deals a new board onto an empty grid; otherwise appends a copy of every number in play, with the
     // mode's wood or gems among them when `isFromBooster`. Answers the cells written.
@@ -51,6 +59,8 @@ public:
     bool IsWinGemMode() const { return IsWinCurrentMode(GameMode::Gem); }
     bool IsLose() const;
 
+    // Every cell in reading order.
+    nlohmann::ordered_json ExportBoard() const;
     // The text of the board document: the cells and the add-rows left.
     std::string GetDataToSave() const;
     // Replaces the grid and the add-row count. A document with nothing left to play gives a new board; so

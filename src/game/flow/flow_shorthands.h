@@ -27,4 +27,11 @@ inline void BreakStreak(int& streak) {
     if (streak != STREAK_EARNED) streak = 0;
 }
 
+// No streak of the classic game outlasts it.
+inline void BreakClassicStreaks() {
+    BreakStreak(Profile().ConsecutiveStagesWin);
+    BreakStreak(Profile().ConsecutiveStagesWinWithoutHint);
+    BreakStreak(Profile().ConsecutiveDiagonalPairs);
+}
+
 }  // namespace flow

@@ -112,7 +112,8 @@ bool GameManager::HoldsInputBlocker() const {
 }
 
 bool GameManager::IsWaitingForPlayer() const {
-    return _ref && IsInState(Zo_GameState::ChooseNumber) && !IsEndGame && !IsRemovingLine && !HoldsInputBlocker();
+    return _ref && IsInState(Zo_GameState::ChooseNumber) && !IsEndGame && !IsRemovingLine &&
+           !HoldsInputBlocker();
 }
 
 void GameManager::UseBooster(Booster type) {
@@ -173,13 +174,8 @@ void GameManager::SetEndGame() {
     IsEndGame = true;
     Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
     if (_ref) _ref->InGameHUD->AutoHintAddBooster().Reset();
-    auto& profile = Profile();
-    if (_gamePlay == GamePlay::None) {
-        flow::BreakStreak(profile.ConsecutiveStagesWin);
-        flow::BreakStreak(profile.ConsecutiveStagesWinWithoutHint);
-        flow::BreakStreak(profile.ConsecutiveDiagonalPairs);
-    }
-    profile.Save();
+    if (_gamePlay == GamePlay::None) flow::BreakClassicStreaks();
+    Profile().Save();
 }
 
 void GameManager::TurnOffGameplay() {

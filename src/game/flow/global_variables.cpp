@@ -12,6 +12,12 @@ GlobalVariables& GlobalVariables::Instance() {
     return engine::Global<GlobalVariables>();
 }
 
+void GlobalVariables::SetJourneyLevelPlaying(const LevelData& level, int nodeIndex,
+                                             const JourneyAsset* journeyAsset,
+                                             const JourneyLevelData* journeyLevelData) {
+    SetLevelDataPlaying(&level, nodeIndex + 1, journeyAsset, journeyLevelData);
+}
+
 void GlobalVariables::SetLevelDataPlaying(const LevelData* levelData, int levelIndex,
                                           const JourneyAsset* journeyAsset,
                                           const JourneyLevelData* journeyLevelData) {

@@ -20,6 +20,9 @@ public:
     bool IsCollectEventBadge = false;    // a badge waits to be collected after a win
     bool IsCollectJourneyBadge = false;
 
+    // By the place of the level on the journey map, which counts from 0.
+    void SetJourneyLevelPlaying(const LevelData& level, int nodeIndex, const JourneyAsset* journeyAsset,
+                                const JourneyLevelData* journeyLevelData);
     // `levelIndex` counts from 1.
     void SetLevelDataPlaying(const LevelData* levelData, int levelIndex, const JourneyAsset* journeyAsset,
                              const JourneyLevelData* journeyLevelData);

@@ -39,17 +39,13 @@ const DailyChallengeData* DayPlayed() {
     return CurrentPlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
 }
 
-const LevelDesign* PickDesign(GameMode mode, int stage) {
-    const auto& defines = Kavrin::GameDefinesData::Ins();
-    if (mode == GameMode::Classic) {
-        const bool designed = Profile().NeedPlayTutStage && stage <= DESIGNED_FIRST_STAGES;
-        return designed ? defines.ClassicStageCollection.GetLevelDesign(stage - 1) : nullptr;
-    }
+engine::DateTime DateOfGame() {
     const auto* day = DayPlayed();
-    const engine::DateTime date = day ? day->Date : engine::Service<engine::Clock>().Now();
-    if (stage != 1 || !defines.IsUsingLevelManual(CurrentPlay(), date)) return nullptr;
-    if (mode != GameMode::Block && mode != GameMode::Gem) return defines.GetLevelDesignScore(CurrentPlay(), date);
-    return CurrentPlay() == GamePlay::Journey ? defines.GetLevelDesign(mode) : nullptr;
+    return day ? day->Date : engine::Service<engine::Clock>().Now();
+}
+
+bool IsPlayedAsScoreMode(GameMode mode) {
+    return mode != GameMode::Classic && mode != GameMode::Gem && mode != GameMode::Block;
 }
 
 int ConfiguredNumbers(std::string_view key, int highestStage, int stage) {
@@ -58,21 +54,27 @@ int ConfiguredNumbers(std::string_view key, int highestStage, int stage) {
 
 int NumbersToDeal(GameMode mode, int stage) {
     if (CurrentPlay() == GamePlay::Journey) {
-        return ConfiguredNumbers(Kavrin::RemoteDefines::NUMBERS_PER_STAGE_JOURNEY, Profile().GetHighestStage(), stage);
+        return ConfiguredNumbers(Kavrin::RemoteDefines::NUMBERS_PER_STAGE_JOURNEY,
+                                 Profile().GetHighestStage(), stage);
     }
     if (mode != GameMode::Classic) return DealSettings().numbers;
     const int highestStage = Profile().GetHighestStageIsUsedInGame(CurrentPlay());
     const int numbers = ConfiguredNumbers(Kavrin::RemoteDefines::NUMBERS_PER_STAGE, highestStage, stage);
-    GameLog::LogI(fmt::format("GetNumberTile highestStage:{} stage:{} numTile:{}", highestStage, stage, numbers));
+    GameLog::LogI(
+        fmt::format("GetNumberTile highestStage:{} stage:{} numTile:{}", highestStage, stage, numbers));
     return numbers;
+}
+
+GemLevelData GetGemData() {
+    const bool hasTargets = CurrentPlay() == GamePlay::Journey || CurrentPlay() == GamePlay::SpecialEvent;
+    return GemLevelData::GetLevelData(hasTargets ? Profile().GetGemAmountTargetJourney()
+                                                 : std::vector<int>());
 }
 
 // A later stage of the same game goes on with the gems that are left.
 void SetUpGemRecords() {
     auto& profile = Profile();
-    const bool hasTargets = CurrentPlay() == GamePlay::Journey || CurrentPlay() == GamePlay::SpecialEvent;
-    profile.GemModeInfoCur() =
-        GemLevelData::GetLevelData(hasTargets ? profile.GetGemAmountTargetJourney() : std::vector<int>());
+    profile.GemModeInfoCur() = GetGemData();
     if (!profile.GemModeCollectedCur().GemData) profile.GemRemainCur() = profile.GemModeInfoCur();
 }
 
@@ -110,25 +112,38 @@ int PlayBoardContext::BeginFill(GameMode mode, int drawnSeed) {
     GameLog::LogI(fmt::format("@Bram: stage={} randomSeed = {}", Profile().GetStage(mode), drawnSeed));
     const auto& cheat = CheatGame::Ins();
     if (cheat.IsCheatLevel) Profile().SetStage(mode, cheat.StageCheat);
-    _design = PickDesign(mode, Profile().GetStage(mode));
+    _usesFixedLayout = Profile().GetStage(mode) == 1 &&
+                       Kavrin::GameDefinesData::Ins().IsUsingLevelManual(CurrentPlay(), DateOfGame());
     return cheat.IsCheatLevel ? cheat.RandomSeedCheat : drawnSeed;
 }
 
 DealSettings PlayBoardContext::BeginDeal(GameMode mode) {
     const int stage = Profile().GetStage(mode);
     const int highestStage = Profile().GetHighestStage();
-    const bool hasOwnFiller = mode == GameMode::Classic || mode == GameMode::Gem || mode == GameMode::Block;
-    if (!hasOwnFiller) engine::LogInfo(fmt::format("Case Default = {}", engine::EnumName(CurrentPlay())));
     if (mode == GameMode::Gem) SetUpGemRecords();
 
-    const bool iceIsNew = GameManager::Ins().GetTutorialIsShowing() == Kavrin::TutorialMechanicFlags::IsTutIce;
+    const bool iceIsNew =
+        GameManager::Ins().GetTutorialIsShowing() == Kavrin::TutorialMechanicFlags::IsTutIce;
     return {.stage = stage,
             .highestStage = highestStage,
             .numbers = NumbersToDeal(mode, stage),
             .readyPairs = Kavrin::GameConfig::GetPairOnStage(stage, highestStage),
             .woodBlocks = Kavrin::GameConfig::GetBlocksOnStage(stage),
-            .iceNearPairs = !hasOwnFiller && iceIsNew && stage == 1,
-            .design = _design};
+            .iceNearPairs = IsPlayedAsScoreMode(mode) && iceIsNew && stage == 1};
+}
+
+const LevelDesign* PlayBoardContext::ChooseDesign(GameMode mode) {
+    const auto& defines = Kavrin::GameDefinesData::Ins();
+    if (mode == GameMode::Classic) {
+        const int stage = Profile().GetStage(mode);
+        const bool designed = Profile().NeedPlayTutStage && stage <= DESIGNED_FIRST_STAGES;
+        return designed ? defines.ClassicStageCollection.GetLevelDesign(stage - 1) : nullptr;
+    }
+    if (IsPlayedAsScoreMode(mode)) {
+        engine::LogInfo(fmt::format("Case Default = {}", engine::EnumName(CurrentPlay())));
+        return _usesFixedLayout ? defines.GetLevelDesignScore(CurrentPlay(), DateOfGame()) : nullptr;
+    }
+    return _usesFixedLayout && CurrentPlay() == GamePlay::Journey ? defines.GetLevelDesign(mode) : nullptr;
 }
 
 GemSupply PlayBoardContext::Gems() const {

@@ -17,6 +17,7 @@ public:
 
     int BeginFill(GameMode mode, int drawnSeed) override;
     DealSettings BeginDeal(GameMode mode) override;
+    const LevelDesign* ChooseDesign(GameMode mode) override;
     GemSupply Gems() const override;
 
     int NumAdds() const override;
@@ -26,6 +27,6 @@ public:
 
 private:
     const GameRef& _game;
-    // Picked before the fill seeds the generator, because the pick itself re-seeds it.
-    const LevelDesign* _design = nullptr;
+    // Asked before the fill seeds the generator, because the question itself re-seeds it.
+    bool _usesFixedLayout = false;
 };

@@ -20,6 +20,7 @@
 #include "presentation/board/zo_game_animation.h"
 #include "presentation/board/zo_game_board_ui.h"
 #include "presentation/hud/in_game_hud.h"
+#include "screens/home/game_start.h"
 #include "screens/registry/c_screen.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/tracking_utils.h"
@@ -31,15 +32,6 @@ namespace {
 constexpr float AD_REQUEST_DELAY = 2;
 constexpr const char* SUPPORT_VERSION_KEY = "support_user_ver";
 constexpr int NO_SUPPORT_VERSION = -100;
-
-// So that the level can be continued in a later run.
-template <class Record>
-void RememberLevel(Record& record, const LevelData& level) {
-    record.CurGameMode = level.Mode;
-    record.CurSubGameMode = level.SubGameMode;
-    if (level.Mode == GameMode::Score) record.ScoreModeTargetSaved = level.targetScore;
-    if (level.Mode == GameMode::Block) record.ScoreModeTargetSaved = level.targetBlockScore;
-}
 
 ScreenType ScreenOf(GameMode mode) {
     if (mode == GameMode::Block) return ScreenType::BlockGameScreen;
@@ -100,24 +92,22 @@ void RestartFlow::ApplySupportGrant() {
     GlobalInfo::Info().ClassicCurrentScore = grant->GetScore();
     Profile().SetStage(_manager.CurrenGameMode, grant->GetStage());
     preferences.SetInt(SUPPORT_VERSION_KEY, grant->Version);
-    GameLog::LogI(
-        fmt::format("[support] Update user classic to stage:{} score:{}", grant->GetStage(), grant->GetScore()));
+    GameLog::LogI(fmt::format("[support] Update user classic to stage:{} score:{}", grant->GetStage(),
+                              grant->GetScore()));
 }
 
 const LevelData* RestartFlow::PickNextLevel() {
-    if (_manager.IsEventMode()) {
-        auto& record = Kavrin::SpecialEventProfiler::Ins();
-        const LevelData* level = record.PlayCurrentSpecialEvent();
-        if (!level) return nullptr;
-        TrackingUtils::StartEvent();
-        RememberLevel(record, *level);
-        return level;
-    }
-    const LevelData* level = Journey::Ins().GetLevel(Profile().journeyLevelToPlay);
+    const bool isEvent = _manager.IsEventMode();
+    const LevelData* level = isEvent ? Kavrin::SpecialEventProfiler::Ins().PlayCurrentSpecialEvent()
+                                     : Journey::Ins().GetLevel(Profile().journeyLevelToPlay);
     if (!level) return nullptr;
-    Profile().PlayJourneyLevel(Profile().journeyLevelToPlay);
-    TrackingUtils::StartJourney();
-    RememberLevel(Kavrin::JourneyProfileData::Ins(), *level);
+    if (isEvent) {
+        TrackingUtils::StartEvent();
+    } else {
+        Profile().PlayJourneyLevel(Profile().journeyLevelToPlay);
+        TrackingUtils::StartJourney();
+    }
+    GameStart::RememberLevel(level->Mode, level->SubGameMode, _manager.GetGamePlay(), level);
     return level;
 }
 

@@ -35,7 +35,8 @@ void StageCleared(int stage) {
         profile.HighestGameplayStage = stage;
         Analytics::LogEventParams(TrackingDefines::HIGHEST_STAGE, {{"value", stage}});
     }
-    ExtendStreak(profile.ConsecutiveStagesWinWithoutHint, NO_HINT_STREAK_LENGTH, Achievements::NO_HINT_STREAK);
+    ExtendStreak(profile.ConsecutiveStagesWinWithoutHint, NO_HINT_STREAK_LENGTH,
+                 Achievements::NO_HINT_STREAK);
     ExtendStreak(profile.ConsecutiveStagesWin, STAGE_STREAK_LENGTH, Achievements::STAGE_STREAK);
     Analytics::LogEventParams(TrackingDefines::FINISH_STAGE,
                               {{"stage", stage}, {"add_row_left", GlobalInfo::Info().NumAdds}});
@@ -55,8 +56,9 @@ void ClassicStageEnded(int stage) {
 }
 
 void DailyStageEnded(int stage) {
-    Analytics::LogEventParams(TrackingDefines::COMPLETE_STAGE,
-                              {{"param_placement", stage}, {"value", GlobalInfo::Info().ScoreModeCurrentScore}});
+    Analytics::LogEventParams(
+        TrackingDefines::COMPLETE_STAGE,
+        {{"param_placement", stage}, {"value", GlobalInfo::Info().ScoreModeCurrentScore}});
 }
 
 void ClassicStageStarted(int stage) {
@@ -73,12 +75,12 @@ void ClassicStageStarted(int stage) {
     profile.ClassicTrackingData.ResetData();
 }
 
-void DailyWon(DailyChallengeData& day) {
+void DailyEnded(DailyChallengeData& day, int target, bool won) {
     GameplayTrackingData& tracking = day.DailyTrackingData;
     tracking.AddRowLeft = GlobalInfo::Info().NumAdds;
     Analytics::LogEventParams(TrackingDefines::DAILY_CHALLENGE_END,
-                              {{"target_score", day.ScoreTarget},
-                               {"success", "true"},
+                              {{"target_score", target},
+                               {"success", won ? "true" : "false"},
                                {"current_stage", Profile().GetStage(GameMode::Score)},
                                {"current_score", GlobalInfo::Info().ScoreModeCurrentScore},
                                {"pair_matched", tracking.PairMatched},

@@ -2,7 +2,7 @@
 
 struct DailyChallengeData;
 
-// The streaks, records, achievements and analytics that follow from clearing a stage or winning a level.
+// The streaks, records, achievements and analytics that follow from clearing a stage or ending a level.
 namespace StageReports {
 
 // In any mode, before the stage advances.
@@ -11,7 +11,7 @@ void ClassicStageEnded(int stage);
 void DailyStageEnded(int stage);
 // These two start the next game's counters afresh.
 void ClassicStageStarted(int stage);
-void DailyWon(DailyChallengeData& day);
+void DailyEnded(DailyChallengeData& day, int target, bool won);
 void JourneyGemLevelWon();
 
 }  // namespace StageReports

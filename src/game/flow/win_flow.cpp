@@ -40,7 +40,7 @@ void WinFlow::WinScoreMode() {
     auto* day = _manager.GetGamePlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
     if (day) {
         Profile().WinDaily();
-        StageReports::DailyWon(*day);
+        StageReports::DailyEnded(*day, day->ScoreTarget, true);
         day->IsCompleted = true;
         day->Reset();
     }
@@ -60,7 +60,8 @@ void WinFlow::WinGame() {
 
     auto* day = Game::Ins().DailyChallengeDataCurrent;
     if (day && _manager.GetGamePlay() == GamePlay::Daily) day->jDataCurrent = {};
-    if (_manager.IsJourneyMode() || _manager.IsEventMode()) SaveUtils::DeleteSave(Profile().SaveGameBoard, mode);
+    if (_manager.IsJourneyMode() || _manager.IsEventMode())
+        SaveUtils::DeleteSave(Profile().SaveGameBoard, mode);
     if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();
     Profile().Save();
     Kavrin::SpecialEventProfiler::Ins().Save();

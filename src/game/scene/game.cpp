@@ -20,6 +20,7 @@
 #include "game/scene/game_world.h"
 #include "platform/device.h"
 #include "platform/heap.h"
+#include "progression/daily/calendar.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/registry/c_screen.h"
 #include "screens/tabs/tab_system.h"
@@ -76,6 +77,10 @@ engine::Node* Game::UiLayer2() {
 
 engine::Node* Game::UiLayer3() {
     return GetInstance() ? Ins()._uiLayer3.Get() : nullptr;
+}
+
+engine::DateTime Game::lastSelectedDate() {
+    return Calendar::SelectedDate();
 }
 
 void Game::Describe(engine::Fields& fields) {

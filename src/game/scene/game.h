@@ -34,6 +34,8 @@ public:
     engine::Handle<engine::Camera> uiCamera;
     engine::Handle<engine::Node> audioAdsAnchor;
 
+    // The day last picked in the daily calendar; today until one has been.
+    static engine::DateTime lastSelectedDate();
     // The day being played: today's at start, if there is a record of it, then the one the player picks.
     DailyChallengeData* DailyChallengeDataCurrent = nullptr;
     const GemCollector* gemCollector = nullptr;
@@ -47,7 +49,7 @@ public:
     void SaveGame();
     void LoadSaveGame();
     void InitGemSprites();
-    // Memory upkeep at a change of screen.
+    // Memory upkeep at a change of screen: assets go with their last reference, and this gives the room back.
     void GCCollect();
 
     // Times the first tutorial.

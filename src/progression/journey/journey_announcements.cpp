@@ -134,10 +134,15 @@ void CheckShowEventComingSoon(JourneyController& controller) {
     if (!links || !links->IsDeepLinkEvent) return;
     if (SpecialEventManager::IsShowingDialogJourney() || !SpecialEventManager::IsInComingSoon()) return;
     engine::tween::Delay(controller, 0, [] {
-        TabSystem::Ins()->OnFinishShowTab = [] {
+        const auto showGate = [] {
             GameLog::LogI("[flow] Deeplink Show coming soon");
             HomeAccess::OpenEventPage();
         };
+        if (TabSystem& tabs = *TabSystem::Ins(); tabs.inTransition) {
+            tabs.OnFinishShowTab = showGate;
+        } else {
+            showGate();
+        }
     });
 }
 

@@ -164,10 +164,7 @@ void JourneyController::GreetFirstVisit(bool outOfTime) {
         }
     }
 
-    if (ProcessDeepLinkMngr* links = ProcessDeepLinkMngr::Instance()) {
-        links->IsDeepLinkEvent = false;
-        links->IsDeepLinkJourney = false;
-    }
+    if (ProcessDeepLinkMngr* links = ProcessDeepLinkMngr::Instance()) links->ClearFlags();
     CheckResetJourneyFlags();
     // A badge that was still waiting for its tap when the game was closed is already among the awards.
     if (!std::exchange(profile.ClickToCollectBadge, true)) {

@@ -90,6 +90,11 @@ bool DialogManager::IsShowedDialog(DialogType type) const {
     return cached && cached->IsShowed();
 }
 
+bool DialogManager::IsShowingAnyDialog() const {
+    return std::ranges::any_of(_dialogMap,
+                               [this](const auto& entry) { return IsShowingDialog(entry.first); });
+}
+
 BaseDialog* DialogManager::Cached(DialogType type) const {
     const auto entry = _dialogMap.find(type);
     BaseDialog* dialog = entry == _dialogMap.end() ? nullptr : entry->second.Get();

@@ -36,6 +36,7 @@ public:
     /// Its node is active, which lasts until the exit animation has ended.
     bool IsShowingDialog(DialogType type) const;
     bool IsShowedDialog(DialogType type) const;
+    bool IsShowingAnyDialog() const;
 
 private:
     BaseDialog* Cached(DialogType type) const;

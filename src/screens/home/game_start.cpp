@@ -7,6 +7,7 @@
 #include "data/records/save_utils.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
+#include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "progression/daily/tab_daily.h"
@@ -19,7 +20,6 @@ using Kavrin::UserProfileData;
 namespace GameStart {
 namespace {
 
-constexpr int NOT_TRACKED = -1;
 constexpr int FALLBACK_TARGET = 80;
 constexpr int FALLBACK_MARGIN = 10;
 
@@ -61,10 +61,7 @@ void RememberLevel(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay, co
 void ResetForNewGame(GameMode mode, GamePlay gamePlay) {
     auto& profile = UserProfileData::Ins();
     if (gamePlay == GamePlay::None) {
-        for (int* streak : {&profile.ConsecutiveStagesWin, &profile.ConsecutiveStagesWinWithoutHint,
-                            &profile.ConsecutiveDiagonalPairs}) {
-            if (*streak != NOT_TRACKED) *streak = 0;
-        }
+        flow::BreakClassicStreaks();
         Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
     }
     if (gamePlay == GamePlay::Daily) profile.RemoveDailyTargetForceDefault();

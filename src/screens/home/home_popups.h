@@ -13,5 +13,8 @@ void QueueEventChecks();
 
 /// Not queued: rebuilds the map and announces the journey, whose play button leads on to the event.
 void AnnounceJourneyThenEvent();
+/// Gives a link that came after the launch the answer it would have had at launch, once nothing else has the
+/// player's attention. For every frame of the home screen.
+void AnswerLinks();
 
 }  // namespace HomePopups

@@ -5,6 +5,7 @@
 #include "core/time/time_utils.h"
 #include "data/defines.h"
 #include "data/records/user_profile_data.h"
+#include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_variables.h"
 #include "presentation/board/zo_game_animation.h"
@@ -15,7 +16,6 @@
 #include "screens/tabs/tab_defines.h"
 #include "screens/tabs/tab_system.h"
 #include "services/ads/ads_manager.h"
-#include "services/ads/audio/odeeo_ads.h"
 #include "services/ads/splash_ad_callback.h"
 
 using Kavrin::Defines;
@@ -57,7 +57,7 @@ void PortalScreen::OnShow() {
     GameManager::Ins().IsGamePlaying = false;
     GameManager::Ins().showingHintConnector = false;
     profile.SetGamePlay(GamePlay::None);
-    if (const OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->HideAd();
+    flow::HideAudioAd();
     _obj->UpdateDisplay();
 
     if (!Defines::Ins().IsFirstGetIntoLobby && (profile.isLevelUpJourney || profile.completedJourney)) {
@@ -66,6 +66,10 @@ void PortalScreen::OnShow() {
         ShowLobby();
     }
     Sorbel::AdsManager::HideBanner();
+}
+
+void PortalScreen::OnUpdate(float /*dt*/) {
+    HomePopups::AnswerLinks();
 }
 
 void PortalScreen::ShowJourneyProgress() {

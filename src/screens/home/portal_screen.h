@@ -18,7 +18,7 @@ protected:
     void OnShow() override;
     void OnRelease() override {}
     void OnHide(CScreen* /*nextScreen*/) override {}
-    void OnUpdate(float /*dt*/) override {}
+    void OnUpdate(float dt) override;
 
 private:
     void ShowJourneyProgress();

@@ -61,10 +61,6 @@ void OfferRating() {
                          [] { DialogManager::Instance().ShowDialog(DialogType::RateUs); });
 }
 
-engine::DateTime DayPlayed() {
-    return Calendar::SelectedDate();
-}
-
 bool CelebrateCompletedMonth(engine::DateTime day) {
     const MonthYearChallenge* month =
         DailyChallengeSave::Ins().GetMonthYearChallenge(day.Year(), day.Month());

@@ -9,7 +9,6 @@ namespace AfterWin {
 /// Shortly after the home screen has appeared.
 void OfferRating();
 
-engine::DateTime DayPlayed();
 /// Presents the trophy when that day completed its month; false when there is nothing to celebrate.
 bool CelebrateCompletedMonth(engine::DateTime day);
 

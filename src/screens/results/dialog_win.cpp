@@ -6,6 +6,7 @@
 #include "engine/layout/binding.h"
 #include "engine/ui/button.h"
 #include "game/flow/game_manager.h"
+#include "game/scene/game.h"
 #include "presentation/gems/flying_gems.h"
 #include "presentation/gems/gem_ui.h"
 #include "screens/results/after_win.h"
@@ -170,7 +171,7 @@ void DialogWin::OnClickDailyContinue() {
         SoundManager::Instance().PlaySoundClick();
         SoundManager::Instance().Play("DailyChallengeStarFlyAnimation");
         LiftInputBlocker();
-        const engine::DateTime day = AfterWin::DayPlayed();
+        const engine::DateTime day = Game::lastSelectedDate();
         CloseToHome();
         if (!AfterWin::CelebrateCompletedMonth(day)) AfterWin::OfferRating();
     });

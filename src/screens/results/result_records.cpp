@@ -9,6 +9,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "game/flow/global_variables.h"
+#include "game/flow/stage_reports.h"
 #include "game/scene/game.h"
 #include "services/ads/in_game/gadsme_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
@@ -25,27 +26,15 @@ namespace {
 void EndLostDay(DailyChallengeData& day) {
     auto& profile = UserProfileData::Ins();
     const UserInfo& counters = GlobalInfo::Info();
-    GameplayTrackingData& tracking = day.DailyTrackingData;
-    day.IsEndGame = true;
-    tracking.AddRowLeft = counters.NumAdds;
-
+    const GameplayTrackingData& tracking = day.DailyTrackingData;
     const int target = profile.GetDailyTargetScore();
-    const int stage = profile.GetStage(GameManager::Ins().CurrenGameMode);
-    FirebaseAnalyticsController::LogEventParams(TrackingDefines::DAILY_CHALLENGE_END,
-                                                {{"target_score", target},
-                                                 {"success", "false"},
-                                                 {"current_stage", stage},
-                                                 {"current_score", counters.ScoreModeCurrentScore},
-                                                 {"pair_matched", tracking.PairMatched},
-                                                 {"hint_used", tracking.HintUsed},
-                                                 {"addrow_left", tracking.AddRowLeft},
-                                                 {"time_taken", tracking.TimeTaken}});
+    day.IsEndGame = true;
     GameLog::LogI(
         engine::Format("Daily challenge lost: target {0}, stage {1}, score {2}, pairs {3}, hints {4}, "
                        "add-rows left {5}, {6} s",
-                       target, stage, counters.ScoreModeCurrentScore, tracking.PairMatched, tracking.HintUsed,
-                       tracking.AddRowLeft, tracking.TimeTaken));
-    tracking.ResetData();
+                       target, profile.GetStage(GameMode::Score), counters.ScoreModeCurrentScore,
+                       tracking.PairMatched, tracking.HintUsed, counters.NumAdds, tracking.TimeTaken));
+    StageReports::DailyEnded(day, target, false);
 }
 
 TutorialMechanicFlags MechanicOf(GameMode mode, SubGameMode subMode) {

@@ -9,6 +9,7 @@
 #include "engine/layout/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_ref.h"
 #include "game/flow/global_info.h"
@@ -21,7 +22,6 @@
 #include "screens/registry/c_screen.h"
 #include "screens/settings/announcement_highlight.h"
 #include "screens/settings/games_service_screens.h"
-#include "services/ads/audio/odeeo_ads.h"
 #include "services/ads/in_game/gadsme_pos_control.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/games/leaderboards.h"
@@ -155,7 +155,7 @@ void DialogSetting::UpdateLanguageButton(const std::string& displayingLanguage) 
 }
 
 void DialogSetting::PlayTutorial() {
-    if (const OdeeoAds* audioAds = OdeeoAds::Instance()) audioAds->HideAd();
+    flow::HideAudioAd();
     ZoTutorialController::Flags().IsTutorialPlaying = true;
     ZoTutorialController::Flags().IsDialogPlaying = true;
     ZoTutorialController::Flags().HasJustPlayTutorial = true;

@@ -22,6 +22,7 @@ public:
     bool IsInAction(const Tab& tabToShow) const;
     /// Locks and unlocks the footer, for animations that must not be interrupted.
     void SetEnableTouch(bool enable);
+    bool IsEnableTouch() const { return _isEnableTouch; }
     void SetTabsEnable(bool enable);
     void BounceFooter();
     void ScaleToNormal();

@@ -79,6 +79,35 @@ TEST(NewBoard, FollowsFromTheSeedAndFillsTheView) {
     EXPECT_NE(deal(7), deal(8));
 }
 
+// A seed must give its board for good, so any change in the order or the number of draws shows here.
+TEST(NewBoard, AndItsAddRowAreFixedByTheSeed) {
+    const struct {
+        GameMode mode;
+        SubGameMode subMode;
+        Rows rows;
+    } cases[] = {
+        {GameMode::Score,
+         SubGameMode::Ice,
+         {"2 i9 3 1 5 1 6 2 6", "5 4 8 5 7 5 3 9 7", "1 7 1 6 8 1 i2 6 2", "3 i2 5 7 5 7 5 2 9",
+          "3 1 5 1 6 2 6 5 4", "8 5 7 5 3 i9 7 1 i7", "1 6 i8 1 2 6 2 3 2", "5 7 5 7 5 . . . ."}},
+        {GameMode::Block,
+         SubGameMode::None,
+         {"2 9 3 1 5 1 W 2 6", "5 4 8 5 W 5 3 9 7", "1 7 1 6 8 1 2 6 2", "3 2 5 7 5 W 5 2 9",
+          "W 3 1 5 1 2 6 5 4", "8 5 5 3 9 7 W 1 7", "1 6 8 1 2 6 2 3 2", "5 7 5 5 . . . . ."}},
+        {GameMode::Gem,
+         SubGameMode::None,
+         {"g2 9 3 1 5 1 6 2 6", "5 4 8 5 7 5 3 9 7", "1 7 1 6 8 1 g2 6 2", "g3 2 5 7 5 7 5 2 9",
+          "3 1 5 1 6 2 6 5 g4", "8 5 7 5 3 9 7 1 7", "g1 6 8 1 2 6 2 3 2", "5 7 5 7 5 . . . ."}},
+    };
+    for (const auto& [mode, subMode, rows] : cases) {
+        TestBoard board({}, mode, subMode, 7);
+        board.context.deal = {.stage = 3, .numbers = 34, .readyPairs = 2, .woodBlocks = 3};
+        board.logic.Fill(false);
+        board.logic.Fill(true);
+        EXPECT_EQ(board.Text(), rows);
+    }
+}
+
 TEST(NewBoard, KeepsIceAndWoodOffReadyPairsAndApart) {
     for (int seed = 0; seed < 100; ++seed) {
         TestBoard ice({}, GameMode::Score, SubGameMode::Ice, seed);

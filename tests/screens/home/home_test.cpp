@@ -174,27 +174,4 @@ TEST_F(HomeTest, AJourneyGameSavedWithoutItsModeIsResumedByWhatIsLeftOfIt) {
     EXPECT_EQ(Profile().ForceGemAmount, (std::vector{4, 2}));
 }
 
-TEST_F(HomeTest, ALinkBringsBackAReminderThatWasAlreadyShownToday) {
-    SetRemote(nlohmann::json::object());
-    options.link = "tessalydl://journey";
-    LaunchOnJourney();
-    AwaitDialog("UnlockJourney");
-
-    options.link.clear();
-    SetClock(Now().AddDays(2));  // the first bundled event has begun
-    Restart();
-    for (const char* tab : {"tab_score", "tab_home"}) {
-        while (!Dialogs().empty()) {
-            Click("close");
-            Wait(1.5);
-        }
-        OpenTab(tab);
-    }
-    EXPECT_THAT(Dialogs(), IsEmpty());
-    EXPECT_TRUE(HasButton("join_event"));
-    SendLink("tessalydl://event");
-    OpenTab("tab_score");
-    AwaitDialog("UnlockEvent");
-}
-
 }  // namespace

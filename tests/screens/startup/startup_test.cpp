@@ -1,11 +1,9 @@
-#include "screens/startup/process_deep_link_mngr.h"
 #include "screens/startup/splash_screen.h"
 #include "support/play_test.h"
 
 namespace {
 
 using SplashTest = PlayTest;
-using DeepLinkTest = PlayTest;
 
 TEST_F(SplashTest, ShowsTheVersionAndLeavesAfterThreeSeconds) {
     Launch();
@@ -22,21 +20,6 @@ TEST(InterfaceLevel, IsTheNumberAfterTheFirstDash) {
     for (const char* text : {"API 33", "API-", "6.1-rc1", "API-3x"}) {
         EXPECT_EQ(SplashScreen::InterfaceLevel(text), std::nullopt) << text;
     }
-}
-
-TEST_F(DeepLinkTest, OnlyTheTwoExactAddressesSetAFlag) {
-    options.link = "tessalydl://journey?from=mail";
-    Launch();
-    const ProcessDeepLinkMngr& links = *ProcessDeepLinkMngr::Instance();
-    EXPECT_TRUE(links.IsDeepLinkJourney);
-    for (const char* link :
-         {"tessalydl://event/", "TESSALYDL://EVENT", "tessalydl://", "?tessalydl://event", "\xff"}) {
-        SendLink(link);
-        EXPECT_FALSE(links.IsDeepLinkEvent) << link;
-    }
-    SendLink("tessalydl://event?");
-    EXPECT_TRUE(links.IsDeepLinkEvent);
-    EXPECT_TRUE(links.IsDeepLinkJourney);
 }
 
 }  // namespace

@@ -69,21 +69,21 @@ void FSMUpdateClassic::OnBegin(IGameState* /*lastState*/) {
 // In the levels with a score bar, the view shows the score when its particles have flown there.
 void FSMUpdateClassic::AddScore(int score) {
     GlobalInfo::AddScore(Manager(), score);
-    const bool viewShowsScore = Manager().IsJourneyMode() || (IsPlayedForScore(Mode()) && !Manager().IsDailyMode());
+    const bool viewShowsScore =
+        Manager().IsJourneyMode() || (IsPlayedForScore(Mode()) && !Manager().IsDailyMode());
     if (!viewShowsScore) Hud().UpdateScoreIngame(Mode());
 }
 
 void FSMUpdateClassic::Settle(engine::Vec2 pairCenter) {
     GameManager& manager = Manager();
-    const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
-    ClassicUpdate();
+    const engine::Tween rowPhase = ClassicUpdate();
 
     bool isWin = manager.IsWinCurrentMode();
     const bool isClear = Logic().IsClearStage();
     if (isWin) {
         Hud().UpdateScoreIngame(Mode());
         GameLog::LogI("Flow: Is endgame = true");
-    } else if (isClear && !inTutorial) {
+    } else if (isClear && !ZoTutorialController::IsTutorialPlaying()) {
         isWin = ClearStage(pairCenter);
     }
     if (isWin) AnnounceWin();
@@ -93,16 +93,18 @@ void FSMUpdateClassic::Settle(engine::Vec2 pairCenter) {
         Finish(false);
         return;
     }
-    engine::tween::Delay(manager.Round(), inTutorial ? TUTORIAL_ROW_PHASE_SECONDS : ROW_PHASE_SECONDS,
-                         [this, isWin] { Finish(isWin); });
+    rowPhase.OnComplete([this, isWin] { Finish(isWin); });
 }
 
-void FSMUpdateClassic::ClassicUpdate() {
-    const std::vector<int>& rows = Manager().RemoveLines;
-    if (rows.empty()) return;
-    const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
-    AddScore(rowScore * static_cast<int>(rows.size()));
-    View().RemoveLines(rows, std::vector(rows.size(), rowScore), Logic().Board());
+engine::Tween FSMUpdateClassic::ClassicUpdate() {
+    if (const std::vector<int>& rows = Manager().RemoveLines; !rows.empty()) {
+        const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
+        AddScore(rowScore * static_cast<int>(rows.size()));
+        View().RemoveLines(rows, std::vector(rows.size(), rowScore), Logic().Board());
+    }
+    const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
+    return engine::tween::Delay(Manager().Round(),
+                                inTutorial ? TUTORIAL_ROW_PHASE_SECONDS : ROW_PHASE_SECONDS, [] {});
 }
 
 bool FSMUpdateClassic::ClearStage(engine::Vec2 pairCenter) {
@@ -120,7 +122,8 @@ bool FSMUpdateClassic::ClearStage(engine::Vec2 pairCenter) {
 
     if (Mode() == GameMode::Gem) {
         manager.Stages().ExpectRefill();
-        engine::tween::Delay(manager.Round(), GEM_STAGE_DELAY, [&manager, stageScore] { manager.NextStage(stageScore); });
+        engine::tween::Delay(manager.Round(), GEM_STAGE_DELAY,
+                             [&manager, stageScore] { manager.NextStage(stageScore); });
         return false;
     }
     const bool isPlainPlay = manager.GetGamePlay() == GamePlay::None;
@@ -143,7 +146,8 @@ void FSMUpdateClassic::AnnounceWin() {
 void FSMUpdateClassic::ShowPraise(bool isClear, bool isWin) {
     const auto praise = PraiseFor(isClear, !Manager().RemoveLines.empty(), Manager().distanceType);
     if (!praise || Hud().IsShowingBestScore() || DialogEffect::IsShowedTitle(praise->term)) return;
-    if (auto* banner = dynamic_cast<DialogEffect*>(DialogManager::Instance().ShowDialog(DialogType::Effect))) {
+    if (auto* banner =
+            dynamic_cast<DialogEffect*>(DialogManager::Instance().ShowDialog(DialogType::Effect))) {
         banner->SetTitle(praise->term, praise->withSound && !isWin, praise->soundIndex);
     }
 }
