@@ -9,11 +9,9 @@
 #include "presentation/board/world_list_view.h"
 #include "presentation/board/zo_game_board_ui.h"
 #include "support/game_test.h"
+#include "watched_game.h"
 
 namespace {
-
-// A window on a 1080p desktop.
-constexpr engine::IntVec2 WINDOW{449, 972};
 
 class LongGame : public GameTest {
 public:
@@ -36,7 +34,7 @@ void ScrollingFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         view.SetView(std::abs(std::sin(static_cast<float>(microseconds.size()) / 400)));
         game.Frame();
-        items = std::max(items, renderer.Build(WINDOW).items.size());
+        items = std::max(items, renderer.Build(WatchedGame::WINDOW).items.size());
         microseconds.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }

@@ -8,7 +8,7 @@ GAME_PACKAGES=(
     libcurl4-openssl-dev libzip-dev zlib1g-dev libglib2.0-dev
     fontconfig fonts-inter fonts-noto-core fonts-wqy-microhei
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 xvfb xauth xdotool desktop-file-utils)
 FORMAT_PACKAGES=(clang-format-16)
 CLANG_PACKAGES=(clang-16 clang-tidy-16 libclang-rt-16-dev)
 

@@ -11,11 +11,9 @@
 
 namespace {
 
-/// With --debug: what the desktop delivered to the game, and how many frames had been drawn by then.
-void PrintLifeCycle(engine::Runtime& runtime, const engine::Window& window) {
-    const auto print = [&window](std::string_view event) {
-        fmt::print(stderr, "[life cycle] {} (frames drawn: {})\n", event, window.FramesDrawn());
-    };
+/// With --debug: what the desktop delivered to the game.
+void PrintLifeCycle(engine::Runtime& runtime) {
+    const auto print = [](std::string_view event) { fmt::print(stderr, "[life cycle] {}\n", event); };
     runtime.OnFocusChanged.Connect(runtime,
                                    [print](bool focused) { print(focused ? "focus" : "focus lost"); });
     runtime.OnPauseChanged.Connect(runtime, [print](bool paused) { print(paused ? "pause" : "resume"); });
@@ -48,7 +46,7 @@ void Play(const LaunchOptions& options, engine::WindowOptions windowOptions) {
 
     Application application(options, std::make_shared<engine::SystemClock>());
     engine::Runtime& runtime = application.GetRuntime();
-    if (options.debug) PrintLifeCycle(runtime, window);
+    if (options.debug) PrintLifeCycle(runtime);
     runtime.OnFrame.Connect(runtime, [&instance] {
         for (const std::string& link : instance.PollLinks())
             engine::Service<platform::Device>().DeliverLink(link);
@@ -74,6 +72,8 @@ int main(int count, char** arguments) try {
         "The window's size at the start, such as 540x1169");
     commandLine.add_option("--renderer", renderer, "What draws the game")
         ->check(CLI::IsMember({"auto", "gpu", "software"}));
+    commandLine.add_flag("--count-frames", window.countFrames,
+                         "Print every second how many frames were drawn");
     if (const auto status = ParseCommandLine(commandLine, count, arguments)) return *status;
 
     if (renderer != "auto") window.useGpu = renderer == "gpu";

@@ -1,106 +1,82 @@
 """The real program in a real window, worked with xdotool. Run under Xvfb with the build folder as argument."""
 
-import ctypes
-import json
+import configparser
 import os
 import re
+import shlex
 import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from real_window import PATIENCE, SCREEN_WIDTH, Game, drive, returning_player, until, xdotool
+
 BUILD = Path(sys.argv.pop(1)).resolve()
-SCREEN_WIDTH = 1242
-RETURNING_PLAYER = {
-    "IsFirstLogin": False,
-    "IsTutorial": False,
-    "firstTutorial": False,
-    "ShowedAchievementLeaderboardAnnouncement": True,
-}
-PATIENCE = 120
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
-
-
-def press_close_button(window):
-    """Sends what a window manager would; there is none under Xvfb."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    display = ctypes.c_void_p(x11.XOpenDisplay(None))
-    protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
-    client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(window), protocols, 32, delete)
-    x11.XSendEvent(display, ctypes.c_ulong(int(window)), 0, ctypes.c_long(0), client_message)
-    x11.XCloseDisplay(display)
 
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.data = self.returning_player("data")
-        self.log = self.folder / "log"
-
-    def returning_player(self, name):
-        (self.folder / name).mkdir()
-        (self.folder / name / "UserProfileData").write_text(json.dumps(RETURNING_PLAYER))
-        return self.folder / name
-
-    def until(self, what, condition):
-        deadline = time.monotonic() + PATIENCE
-        while not (result := condition()):
-            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
-            time.sleep(0.2)
-        return result
-
-    def drive(self, data, *commands):
-        run = subprocess.run([BUILD / "tessaly-drive", "--data", data], input="\n".join(commands),
-                             capture_output=True, text=True, check=True)
-        return json.loads(run.stdout.splitlines()[-1])
+        self.data = returning_player(self.folder / "data")
 
     def start(self, *options):
-        with self.log.open("w") as log:
-            game = subprocess.Popen([BUILD / "tessaly", "--data", self.data, "--debug", *options], stderr=log,
-                                    env={**os.environ, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"})
-        self.addCleanup(game.wait)
-        self.addCleanup(game.kill)
-        window = self.until("the window", lambda: xdotool("search", "--onlyvisible", "--name", "^Tessaly$"))
-        self.until("the focus", lambda: xdotool("windowfocus", window) or self.life_cycle() or
-                   xdotool("getwindowfocus") == window)
-        return game, window
+        return self.enterContext(Game(BUILD / "tessaly", self.data, "--renderer", "software", *options))
 
-    def life_cycle(self):
-        return re.findall(r"\[life cycle\] ([a-z ]+) \(frames drawn: (\d+)\)", self.log.read_text())
+    def life_cycle(self, game):
+        return re.findall(r"\[life cycle\] ([a-z ]+)", game.log.read_text())
 
     def assert_closed_in_order(self, game):
-        self.assertEqual(game.wait(PATIENCE), 0, self.log.read_text())
-        self.assertEqual([event for event, _ in self.life_cycle()][-3:], ["focus lost", "pause", "quit"])
+        self.assertEqual(game.process.wait(PATIENCE), 0, game.log.read_text())
+        self.assertEqual(self.life_cycle(game)[-3:], ["focus lost", "pause", "quit"])
 
-    def test_a_click_in_a_resized_window_starts_a_game_that_closing_saves(self):
-        button = self.drive(self.returning_player("probe"), "wait 9", "where new_game")
-        game, window = self.start("--renderer", "software")
+    def test_a_click_in_a_resized_window_starts_a_game_that_rests_undrawn_and_that_closing_saves(self):
+        button = drive(BUILD, returning_player(self.folder / "probe"), "wait 9", "where new_game")
+        game = self.start("--debug")
         # A third of the screen's size, with a margin of 100 on either side.
-        xdotool("windowsize", "--sync", window, SCREEN_WIDTH // 3 + 200, 896)
+        xdotool("windowsize", "--sync", game.window, SCREEN_WIDTH // 3 + 200, 896)
+        game.start_classic_game(100 + button["x"] / 3, button["y"] / 3)
+        game.await_stillness()
 
-        def click_until_started():
-            xdotool("mousemove", "--window", window, 100 + button["x"] // 3, button["y"] // 3, "click", 1)
-            return any("classic_play" in path.read_text() for path in self.data.rglob("*.jsonl"))
-
-        self.until("the game to start", click_until_started)
-        press_close_button(window)
+        game.press_close_button()
         self.assert_closed_in_order(game)
-        self.assertIn("GameData_None", self.drive(self.data, "record UserProfileData")["text"])
+        self.assertIn("GameData_None", drive(BUILD, self.data, "record UserProfileData")["text"])
+
+    def test_a_minimised_game_is_paused_and_draws_nothing_until_it_is_restored(self):
+        game = self.start("--debug")
+        game.minimise()
+        until("the pause", lambda: "pause" in self.life_cycle(game))
+        self.assertEqual(game.frames_drawn_in(1), 0)
+        drawn = game.counts()[-1]
+        game.restore()
+        until("a frame", lambda: game.counts()[-1] > drawn)
+        self.assertIn("resume", self.life_cycle(game))
 
     def test_a_second_start_leaves_at_once_and_a_signal_closes_the_first(self):
-        game, _ = self.start("--renderer", "software")
+        game = self.start("--debug")
         second = subprocess.run([BUILD / "tessaly", "--data", self.data, "tessalydl://journey"],
                                 capture_output=True, text=True, timeout=PATIENCE)
         self.assertEqual((second.returncode, "already running" in second.stdout), (0, True))
-        game.send_signal(signal.SIGTERM)
+        game.process.send_signal(signal.SIGTERM)
         self.assert_closed_in_order(game)
+
+    def test_the_installed_game_starts_from_its_desktop_entry_in_any_folder(self):
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", "my games"], cwd=self.folder,
+                       capture_output=True, check=True)
+        share = self.folder / "my games/share"
+        subprocess.run(["desktop-file-validate", share / "applications/tessaly.desktop"], check=True)
+        desktop = configparser.ConfigParser(interpolation=None)
+        desktop.read(share / "applications/tessaly.desktop")
+        entry = desktop["Desktop Entry"]
+        self.assertTrue((share / f"icons/hicolor/scalable/apps/{entry['Icon']}.svg").is_file())
+
+        program, link = shlex.split(entry["Exec"])
+        self.assertEqual(link, "%u")
+        with Game(program, self.data, "--renderer", "software", "tessalydl://journey", folder="/") as game:
+            self.assertEqual([line for line in game.log.read_text().splitlines() if "[frames]" not in line], [])
 
     def test_bad_input_gives_one_line_that_names_it(self):
         (self.data / "settings.json").write_text("{broken")

@@ -18,13 +18,17 @@ void PlayTest::LaunchToMain() {
     Await("the main scene", [this] { return !ScreenName().empty(); });
 }
 
-void PlayTest::LaunchToHome(const nlohmann::json& profile) {
+void PlayTest::SeedReturningPlayer(const nlohmann::json& profile) const {
     nlohmann::json fields{{"IsFirstLogin", false},
                           {"IsTutorial", false},
                           {"firstTutorial", false},
                           {"ShowedAchievementLeaderboardAnnouncement", true}};
     fields.update(profile);
     SeedRecord("UserProfileData", fields);
+}
+
+void PlayTest::LaunchToHome(const nlohmann::json& profile) {
+    SeedReturningPlayer(profile);
     LaunchToMain();
     AwaitScreen("PortalScreen");
     Wait(1);

@@ -25,13 +25,14 @@ protected:
     void SeedRecord(const std::string& name, const nlohmann::json& fields) const {
         data.Write(name, fields.dump());
     }
+    /// A player who is past the tutorial and its announcements, with these further profile fields.
+    void SeedReturningPlayer(const nlohmann::json& profile = nlohmann::json::object()) const;
 
     /// Starts the game and stays at the first frame.
     void Launch();
     /// Starts it and waits for the main scene, which on a first run shows the tutorial.
     void LaunchToMain();
-    /// Starts it for a player who is past the tutorial and its announcements, with these further profile
-    /// fields, and waits for the home screen.
+    /// Starts it for a returning player, and waits for the home screen.
     void LaunchToHome(const nlohmann::json& profile = nlohmann::json::object());
     /// Closes the game and starts it again on the same data, as far as the main scene.
     void Restart();

@@ -23,7 +23,7 @@ public:
     static engine::DateTime DefaultTime() { return {2026, 3, 5, 10}; }
 
     Driver();
-    ~Driver();
+    virtual ~Driver();
 
     /// Ends a game that is still running as Kill does.
     void Start(LaunchOptions options);
@@ -33,7 +33,8 @@ public:
     void Kill();
     bool IsRunning() const { return _application != nullptr; }
 
-    void Frame();
+    /// Every operation that takes time comes through here.
+    virtual void Frame();
     void Wait(double seconds);
     /// Runs frames until `condition` holds; false when it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);

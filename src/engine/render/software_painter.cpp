@@ -12,9 +12,9 @@ struct Unref {
 };
 using PixmanImage = std::unique_ptr<pixman_image_t, Unref>;
 
-PixmanImage ImageOver(const uint32_t* pixels, IntVec2 size, int pitch, pixman_format_code_t format) {
+PixmanImage ImageOver(const uint32_t* pixels, IntVec2 size, int pitch) {
     return PixmanImage(
-        pixman_image_create_bits(format, size.x, size.y, const_cast<uint32_t*>(pixels), pitch * 4));
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, const_cast<uint32_t*>(pixels), pitch * 4));
 }
 
 PixmanImage Solid(Color color) {
@@ -47,19 +47,10 @@ void ClipTo(pixman_image_t* image, const std::vector<Rect>& rects) {
     pixman_region32_fini(&region);
 }
 
-void CopyTinted(const uint32_t* from, IntVec2 size, int pitch, Color tint, uint32_t* to) {
-    const auto factor = [](float channel) {
-        return static_cast<uint32_t>(std::lround(Clamp01(channel) * 256));
-    };
-    const uint32_t red = factor(tint.r);
-    const uint32_t green = factor(tint.g);
-    const uint32_t blue = factor(tint.b);
-    for (int row = 0; row < size.y; ++row, from += pitch) {
-        to = std::transform(from, from + size.x, to, [=](uint32_t pixel) {
-            return (pixel & 0xFF000000) | ((pixel & 0xFF0000) * red >> 8 & 0xFF0000) |
-                   ((pixel & 0xFF00) * green >> 8 & 0xFF00) | (pixel & 0xFF) * blue >> 8;
-        });
-    }
+/// Multiplies channel by channel, which is what a mask with component alpha does.
+void CopyTinted(pixman_image_t* from, Color tint, pixman_image_t* to, IntVec2 size) {
+    pixman_image_set_component_alpha(from, 1);
+    pixman_image_composite32(PIXMAN_OP_SRC, Solid(tint).get(), from, to, 0, 0, 0, 0, 0, 0, size.x, size.y);
 }
 
 void Resample(pixman_image_t* image, const Affine& fromTarget, bool smooth, bool hardEdges) {
@@ -77,7 +68,7 @@ void Resample(pixman_image_t* image, const Affine& fromTarget, bool smooth, bool
 
 void SoftwarePainter::Paint(const DrawList& list, const std::vector<Rect>& damage, uint32_t* pixels,
                             int pitch) {
-    const PixmanImage target = ImageOver(pixels, list.size, pitch, PIXMAN_a8r8g8b8);
+    const PixmanImage target = ImageOver(pixels, list.size, pitch);
     ClipTo(target.get(), damage);
     Composite(Solid(list.background.WithAlpha(1)).get(), nullptr, target.get(), {{0, 0}, list.size});
 
@@ -99,16 +90,16 @@ void SoftwarePainter::Paint(const DrawList& list, const std::vector<Rect>& damag
 void SoftwarePainter::PaintBitmap(const DrawItem& item, pixman_image_t* target) {
     const IntVec2 corner(item.source.min);
     const IntVec2 size(item.source.Size());
-    const uint32_t* pixels = &item.bitmap->At(corner.x, corner.y);
-    int pitch = item.bitmap->Size().x;
+    PixmanImage source = ImageOver(&item.bitmap->At(corner.x, corner.y), size, item.bitmap->Size().x);
+    PixmanImage fade;
     if (item.tint.WithAlpha(1) != Color::White()) {
-        _tinted.resize(static_cast<size_t>(size.x) * size.y);
-        CopyTinted(pixels, size, pitch, item.tint, _tinted.data());
-        pixels = _tinted.data();
-        pitch = size.x;
+        _tinted.resize(std::max(_tinted.size(), static_cast<size_t>(size.x) * size.y));
+        PixmanImage tinted = ImageOver(_tinted.data(), size, size.x);
+        CopyTinted(source.get(), item.tint, tinted.get(), size);
+        source = std::move(tinted);
+    } else if (item.tint.a < 1) {
+        fade = Solid(item.tint);
     }
-    const PixmanImage source = ImageOver(pixels, size, pitch, PIXMAN_a8r8g8b8);
-    const PixmanImage fade = item.tint.a < 1 ? Solid(Color::White().WithAlpha(item.tint.a)) : nullptr;
 
     // From the corner of the bounds to the corner of the source, which keeps the numbers small.
     const Affine fromTarget = Affine::Translation(-item.source.min) * item.transform.Inverse() *

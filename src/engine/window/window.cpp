@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "engine/assets/svg_file.h"
 #include "engine/base/screen.h"
@@ -75,7 +76,7 @@ void ForwardKey(SDL_Keycode code) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : _countFrames(options.countFrames) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
 
     const bool gpu = options.useGpu.value_or(HasGpu());
@@ -106,6 +107,7 @@ void Window::Run() {
         Screen().refreshRate = mode.refresh_rate;
 
     Draw();
+    PrintCounts();
     auto nextStep = SteadyClock::now();
     auto nextDraw = nextStep;
     while (!_closed && stopRequested == 0) {
@@ -114,12 +116,17 @@ void Window::Run() {
         const auto now = SteadyClock::now();
         for (nextStep = std::max(nextStep, now - LONGEST_LAG); nextStep <= now; nextStep += STEP) {
             Runtime::Current().RunFrame();
+            if (++_steps % 60 == 0) PrintCounts();
         }
         KeepAwake(Screen().keepAwake && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0);
         if (_minimised || nextStep <= nextDraw) continue;
         Draw();
         nextDraw = nextStep + STEP * (60 / std::clamp(Screen().targetFrameRate, 1, 60) - 1);
     }
+}
+
+void Window::PrintCounts() const {
+    if (_countFrames) fmt::print(stderr, "[frames] {} drawn in {} steps\n", _framesDrawn, _steps);
 }
 
 void Window::PollEvents() {

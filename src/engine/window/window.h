@@ -21,6 +21,8 @@ struct WindowOptions {
     std::optional<IntVec2> size;
     /// Otherwise where there is one.
     std::optional<bool> useGpu;
+    /// Prints the number of frames drawn, after the first one and then every sixty steps.
+    bool countFrames = false;
 };
 
 /// The desktop window that stands in for the phone: it shows the current Runtime and hands it the mouse
@@ -32,7 +34,6 @@ public:
 
     /// Steps and draws until the window is closed or SIGTERM, SIGINT or SIGHUP arrives.
     void Run();
-    int64_t FramesDrawn() const { return _framesDrawn; }
 
 private:
     void PollEvents();
@@ -41,6 +42,7 @@ private:
     /// From window coordinates to the game's screen.
     Vec2 ToScreen(int x, int y) const;
     void Draw();
+    void PrintCounts() const;
 
     std::shared_ptr<SDL_Window> _window;
     std::unique_ptr<Presenter> _presenter;
@@ -49,6 +51,8 @@ private:
     bool _mustRepaint = true;
     bool _minimised = false;
     bool _closed = false;
+    bool _countFrames;
+    int64_t _steps = 0;
     int64_t _framesDrawn = 0;
 };
 

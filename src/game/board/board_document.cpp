@@ -36,8 +36,9 @@ std::optional<BoardDocument> BoardDocument::Parse(std::string_view text) {
 }
 
 std::string BoardDocument::ToText() const {
-    nlohmann::ordered_json json;
+    // Both keys are there from the start: adding one would copy the members before it.
+    nlohmann::ordered_json json{{"board", nullptr}, {"NumAdd", numAdds.value_or(0)}};
+    if (!numAdds) json.erase("NumAdd");
     json["board"] = ZoBoardItemData::ToJArray(board.ToList());
-    if (numAdds) json["NumAdd"] = *numAdds;
     return json.dump();
 }

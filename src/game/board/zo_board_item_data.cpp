@@ -23,7 +23,10 @@ std::optional<TileType> TileTypeMember(const nlohmann::json& object) {
 }  // namespace
 
 nlohmann::ordered_json ZoBoardItemData::ToJObject() const {
-    auto object = nlohmann::ordered_json::object();
+    // With room for all members at once: a long board has over a thousand cells to save.
+    constexpr std::size_t MEMBERS = 7;
+    nlohmann::ordered_json::object_t object;
+    object.reserve(MEMBERS);
     object["x"] = x;
     object["y"] = y;
     object["value"] = value;

@@ -68,16 +68,23 @@ void BoardTiles::ForEach(const std::function<void(ZoBoardItemObject&)>& visit) c
 }
 
 void BoardTiles::Build(const BoardGrid& data) {
-    data.ForEach([this](const ZoBoardItemData& cell, int /*x*/, int /*y*/) {
-        Show(CreateZoBoardItem(cell), cell, false);
+    _fillItem.clear();
+    // Tiles stay where they are, since moving and switching a thousand of them would cost a frame.
+    std::exchange(_dynamicBoard, {}).ForEach([&](const Handle<ZoBoardItem>& item, int x, int y) {
+        if (!data.ContainsIndex(x, y)) return item->GetBackPool();
+        item->obj->Release();
+        _dynamicBoard.Set(x, y, item);
     });
+    BoardLines& lines = _board.View().Lines();
+    while (lines.LineCount() > data.Height()) lines.RemoveLine(lines.LineCount() - 1, true);
+    data.ForEach(
+        [this](const ZoBoardItemData& cell, int /*x*/, int /*y*/) { Show(ItemFor(cell), cell, false); });
 }
 
 void BoardTiles::SpawnNumber(const CellList& cells, bool withTransition) {
     _fillItem.clear();
     for (const ZoBoardItemData& cell : cells) {
-        const Handle<ZoBoardItem> slot = _dynamicBoard.Get(cell.x, cell.y);
-        ZoBoardItem& item = slot ? *slot : CreateZoBoardItem(cell);
+        ZoBoardItem& item = ItemFor(cell);
         Show(item, cell, withTransition);
         _fillItem.emplace_back(item);
     }
@@ -96,6 +103,11 @@ void BoardTiles::Reset() {
     _numberPool->GetBackAll();
     _dynamicBoard.Clear();
     _fillItem.clear();
+}
+
+ZoBoardItem& BoardTiles::ItemFor(const ZoBoardItemData& cell) {
+    const Handle<ZoBoardItem> present = _dynamicBoard.Get(cell.x, cell.y);
+    return present ? *present : CreateZoBoardItem(cell);
 }
 
 ZoBoardItem& BoardTiles::CreateZoBoardItem(const ZoBoardItemData& cell) {

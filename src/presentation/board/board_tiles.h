@@ -22,6 +22,7 @@ public:
     BoardGrid Shown() const;
     void ForEach(const std::function<void(ZoBoardItemObject&)>& visit) const;
 
+    // Shows this board in place of the last.
     void Build(const BoardGrid& data);
     // Shows new cells, on the tiles of empty slots where there are any. With a transition they start unseen.
     void SpawnNumber(const CellList& cells, bool withTransition);
@@ -38,6 +39,8 @@ public:
     engine::Vec2 GetItemPositionOutsideBoard(int lineCount, const engine::Node& itemObj) const;
 
 private:
+    // The tile in that cell's place, or else a new one.
+    ZoBoardItem& ItemFor(const ZoBoardItemData& cell);
     ZoBoardItem& CreateZoBoardItem(const ZoBoardItemData& cell);
     void CompleteRow(int y);
     void Place(ZoBoardItem& item, const ZoBoardItemData& cell, engine::Node& line) const;

@@ -70,7 +70,9 @@ void ZoGameBoardUI::Init(InGameHUD& hud, GameMode mode) {
 }
 
 void ZoGameBoardUI::SetBoard(const BoardGrid& data) {
-    ResetBoard();
+    // The first board also makes the viewport's extra rows.
+    if (DynamicBoard().Height() == 0) _view->Clear();
+    StopEffects();
     _tiles.Build(data);
     UpdateDisplayOfExtraLines();
     _labels->UpdateDailyTarget();
@@ -79,11 +81,15 @@ void ZoGameBoardUI::SetBoard(const BoardGrid& data) {
 }
 
 void ZoGameBoardUI::ResetBoard() {
+    StopEffects();
+    _tiles.Reset();
+    _view->Clear();
+}
+
+void ZoGameBoardUI::StopEffects() {
     _showing.Renew();
     _hints->Reset();
     _animations->Reset();
-    _tiles.Reset();
-    _view->Clear();
     tilesOnHighlight.clear();
     GameManager::Ins().showingHintConnector = false;
     if (_bonusPool) _bonusPool->Pool().GetBackAll();

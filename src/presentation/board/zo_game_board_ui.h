@@ -117,6 +117,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
+    // The animations, hints and highlights of the board on show.
+    void StopEffects();
     void OnEnable() override;
     void OnDisable() override;
 

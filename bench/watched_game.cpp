@@ -1,0 +1,42 @@
+#include "watched_game.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+/// On a busy machine, TESSALY_BENCH_CPU=1 leaves out the time spent waiting for a core or the disk.
+double NowInMilliseconds() {
+    static const clockid_t CLOCK =
+        std::getenv("TESSALY_BENCH_CPU") ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC;
+    timespec now{};
+    clock_gettime(CLOCK, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+double FrameTimes::Percentile(double fraction) const {
+    if (milliseconds.empty()) throw DriveError("nothing was drawn");
+    std::vector<double> sorted = milliseconds;
+    std::ranges::sort(sorted);
+    return sorted[static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size()))) - 1];
+}
+
+void WatchedGame::Frame() {
+    const double start = NowInMilliseconds();
+    Driver::Frame();
+    if (!_renderer.IsOutdated(WINDOW)) return;
+    engine::DrawList list = _renderer.Build(WINDOW);
+    const std::vector<engine::Rect> damage = Damage(_shown, list);
+    _shown = std::move(list);
+    if (damage.empty()) return;
+    _painter.Paint(_shown, damage, _window.Pixels().data(), WINDOW.x);
+    _times.milliseconds.push_back(NowInMilliseconds() - start);
+}
+
+FrameTimes WatchedGame::Time(const std::function<void()>& action) {
+    _times = {};
+    action();
+    return std::exchange(_times, {});
+}

@@ -1,0 +1,115 @@
+"""The real program in a real window, for the tests and the benchmarks. It needs an X server, such as Xvfb."""
+
+import ctypes
+import json
+import os
+import re
+import subprocess
+import time
+
+SCREEN_WIDTH = 1242
+RETURNING_PLAYER = {
+    "IsFirstLogin": False,
+    "IsTutorial": False,
+    "firstTutorial": False,
+    "ShowedAchievementLeaderboardAnnouncement": True,
+}
+ENVIRONMENT = {**os.environ, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"}
+PATIENCE = 120
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
+
+
+def until(what, condition):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited in vain for {what}")
+        time.sleep(0.2)
+    return result
+
+
+def returning_player(data):
+    """Makes that data folder, for a player who is past the tutorials."""
+    data.mkdir()
+    (data / "UserProfileData").write_text(json.dumps(RETURNING_PLAYER))
+    (data / "ThemeProfileData").write_text(json.dumps({"State": 2}))
+    return data
+
+
+def drive(build, data, *commands):
+    """What tessaly-drive answers to the last command."""
+    run = subprocess.run([build / "tessaly-drive", "--data", data], input="\n".join(commands),
+                         capture_output=True, text=True, check=True)
+    return json.loads(run.stdout.splitlines()[-1])
+
+
+class Game:
+    """Runs until the end of a `with` block."""
+
+    def __init__(self, program, data, *options, folder=None):
+        self.data = data
+        self.log = data.with_suffix(".log")
+        with self.log.open("w") as log:
+            self.process = subprocess.Popen([program, "--data", data, "--count-frames", *options],
+                                            stderr=log, env=ENVIRONMENT, cwd=folder)
+
+    def __enter__(self):
+        try:
+            until("the first frame", self.counts)
+            self.window = until("the window", lambda: xdotool("search", "--onlyvisible", "--name", "^Tessaly$"))
+            until("the focus", lambda: xdotool("windowfocus", self.window) or
+                  xdotool("getwindowfocus") == self.window)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+
+    def counts(self):
+        """The frames drawn so far, as of every sixty steps."""
+        ended = self.process.poll() is not None
+        text = self.log.read_text()
+        if ended:
+            raise RuntimeError(f"the game has ended: {text}")
+        return [int(count) for count in re.findall(r"\[frames\] (\d+) drawn", text)]
+
+    def frames_drawn_in(self, seconds):
+        """In that many seconds of the game's steps, from the next count on."""
+        first = len(self.counts())
+        until("the game to step on", lambda: len(self.counts()) > first + seconds)
+        counts = self.counts()
+        return counts[first + seconds] - counts[first]
+
+    def await_stillness(self):
+        until("the screen to stand still", lambda: self.frames_drawn_in(2) == 0)
+
+    def start_classic_game(self, x, y):
+        """Clicks there in the window, where the home screen's button is, until a game starts."""
+        def click():
+            xdotool("mousemove", "--window", self.window, round(x), round(y), "click", 1)
+            return any("classic_play" in path.read_text() for path in self.data.rglob("*.jsonl"))
+
+        until("the game to start", click)
+
+    # There is no window manager under Xvfb, so these do what one would.
+
+    def minimise(self):
+        xdotool("windowunmap", "--sync", self.window)
+
+    def restore(self):
+        xdotool("windowmap", "--sync", self.window)
+
+    def press_close_button(self):
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        display = ctypes.c_void_p(x11.XOpenDisplay(None))
+        protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(self.window), protocols, 32, delete)
+        x11.XSendEvent(display, ctypes.c_ulong(int(self.window)), 0, ctypes.c_long(0), client_message)
+        x11.XCloseDisplay(display)
