@@ -10,10 +10,10 @@
 #include "screens/home/portal_screen_object.h"
 #include "support/game_test.h"
 
-// A GameTest that also looks inside the board view and the HUD.
+/// A GameTest that also looks inside the board view and the HUD.
 class ViewTest : public GameTest {
 protected:
-    // A player who has seen the theme tutorial, which would otherwise hold the input.
+    /// A player who has seen the theme tutorial, which would otherwise hold the input.
     void SetUp() override { SeedRecord("ThemeProfileData", {{"State", 2}}); }
 
     static Kavrin::UserProfileData& Profile() { return Kavrin::UserProfileData::Ins(); }
@@ -22,7 +22,7 @@ protected:
     static GameRef& Game() { return *engine::Handle(GameManager::Ins().GetGameRef()); }
     static ZoBoardItemObject& Tile(int x, int y) { return *Board().DynamicBoard().Get(x, y)->obj; }
 
-    // Rows that hold no pair, to make a board long.
+    /// Rows that hold no pair, to make a board long.
     static Rows Filler(int count) {
         Rows rows;
         for (int y = 0; y < count; ++y)
@@ -30,7 +30,7 @@ protected:
         return rows;
     }
 
-    // Starts the second journey's first level of that kind, and returns in the frame in which it opens.
+    /// Starts the second journey's first level of that kind, and returns in the frame in which it opens.
     void StartLevel(GameMode mode, SubGameMode subMode = SubGameMode::None, bool mechanicsSeen = true) {
         LaunchToHome({{"isUnlockJourney", true}, {"currentJourneyEvent", 1}});
         for (Wait(2); !Dialogs().empty(); Wait(2)) Click(HasButton("close") ? "close" : "confirm");
@@ -46,7 +46,7 @@ protected:
         Await("the game", [] { return LookAtGame().has_value(); });
     }
 
-    // How long it takes until the condition holds.
+    /// How long it takes until the condition holds.
     double SecondsUntil(const std::function<bool()>& condition, double limit = 30) {
         int frames = -1;
         Await(

@@ -8,28 +8,27 @@
 #include "game/board/board_grid.h"
 #include "presentation/board/zo_game_animation.h"
 
-// Shows rows going and coming, after the rules have changed their grid.
+/// Shows rows going and coming, after the rules have changed their grid.
 class BoardAnimations : public engine::Component {
 public:
     struct SlidePlan {
         std::vector<LineAnimationData> removed;
-        // By row.
+        /// By row.
         std::map<int, LineAnimationData> sliding;
     };
 
-    // Flashes and fades `rows`, slides the rest up and rebuilds the tiles from `board`. No tap is taken
-    // meanwhile.
+    /// Flashes and fades `rows`, slides the rest up and rebuilds the tiles from `board`, taking no taps.
     void RemoveLines(const std::vector<int>& rows, const std::vector<int>& scores, const BoardGrid& board);
-    // The end of a stage: the rows flash and fade, and nothing follows.
+    /// The end of a stage: the rows flash and fade, and nothing follows.
     engine::Sequence DORemoveLines(const std::vector<int>& rows);
     SlidePlan GetSlideAnimationLines(const std::vector<int>& rows, bool isReadd) const;
 
-    // The tiles are there at once; the sequence scrolls to them.
+    /// The tiles are there at once; the sequence scrolls to them.
     engine::Sequence Append(const CellList& cells, bool withTransition);
-    // A wave from left to right: shown tiles blink, unseen ones fade in.
+    /// A wave from left to right: shown tiles blink, unseen ones fade in.
     engine::Sequence DOScan(const TileList& tiles);
     engine::Sequence DOSpawnContinous(const TileList& tiles);
-    // Takes back the copies of a slide that was cut short.
+    /// Takes back the copies of a slide that was cut short.
     void Reset();
 
     Pooled<engine::Particles> CreateCombinePairParticle() {

@@ -6,13 +6,13 @@
 
 class InGameHUD;
 
-// What stands around the tiles: the theme's panel, the stage, the day's target and the hint about themes.
+/// What stands around the tiles: the theme's panel, the stage, the day's target and the hint about themes.
 class BoardLabels : public engine::Component {
 public:
     void Init(InGameHUD& hud, GameMode mode);
     void UpdateStage(GameMode mode);
     void UpdateDailyTarget();
-    // The notice, with a label in it, that tells how themes unlock; null on the tutorial's board.
+    /// The notice, with a label in it, that tells how themes unlock; null on the tutorial's board.
     engine::CanvasGroup* ThemeCondition() const { return _txtConditionUnlockTheme.Get(); }
 
     void Describe(engine::Fields& fields) override;

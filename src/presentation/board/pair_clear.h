@@ -11,10 +11,10 @@ class GemFlight;
 class ZoBoardItem;
 class ZoGameBoardUI;
 
-// Shows a pair being taken, after the rules have cleared it: bursts, thawing ice, the score and the gems.
+/// Shows a pair being taken, after the rules have cleared it: bursts, thawing ice, the score and the gems.
 class PairClear : public engine::Component {
 public:
-    // `onComplete` runs after 0.2 s, while the effects still play.
+    /// `onComplete` runs after 0.2 s, while the effects still play.
     void Combine(ZoBoardItem& it1, ZoBoardItem& it2, int score, bool hasLineRemove,
                  engine::Action onComplete);
 
@@ -28,6 +28,6 @@ private:
     engine::Handle<ZoGameBoardUI> _board;
     engine::Handle<GemFlight> _gemFlight;
     engine::Handle<engine::Node> _tildeTemplate;
-    // The markers on the two tiles of the last pair.
+    /// The markers on the two tiles of the last pair.
     std::array<engine::Handle<engine::Node>, 2> _tildes;
 };

@@ -7,12 +7,12 @@
 class ZoBoardItem;
 class ZoGameBoardUI;
 
-// Decides whether a press on a live tile reaches the game flow.
+/// Decides whether a press on a live tile reaches the game flow.
 class TapGate {
 public:
     explicit TapGate(ZoGameBoardUI& board) : _board(board) {}
 
-    // Logs why when it refuses.
+    /// Logs why when it refuses.
     bool Admits(const ZoBoardItem& item);
     static bool IsDialogInTheWay();
 
@@ -21,6 +21,6 @@ private:
     void WatchLastPair(CellPos tapped);
 
     ZoGameBoardUI& _board;
-    // The tile chosen first in the tutorial's last step.
+    /// The tile chosen first in the tutorial's last step.
     std::optional<CellPos> _lastPairFirstItem;
 };

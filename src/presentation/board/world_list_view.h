@@ -10,8 +10,8 @@
 class CustomInput;
 class ZoGameBoardUI;
 
-// The window through which the board is seen. The player drags it, with a glide on release, and the game
-// scrolls it to a hint, to new rows and back to the head. An offset is the content's local y: 0 at the head.
+/// The window through which the board is seen. The player drags it, with a glide on release, and the game
+/// scrolls it to a hint, to new rows and back to the head. An offset is the content's local y: 0 at the head.
 class WorldListView : public engine::Component {
 public:
     using Line = BoardLines::Line;
@@ -24,36 +24,36 @@ public:
 
     BoardLines& Lines() { return _lines; }
     const BoardLines& Lines() const { return _lines; }
-    // Destroys the lines, but not the tiles on them. The first time it also makes the extra rows.
+    /// Destroys the lines, but not the tiles on them. The first time it also makes the extra rows.
     void Clear();
 
     bool IsLineViewPort(int index) const;
-    // Whether any part of that row would be within `margin` lines of the window.
+    /// Whether any part of that row would be within `margin` lines of the window.
     bool IsNearWindow(int index, float margin) const;
-    // Leaves that row switched on wherever the board is scrolled, for a line that starts on it and runs far.
+    /// Leaves that row switched on wherever the board is scrolled, for a line that starts on it and runs far.
     void KeepShown(int index) { _keptRow = index; }
     engine::Node* GetViewMask() const { return _viewMask.Get(); }
     engine::Node& Content() const { return *_content; }
     engine::Vec2 BoardPosition() const { return _content->Position(); }
     void SetBoardPosition(engine::Vec2 position) { _content->SetPosition(position); }
     engine::Vec2 GetViewSize() const { return _viewSize; }
-    // The window's top and bottom.
+    /// The window's top and bottom.
     engine::Vec2 GetMinMaxY() const { return {_viewSize.y / 2, -_viewSize.y / 2}; }
     float GetLineHeight() const { return _lineHeight; }
     float Offset() const { return _content->LocalPosition().y; }
     float GetContentHeight() const { return Height(_lines.LineCount()); }
-    // The rows that the window holds.
+    /// The rows that the window holds.
     static int FullLineInView();
     float GetMinContentHeight() const { return Height(FullLineInView()); }
     float GetMaxContentY() const;
     float GetMaxContentYBaseOnRemoveLine(int removed) const;
     bool IsMoving() const;
 
-    // Jumps to that fraction of the scroll range.
+    /// Jumps to that fraction of the scroll range.
     void SetView(float fraction);
     engine::Tween ScrollToHead() { return ScrollTo(0); }
     engine::Tween ScrollToLast() { return ScrollTo(GetMaxContentY()); }
-    // These two answer an empty tween when nothing needs to move.
+    /// These two answer an empty tween when nothing needs to move.
     engine::Tween ScrollToLine(int index);
     engine::Tween ScrollBeforeRemoveLines(const std::vector<int>& rows);
 
@@ -66,7 +66,7 @@ private:
     void OnUpdate() override { UpdateScroll(); }
     void OnLateUpdate() override { HideLinesOutOfView(); }
 
-    // Finds or makes the nodes that the layout does not name.
+    /// Finds or makes the nodes that the layout does not name.
     void Reset();
     void CreateView();
     void CreateViewMask();
@@ -81,23 +81,23 @@ private:
     void CheckSetupFade();
     void HideLinesOutOfView();
     engine::Tween ScrollTo(float offset);
-    // These two are true when the content has come to an end of the scroll range.
+    /// These two are true when the content has come to an end of the scroll range.
     bool SetClampedOffset(float offset);
     bool ClampContentPosition();
     float Height(int lines) const { return _lineHeight * static_cast<float>(lines); }
 
     float _lineHeight = 1;
-    // Scroll room below the last row, in lines.
+    /// Scroll room below the last row, in lines.
     int _numExtraLines = 0;
     engine::Vec2 _viewSize{0};
     float _scrollSensitive = 1;
-    // Squared release speeds: below x there is no glide, above y it covers y units.
+    /// Squared release speeds: below x there is no glide, above y it covers y units.
     engine::Vec2 _scrollThreshold{0.1f, 16};
     engine::Handle<engine::Node> _lineTemplate;
     engine::Handle<engine::Node> _view;
     engine::Handle<engine::Node> _content;
     engine::Handle<engine::Node> _viewMask;
-    // The shade at the top while the board is scrolled down.
+    /// The shade at the top while the board is scrolled down.
     engine::Handle<engine::Node> _fade;
 
     BoardLines _lines;

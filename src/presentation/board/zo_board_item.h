@@ -8,7 +8,7 @@
 #include "game/board/dynamic_array_2d.h"
 #include "presentation/board/zo_board_item_object.h"
 
-// A pooled pairing of a place on a grid with the view that shows it.
+/// A pooled pairing of a place on a grid with the view that shows it.
 template <class View>
 class BoardItem : public engine::Object, public IPoolable {
 public:
@@ -33,7 +33,7 @@ private:
     std::weak_ptr<IPooling> _pool;
 };
 
-// A tile of the board view, as the game flow passes it around. The board view owns it.
+/// A tile of the board view, as the game flow passes it around. The board view owns it.
 class ZoBoardItem final : public BoardItem<ZoBoardItemObject> {
 public:
     void Release() override {

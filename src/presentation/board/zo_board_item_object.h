@@ -12,38 +12,38 @@
 class ColliderEventTrigger;
 class ZoGameBoardUI;
 
-// One cell on screen: a digit over a number block, wood, ice or a gem, and its tap area. Tiles are recycled,
-// and Init gives one the look of its new cell whatever it showed before.
+/// One cell on screen: a digit over a number block, wood, ice or a gem, and its tap area. Tiles are recycled,
+/// and Init gives one the look of its new cell whatever it showed before.
 class ZoBoardItemObject : public engine::Component {
 public:
-    // Where the digit rests; its pictures are drawn to sit on the face of a block.
+    /// Where the digit rests; its pictures are drawn to sit on the face of a block.
     static constexpr engine::Vec2 POS_TEXT_NUMBER{0, 0};
 
-    // With `transparent` a live tile waits, unseen, for a fade to bring it in.
+    /// With `transparent` a live tile waits, unseen, for a fade to bring it in.
     void Init(ZoGameBoardUI& board, const ZoBoardItemData& cell, bool transparent = false);
     void SetBoard(ZoGameBoardUI& board);
-    // On the way back to the pool: drops the tap subscriptions, the connectors and the running animations.
+    /// On the way back to the pool: drops the tap subscriptions, the connectors and the running animations.
     void Release();
-    // The owner of this tile's animations; it ends when the tile is recycled.
+    /// The owner of this tile's animations; it ends when the tile is recycled.
     engine::Owner Showing() const { return _showing; }
 
     int Number() const { return _number; }
     TileType GetTileType() const { return _tileType; }
     int TileTypeSuffix() const { return _tileTypeSuffix; }
-    // False for a cleared number and for an empty slot.
+    /// False for a cleared number and for an empty slot.
     bool IsActive() const { return _isActive; }
     bool IsGem() const { return _tileType == TileType::Gem; }
     bool IsSelected() const { return _isSelected; }
-    // False for an empty slot, and while a copy of the tile slides in its place.
+    /// False for an empty slot, and while a copy of the tile slides in its place.
     bool IsVisible() const { return _isVisible; }
     bool IsBlockTouchAvail() const { return _tileType != TileType::Block && _tileType != TileType::Ice; }
 
     engine::Image& NumberRenderer() const { return *_numberRenderer; }
     engine::Image& GemBlock() const { return *_gemBlock; }
-    // What lies under the digit: the gem on a gem tile.
+    /// What lies under the digit: the gem on a gem tile.
     engine::Image& WoodBlock() const { return IsGem() ? *_gemBlock : *_woodBlock; }
     engine::Graphic& ClearHighlight() const { return *_tileClearHighlight; }
-    // The part that bounces, which frames join.
+    /// The part that bounces, which frames join.
     engine::Node& Holder() const { return *_holder; }
     ColliderEventTrigger& PointerEvents() const { return *_pointerEvents; }
 
@@ -51,9 +51,9 @@ public:
     void SetValue(int number, TileType type);
     void SetTileType(TileType type);
     void SetNumberVisible(bool visible);
-    // Only a live number takes the colour; a gem's and a cleared number's are the theme's.
+    /// Only a live number takes the colour; a gem's and a cleared number's are the theme's.
     void SetNumberColor(engine::Color color);
-    // A cleared number differs by its colour alone, so this only updates the blocks and the tap area.
+    /// A cleared number differs by its colour alone, so this only updates the blocks and the tap area.
     void SetNumberAlpha(float /*alpha*/) { SetEnableInput(_isActive); }
     void SetWoodBlockColor(engine::Color color);
     void SetOpacity(float alpha);
@@ -82,7 +82,7 @@ public:
     void ResetLayerDefault();
     void SetVisibleBGFrameTut(bool visible);
 
-    // The lines that start at this tile; a pair around the end of a row needs two.
+    /// The lines that start at this tile; a pair around the end of a row needs two.
     engine::Graphic& NewHintConnector() const;
     void DestroyHintConnectors();
     void FadeHintConnectors();
@@ -105,10 +105,10 @@ private:
     engine::Handle<engine::Node> _holder;
     engine::Handle<engine::Node> _bgFrameTut;
     engine::Handle<engine::SortingGroup> _sortingGroup;
-    // Off except while the tutorial highlights the tile.
+    /// Off except while the tutorial highlights the tile.
     engine::Handle<engine::SortingGroup> _overlayGroup;
     engine::Handle<ColliderEventTrigger> _pointerEvents;
-    // For a block level whose journey has no obstacles of its own.
+    /// For a block level whose journey has no obstacles of its own.
     engine::Picture _plainWood;
 
     engine::Handle<ZoGameBoardUI> _board;

@@ -109,8 +109,9 @@ bool ZoGameBoardUI::IsReady() const {
     const auto isAppearing = [](const Handle<ZoBoardItem>& item) {
         return item->obj->IsActive() && item->obj->WoodBlock().Alpha() < 1;
     };
-    const bool awaitsStep = _tutorialController && _tutorialController->CurrentTutorialIndex() < 0;
-    return takesTaps && !awaitsStep && !_view->IsMoving() && !DynamicBoard().First(isAppearing);
+    const bool outsideScript = _tutorialController && (_tutorialController->CurrentTutorialIndex() < 0 ||
+                                                       !_tutorialController->GetPairIndexes());
+    return takesTaps && !outsideScript && !_view->IsMoving() && !DynamicBoard().First(isAppearing);
 }
 
 void ZoGameBoardUI::ClearChooseNumberAction() {

@@ -5,11 +5,11 @@
 #include "core/pools/item_wrapper.h"
 #include "engine/scene/node.h"
 
-// A component out of an EffectPool. `Obj` is the component; `GetBackPool` hides it and hands it back.
+/// A component out of an EffectPool. `Obj` is the component; `GetBackPool` hides it and hands it back.
 template <class T>
 using Pooled = std::shared_ptr<ItemWrapper<T>>;
 
-// Copies of a switched-off template, made beside it when first needed. They are handed out switched off.
+/// Copies of a switched-off template, made beside it when first needed. They are handed out switched off.
 template <class T>
 class EffectPool {
 public:
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    // All these pools release alike, so they share an id; those of the scene count up from 0.
+    /// All these pools release alike, so they share an id; those of the scene count up from 0.
     static constexpr int POOL_ID = -1;
 
     std::shared_ptr<Pooling<ItemWrapper<T>>> _pool;

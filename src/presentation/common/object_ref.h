@@ -7,7 +7,7 @@
 #include "engine/base/globals.h"
 #include "engine/base/random.h"
 
-// A designer's list, written in a layout as an array.
+/// A designer's list, written in a layout as an array.
 template <class T>
 class ObjectRef {
 public:
@@ -21,10 +21,10 @@ public:
 
     int Count() const { return static_cast<int>(_objs.size()); }
     const std::vector<T>& Items() const { return _objs; }
-    // The element at `index`, else the one at `def`, else an empty value.
+    /// The element at `index`, else the one at `def`, else an empty value.
     T Item(int index, int def = 0) const { return Has(index) ? _objs[index] : Has(def) ? _objs[def] : T{}; }
 
-    // One of the elements that are not excluded; index -1 when there is none.
+    /// One of the elements that are not excluded; index -1 when there is none.
     Pick Random(const std::vector<int>& excludes = {}) const {
         std::vector<int> candidates;
         for (int index = 0; index < Count(); ++index) {
@@ -48,7 +48,7 @@ private:
 
 using ColorRef = ObjectRef<engine::Color>;
 
-// A list of pictures that has none outside its range.
+/// A list of pictures that has none outside its range.
 class SpriteRef : public ObjectRef<engine::Picture> {
 public:
     engine::Picture Item(int index) const { return ObjectRef::Item(index, -1); }

@@ -8,7 +8,7 @@ namespace Kavrin::Themes {
 struct ThemeDataSO;
 }
 
-// What the presentation looks up about the game being played.
+/// What the presentation looks up about the game being played.
 namespace Play {
 
 // Scopes of the event bus.
@@ -19,27 +19,27 @@ inline constexpr const char* PLAY_GEM_PARTICLE = "playGemPartical";
 inline constexpr const char* DISABLE_TUTORIAL_SCROLL = "DisableTutorialScroll";
 inline constexpr const char* SET_FALSE_FLAG_CONTENT = "SetFalseFlagContent";
 
-// Null when no game is on screen.
+/// Null when no game is on screen.
 const ZoGameBoardLogic* Rules();
 GameWorld* World();
 ZoGameBoardUI* Board();
 
 bool IsDaily();
-// The day is won, and its dialog is about to open or still open.
+/// The day is won, and its dialog is about to open or still open.
 bool IsDailyWon();
-// What wins the day being played; 0 when there is no such day.
+/// What wins the day being played; 0 when there is no such day.
 int DailyTarget();
 
 const Kavrin::Themes::ThemeDataSO& Theme();
-// An empty set when there is none, so that callers need not test.
+/// An empty set when there is none, so that callers need not test.
 const GemCollector& Gems();
-// The picture in Gems() that a gem type has in this level, and the reverse.
+/// The picture in Gems() that a gem type has in this level, and the reverse.
 int GemPictureOf(int gemType);
 int GemTypeOf(int picture);
 
-// Raises or lowers the HUD's input blocker and the tiles' tap areas.
+/// Raises or lowers the HUD's input blocker and the tiles' tap areas.
 void SetInputBlocker(bool blocked);
-// Lowers it at the end of an animation, unless the game flow is holding it up.
+/// Lowers it at the end of an animation, unless the game flow is holding it up.
 void ReleaseInputBlocker();
 
 }  // namespace Play

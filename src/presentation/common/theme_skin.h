@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "presentation/common/engine_fwd.h"
 
-// Keeps the backdrop of a game screen, and the texts that stand directly on it, in the current theme.
+/// Keeps the backdrop of a game screen, and the texts that stand directly on it, in the current theme.
 class ThemeSkin : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -16,6 +16,6 @@ private:
     void Apply();
 
     engine::Handle<engine::Image> _backdrop;
-    // Each keeps its own alpha.
+    /// Each keeps its own alpha.
     std::vector<engine::Handle<engine::Graphic>> _titles;
 };

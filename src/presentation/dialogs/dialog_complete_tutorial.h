@@ -3,7 +3,7 @@
 #include "presentation/common/engine_fwd.h"
 #include "screens/dialogs/base_dialog.h"
 
-// Ends the tutorial: go on, or play it again. Either button destroys it.
+/// Ends the tutorial: go on, or play it again. Either button destroys it.
 class DialogCompleteTutorial : public BaseDialog {
 public:
     void Setup(engine::Action continueAction, engine::Action restartAction);

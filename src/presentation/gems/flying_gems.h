@@ -6,10 +6,10 @@
 #include "engine/tween/tween.h"
 #include "presentation/common/engine_fwd.h"
 
-// The three gems that fan out in the win dialog. Each is a node with an Image and a GemUI.
+/// The three gems that fan out in the win dialog. Each is a node with an Image and a GemUI.
 class FlyingGems : public engine::Component {
 public:
-    // Left, middle, right.
+    /// Left, middle, right.
     using Gems = std::array<engine::Handle<engine::Node>, 3>;
 
     const Gems& GemList() const { return _gemList; }

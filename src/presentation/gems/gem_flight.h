@@ -10,17 +10,17 @@
 class InGameHUD;
 class ZoBoardItemObject;
 
-// Counts the gem of a cleared tile and flies it to its slot in the top bar.
+/// Counts the gem of a cleared tile and flies it to its slot in the top bar.
 class GemFlight : public engine::Component {
 public:
     void Collect(const ZoBoardItemObject& tile, InGameHUD& hud);
 
 private:
     void OnDestroy() override;
-    // Empty when the top bar has no slot for that gem.
+    /// Empty when the top bar has no slot for that gem.
     engine::Tween AnimEatGem(const ZoBoardItemObject& tile, InGameHUD& hud);
     static engine::Routine CollectGem(int gemType, engine::Tween flight);
 
-    // They fly above the dialogs, outside this node.
+    /// They fly above the dialogs, outside this node.
     std::vector<engine::Handle<engine::Node>> _listGemEffect;
 };

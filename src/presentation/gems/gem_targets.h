@@ -12,16 +12,16 @@ class GemUI;
 class MoveGemStart;
 class TopbarGemMode;
 
-// The gems on the target panel, and their flight into the top bar.
+/// The gems on the target panel, and their flight into the top bar.
 class GemTargets : public engine::Component {
 public:
-    // Shows up to three types of the current gem game, with the amounts needed.
+    /// Shows up to three types of the current gem game, with the amounts needed.
     void Show();
-    // Back at their places on the panel, switched off.
+    /// Back at their places on the panel, switched off.
     void Hide();
-    // Brings back the amounts, which the flight hides.
+    /// Brings back the amounts, which the flight hides.
     void ScaleText();
-    // Adds the flight to `sequence`; all of it ends with `owner`.
+    /// Adds the flight to `sequence`; all of it ends with `owner`.
     void AppendFlight(const engine::Sequence& sequence, const engine::Owner& owner);
 
     void Describe(engine::Fields& fields) override;
@@ -31,14 +31,14 @@ private:
 
     void OnCreate() override;
     void MoveGemToTopBar();
-    // Empties the top bar at once, and answers the step that starts the landing.
+    /// Empties the top bar at once, and answers the step that starts the landing.
     engine::Sequence MoveGem(const engine::Owner& owner);
     void MoveGemFromPathToTopBar(const engine::Owner& owner);
     static void UpdateGemHolder();
     void DisableGemPath();
     void ReverseGemPos();
 
-    // Left, middle, right.
+    /// Left, middle, right.
     std::array<engine::Handle<GemUI>, SLOTS> _gemObj;
     std::array<engine::Handle<MoveGemStart>, SLOTS> _gemAnim;
     engine::Handle<TopbarGemMode> _topbarGemMode;

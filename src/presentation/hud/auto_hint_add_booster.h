@@ -8,7 +8,7 @@ namespace Kavrin {
 
 class TextBoxHint;
 
-// Nudges a player who has no pair left towards the Add button: after a long wait, or when Hint is tapped.
+/// Nudges a player who has no pair left towards the Add button: after a long wait, or when Hint is tapped.
 class AutoHintAddBooster : public engine::Component {
 public:
     static constexpr float TIME_WAIT_SHOW_HINT = 180;

@@ -12,14 +12,14 @@
 
 struct ScorePopup;
 
-// The best score that a classic game is chasing: its frame in the top bar, its side of the target panel, and
-// the toast when it is beaten.
+/// The best score that a classic game is chasing: its frame in the top bar, its side of the target panel, and
+/// the toast when it is beaten.
 class ClassicGoal : public engine::Component {
 public:
-    // Chooses the goal's period. True when the target panel should announce it.
+    /// Chooses the goal's period. True when the target panel should announce it.
     bool SetupClassicPanel();
     void UpdateHighScoreOnType(ScoreType type);
-    // The frame bursts when the period is longer than any it has shown.
+    /// The frame bursts when the period is longer than any it has shown.
     void ChangeHighScoreFrame(ScoreType type);
     void BurstParticleOnType(ScoreType type);
 
@@ -44,7 +44,7 @@ private:
     const Period& PeriodOf(ScoreType type) const;
     void SetupNewRecordPopup(ScoreType type);
 
-    // By ScoreType.
+    /// By ScoreType.
     std::array<Period, 5> _periods;
     engine::Handle<engine::Image> _scoreFrame;
     engine::Handle<engine::Label> _highScoreTypeTxt;

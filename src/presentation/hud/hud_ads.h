@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "presentation/common/engine_fwd.h"
 
-// Asks for the banner and the audio ad while a game screen shows, and keeps their places.
+/// Asks for the banner and the audio ad while a game screen shows, and keeps their places.
 class HudAds : public engine::Component {
 public:
     void ShowAudioAds();

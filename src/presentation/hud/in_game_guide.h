@@ -7,10 +7,10 @@
 #include "engine/tween/tween.h"
 #include "presentation/common/engine_fwd.h"
 
-// A card that rises from the bottom of the screen to explain a booster.
+/// A card that rises from the bottom of the screen to explain a booster.
 class InGameGuide : public engine::Component {
 public:
-    // The anchored y of the card, shown and hidden.
+    /// The anchored y of the card, shown and hidden.
     static constexpr float INSIDE_Y = 600;
     static constexpr float OUTSIDE_Y = -260;
 
@@ -26,7 +26,7 @@ private:
     void Slide(float alpha, float y, engine::Ease ease);
 
     engine::Handle<engine::Image> _icon;
-    // The cards for a first and for a later use; each has a "txt" and a "closeBtn".
+    /// The cards for a first and for a later use; each has a "txt" and a "closeBtn".
     engine::Handle<engine::Node> _base1st;
     engine::Handle<engine::Node> _base2nd;
     engine::Handle<engine::CanvasGroup> _canvasGroup;

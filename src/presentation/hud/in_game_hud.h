@@ -25,12 +25,11 @@ class TopBar;
 class TopbarGemMode;
 struct ScorePopup;
 
-// Everything around the board on a game screen, as the game flow drives it. It holds no rule. The work is
-// done by its parts; a layout may leave out the top bar, the goal, the target panel, the theme button and the
-// hand.
+/// Everything around the board on a game screen, as the game flow drives it. It holds no rule. Its parts do
+/// the work; a layout may leave out the top bar, the goal, the target panel, the theme button and the hand.
 class InGameHUD : public engine::Component {
 public:
-    // A game's HUD is on screen.
+    /// A game's HUD is on screen.
     static bool IsInGame();
 
     engine::Signal<bool> OnPauseGame;
@@ -38,7 +37,7 @@ public:
     engine::Signal<> OnPlayTutorial;
     engine::Signal<Booster> OnUseBooster;
 
-    // The board's area: its height in world units, rounded up to a half, and three points of it.
+    /// The board's area: its height in world units, rounded up to a half, and three points of it.
     float ScaleSize() const;
     engine::Vec2 GetInputTopPosition() const;
     engine::Vec2 GetInputBotPosition() const;
@@ -55,14 +54,14 @@ public:
     Kavrin::TextBoxHint& TextBoxTipAddRow() const;
     TopBar* GetTopBar() const { return _topBar.Get(); }
     TopbarGemMode* topbarGemMode() const { return _topbarGemMode.Get(); }
-    // The kind of play when this HUD was made.
+    /// The kind of play when this HUD was made.
     GamePlay CurrentGamePlay() const { return _currentGamePlay; }
 
     // Scores and targets.
     virtual void SetupHUD(GameMode mode);
     void SetupTopBar(GameMode mode);
     void UpdateScoreIngame(GameMode mode);
-    // The classic score on show; 0 in other modes.
+    /// The classic score on show; 0 in other modes.
     int GetHUDScore() const;
     void SetupGameAnimateInfo(GameMode mode, GamePlay gamePlay);
     void HideGroupPanel();
@@ -95,7 +94,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 protected:
-    // Runs whenever the HUD is switched on.
+    /// Runs whenever the HUD is switched on.
     virtual void SetIsInGame() {}
     void OnCreate() override;
 

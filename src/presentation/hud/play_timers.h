@@ -3,15 +3,15 @@
 #include "data/types/game_mode.h"
 #include "engine/scene/component.h"
 
-// The clocks of a game: seconds played, time since the last booster, and the pacing of the Add interstitial.
+/// The clocks of a game: seconds played, time since the last booster, and the pacing of the Add interstitial.
 class PlayTimers : public engine::Component {
 public:
     GamePlay gamePlay = GamePlay::None;
-    // Stops the seconds played, and only those.
+    /// Stops the seconds played, and only those.
     bool isPause = false;
     double currentTimerShowAddInter = 0;
 
-    // Kept for classic and journey play; 0 in the others.
+    /// Kept for classic and journey play; 0 in the others.
     double TimeAddedRowTracking() const;
     void SetTimeAddedRowTracking(double seconds);
     void ResetTimeTaken();

@@ -5,7 +5,7 @@
 
 class InGameHUD;
 
-// A debugging aid on a button that the shipped layouts keep switched off: every second tap wins.
+/// A debugging aid on a button that the shipped layouts keep switched off: every second tap wins.
 class QuickWin : public engine::Component {
 public:
     void Cheat_OnClick();

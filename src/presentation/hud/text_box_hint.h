@@ -8,7 +8,7 @@
 
 namespace Kavrin {
 
-// A tip bubble. Its layout has it switched off.
+/// A tip bubble. Its layout has it switched off.
 class TextBoxHint : public engine::Component {
 public:
     void Show();

@@ -9,10 +9,10 @@
 class ClassicGoal;
 class InGameHUD;
 
-// The score and the goal above the board, in one of four forms: classic, score bar, daily and gems.
+/// The score and the goal above the board, in one of four forms: classic, score bar, daily and gems.
 class TopBar : public engine::Component {
 public:
-    // Gives a gem game its table of targets if it has none yet.
+    /// Gives a gem game its table of targets if it has none yet.
     static void EnsureGemTargets();
 
     void SetupTopBar(GameMode mode);
@@ -22,10 +22,10 @@ public:
     void FillDailyBadge(int current, int target);
     void SetDailyBadgeFill(engine::Image& badge);
 
-    // Where score particles fly to.
+    /// Where score particles fly to.
     engine::Node& ScoreHolder() const { return *_currentScoreHolder; }
     engine::Vec2 GetPositionScoreHolder() const;
-    // The target at the end of the score bar, which the target panel's number flies into.
+    /// The target at the end of the score bar, which the target panel's number flies into.
     engine::Node& TargetScoreHolder() const { return *_targetScoreHolder; }
 
     void Describe(engine::Fields& fields) override;
@@ -48,7 +48,7 @@ private:
     engine::Handle<engine::Label> _currentDailyScoreTxt;
     engine::Handle<engine::Label> _currentDateTxt;
     engine::Handle<engine::Image> _currentDailyBadgeFill;
-    // The bar's track, and the fill that grows along it.
+    /// The bar's track, and the fill that grows along it.
     engine::Handle<engine::Node> _scoreHolder;
     engine::Handle<engine::Node> _scoreFill;
     engine::Handle<engine::Node> _currentScoreHolder;

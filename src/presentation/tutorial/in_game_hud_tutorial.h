@@ -4,13 +4,13 @@
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/tutorial/tutorial_script.h"
 
-// The HUD of the tutorial screen: a step counter, a message box, a dark overlay and a skip button.
+/// The HUD of the tutorial screen: a step counter, a message box, a dark overlay and a skip button.
 class InGameHUDTutorial final : public InGameHUD {
 public:
     void SetStepInGame(int current, int total);
     int CurrentStep() const { return _currentStep; }
     const TutorialMessage& LastMessage() const { return _lastMessage; }
-    // A message without texts leaves the box as it is.
+    /// A message without texts leaves the box as it is.
     void SetTutorialMessage(const TutorialMessage& message);
     void SetVisibleTutDialog(bool visible);
     void SetVisibleBG(bool visible);

@@ -8,12 +8,12 @@
 
 class ZoGameBoardUI;
 
-// What the tutorial adds to the board view: the boards of its phases, highlighted tiles and the tapping hand.
+/// What the tutorial adds to the board view: the boards of its phases, highlighted tiles and the hand.
 class TutorialBoard : public engine::Component {
 public:
-    // Lays the board out and then completes the controller's step.
+    /// Lays the board out and then completes the controller's step.
     void SetTutorialBoard(const BoardGrid& next);
-    // Frames both cells; a little later the hand taps them in turn, if `step` is still current.
+    /// Frames both cells; a little later the hand taps them in turn, if `step` is still current.
     void SetTutorialHint(const ZoBoardItemData& cell1, const ZoBoardItemData& cell2, int step);
     void DisableTutorialHand();
     void SetHighlightItem(int fromX, int toX, int fromY, int toY, bool on);

@@ -8,26 +8,26 @@
 #include "engine/base/signal.h"
 #include "presentation/tutorial/tutorial_script.h"
 
-// Walks through the tutorial script. It draws nothing and applies no rule: it announces phases and steps,
-// and whoever finishes a step calls CompleteOne.
+/// Walks through the tutorial script. It draws nothing and applies no rule: it announces phases and steps,
+/// and whoever finishes a step calls CompleteOne.
 class ZoTutorialController : public engine::Object {
 public:
     struct RunFlags {
         bool IsTutorialPlaying = false;
-        // A tutorial was started from the settings dialog, to which its end returns.
+        /// A tutorial was started from the settings dialog, to which its end returns.
         bool IsDialogPlaying = false;
-        // The next game to load skips its opening panel.
+        /// The next game to load skips its opening panel.
         bool HasJustPlayTutorial = false;
     };
     static RunFlags& Flags();
     static bool IsTutorialPlaying() { return Flags().IsTutorialPlaying; }
     static constexpr bool IsMainLayout() { return true; }
 
-    // Throws std::invalid_argument for a text that is no script.
+    /// Throws std::invalid_argument for a text that is no script.
     explicit ZoTutorialController(std::string_view script) : _script(TutorialScript::Parse(script)) {}
 
     engine::Signal<> OnCompleteOne;
-    // The listener shows the phase's board and then calls CompleteOne, which makes step 0 current.
+    /// The listener shows the phase's board and then calls CompleteOne, which makes step 0 current.
     engine::Signal<const TutorialPhase&> OnPhaseChanged;
     engine::Signal<const TutorialStep&, const TutorialMessage&> TutorialPair;
     engine::Signal<const std::string&, const TutorialMessage&> TutorialAction;
@@ -37,21 +37,21 @@ public:
     void StartTutorial();
     void CompleteOne();
 
-    // Whether the current step lets the player tap that cell. Before the first step, that one's cells count.
+    /// Whether the current step lets the player tap that cell. Before the first step, that one's cells count.
     bool IsValidChoose(int x, int y) const;
-    // Nothing once the script is over.
+    /// Nothing once the script is over.
     std::optional<std::array<CellPos, 2>> GetPairIndexes() const;
     bool IsLastStep() const;
 
     int NumberOfPhase() const { return _script.numberOfPhase; }
     float HintInterval() const { return _script.hintInterval; }
     int CurrentPhaseIndex() const { return _curPhaseIndex; }
-    // -1 before the first step of a phase.
+    /// -1 before the first step of a phase.
     int CurrentTutorialIndex() const { return _curTutorialIndex; }
     int GetIndexCurIndex() const { return _curActionIndex; }
-    // The number of steps of the current phase.
+    /// The number of steps of the current phase.
     int GetTotalIndex() const { return static_cast<int>(GetCurrentPhase().pairs.size()); }
-    // An empty phase where there is none.
+    /// An empty phase where there is none.
     const TutorialPhase& GetCurrentPhase() const { return PhaseAt(_curPhaseIndex); }
     const TutorialPhase& GetPreviousPhase() const { return PhaseAt(_curPhaseIndex - 1); }
 

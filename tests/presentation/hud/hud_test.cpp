@@ -94,17 +94,15 @@ TEST_F(HudTest, TheSettingsReachOnlyTheGameOnScreenAndOnlyOnce) {
 }
 
 TEST_F(HudTest, ANewRecordShowsItsToastInPlaceOfThePraise) {
-    nlohmann::json profile = SavedClassicGame({"1 2 1 2 1 2 1 2 5", "5 4 3"});
-    profile["CurrentGoalScoreType"] = "Day";
-    LaunchToHome(profile);
-    Profile().Score = {101, 500, 500, 500, 500};
+    ContinueClassic({"1 2 1 2 1 2 1 2 5", "5 4 3"});
+    Profile().CurrentGoalScoreType = ScoreType::Day;
+    Profile().Score = {101, 500, 500, 700, 800};
     Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
-    Click("continue");
     TapPair({8, 0}, {0, 1});
     EXPECT_NEAR(SecondsUntil([] { return !Hud().IsShowingBestScore(); }), 2.4, 0.05);
     EXPECT_THAT(TracedNames("sound"), Contains("NewRecord"));
     EXPECT_THAT(TracedNames("sound"), testing::Not(Contains("WellSpotted")));
-    EXPECT_TRUE(HasText("THIS WEEK"));
+    EXPECT_TRUE(HasText("THIS MONTH"));
 }
 
 TEST_F(HudTest, GemsKeepTheirKindFromThePanelToTheTopBarAndAreCountedOnLanding) {

@@ -26,6 +26,8 @@ protected:
         EXPECT_TRUE(HasText("5/5"));
         EXPECT_FALSE(HasButton("skip"));
         AwaitDialog("CompleteTutorial");
+        Wait(1);
+        EXPECT_FALSE(Look().ready);
     }
 
     void ReplayFromSettings() {
