@@ -1,5 +1,6 @@
 #include "data/content/journey.h"
 
+#include "game/flow/game_manager.h"
 #include "progression/journey/journey_controller.h"
 #include "support/progression_test.h"
 
@@ -171,6 +172,38 @@ TEST_F(JourneyTest, RemindsOnceADayAndOffersTheSavedGame) {
     Answer("ContinueJourney", "continue");
     AwaitReady();
     EXPECT_EQ(Look().board, board);
+}
+
+TEST_F(JourneyTest, ACrashNeitherRevivesAWonGameNorForgetsARunningOne) {
+    BeginJourney(0, 1);
+    OpenTab("tab_journey");
+    Click("play");
+    AwaitReady();
+    Kill();
+    Restart();
+    Click("play");
+    Answer("ContinueJourney", "continue");
+    WinLevel();
+    Kill();
+    Restart();
+    Click("play");
+    AwaitReady();
+    EXPECT_EQ(Look().score, 0);
+    EXPECT_EQ(Profile().journeyLevelToPlay, 2);
+}
+
+TEST_F(JourneyTest, AGameClosedRightAfterItsWinningPairIsWonWhenContinued) {
+    BeginJourney(0, 1);
+    OpenTab("tab_journey");
+    Click("play");
+    SetBoard({"5 5"});
+    TapPair({0, 0}, {1, 0});
+    Await("the goal", [] { return GameManager::Ins().IsWinCurrentMode(); });
+    Restart();
+    Click("play");
+    Answer("ContinueJourney", "continue");
+    AwaitDialog("Win");
+    EXPECT_EQ(Profile().journeyLevelToPlay, 2);
 }
 
 TEST_F(JourneyTest, AwardsArePagedByTheQuartersThatHaveOne) {

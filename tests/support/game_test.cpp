@@ -19,13 +19,6 @@ GameRef& RunningGame() {
     return *game;
 }
 
-/// A pair that carries two of the gems still needed, in a row that stays; else a pair that clears the stage.
-std::string RowThatBringsTheWinCloser() {
-    const GemSupply gems = RunningGame().BoardSurroundings.Gems();
-    if (GameManager::Ins().CurrenGameMode != GameMode::Gem || gems.kindsToCollect.empty()) return "5 5";
-    return fmt::format("g5:{0} g5:{0} 1", gems.SuffixOf(gems.kindsToCollect.front()));
-}
-
 }  // namespace
 
 nlohmann::json GameTest::SavedClassicGame(const Rows& rows, int adds, int score) {
@@ -94,6 +87,7 @@ void GameTest::SetBoard(const Rows& rows) {
     GameRef& game = RunningGame();
     BoardGrid board = ParseBoard(rows);
     PadWithEmptySlots(board, game.BoardLogic.FullLineInView());
+    game.BoardUI()->ReleaseAllChosenTile();
     game.BoardLogic.SetBoardByDynamicArray(board);
     game.BoardUI()->SetBoard(board);
     Frame();
@@ -126,6 +120,12 @@ std::string GameTest::PlayToEnd(int maxMoves) {
     while (maxMoves-- > 0 && PlayMove()) {
     }
     return Outcome();
+}
+
+std::string GameTest::RowThatBringsTheWinCloser() {
+    const GemSupply gems = RunningGame().BoardSurroundings.Gems();
+    if (GameManager::Ins().CurrenGameMode != GameMode::Gem || gems.kindsToCollect.empty()) return "5 5";
+    return fmt::format("g5:{0} g5:{0} 1", gems.SuffixOf(gems.kindsToCollect.front()));
 }
 
 void GameTest::WinLevel() {

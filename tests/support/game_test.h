@@ -32,6 +32,9 @@ protected:
     /// still going after `maxMoves` answers nothing.
     std::string PlayToEnd(int maxMoves = 3000);
 
+    /// A pair that carries two of the gems still needed, in a row that stays; else a pair that clears the
+    /// stage.
+    static std::string RowThatBringsTheWinCloser();
     /// Wins the running level on boards laid out for it, and waits for the Win dialog.
     void WinLevel();
     /// Takes the last pair of a dead board, and waits for the Revive or GameOver dialog.

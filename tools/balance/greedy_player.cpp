@@ -91,23 +91,13 @@ private:
     }
 
     std::optional<HintPair> BestPair() const {
-        const HintSearch search(_logic.Board());
         std::optional<HintPair> best;
         int bestWorth = 0;
-        for (const CellList& row : _logic.Board().Rows()) {
-            for (const ZoBoardItemData& from : row) {
-                if (!from.IsChoosable()) continue;
-                for (const ZoBoardItemData* to :
-                     {search.CheckHorizontal(from), search.CheckVertical(from), search.CheckDiagonal(from),
-                      search.CheckAntiDiagonal(from)}) {
-                    if (!to) continue;
-                    const HintPair pair{from, *to};
-                    const int worth = PairScore(pair) + GEM_WORTH * (IsWantedGem(from) + IsWantedGem(*to));
-                    if (worth <= bestWorth) continue;
-                    best = pair;
-                    bestWorth = worth;
-                }
-            }
+        for (const HintPair& pair : AllPairs(_logic.Board())) {
+            const int worth = PairScore(pair) + GEM_WORTH * (IsWantedGem(pair.from) + IsWantedGem(pair.to));
+            if (worth <= bestWorth) continue;
+            best = pair;
+            bestWorth = worth;
         }
         return best;
     }
@@ -132,6 +122,21 @@ private:
 };
 
 }  // namespace
+
+std::vector<HintPair> AllPairs(const BoardGrid& board) {
+    const HintSearch search(board);
+    std::vector<HintPair> pairs;
+    for (const CellList& row : board.Rows()) {
+        for (const ZoBoardItemData& from : row) {
+            if (!from.IsChoosable()) continue;
+            for (const ZoBoardItemData* to : {search.CheckHorizontal(from), search.CheckVertical(from),
+                                              search.CheckDiagonal(from), search.CheckAntiDiagonal(from)}) {
+                if (to) pairs.push_back({from, *to});
+            }
+        }
+    }
+    return pairs;
+}
 
 bool GreedyPlayerWins(const Challenge& challenge, const Conditions& conditions, int seed) {
     return Trial(challenge, conditions, seed).Play();

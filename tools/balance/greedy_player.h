@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/board/board_context.h"
+#include "game/board/hint_search.h"
 
 namespace balance {
 
@@ -21,6 +22,9 @@ struct Conditions {
     int addsPerStage = 0;
     std::function<DealSettings(int stage)> deal;
 };
+
+// Every pair that can be taken now, in reading order.
+std::vector<HintPair> AllPairs(const BoardGrid& board);
 
 // Plays one game without looking ahead: always the pair that is worth most now, gems before points, and more
 // numbers only when no pair is left. It takes no revive. A classic game counts as won with its first stage.

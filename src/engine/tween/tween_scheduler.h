@@ -24,6 +24,7 @@ public:
     void Step(float delta, float unscaledDelta);
     void Kill(const Filter& filter, bool complete);
     bool Any(const Filter& filter) const;
+    size_t Count() const { return _tweens.size(); }
 
 private:
     std::vector<std::shared_ptr<TweenState>> _tweens;

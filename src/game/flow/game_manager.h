@@ -121,6 +121,7 @@ public:
     void ClickBtnRestart();
 
     LoseFlow& Loss() const { return *_loss; }
+    WinFlow& Win() const { return *_win; }
     StageFlow& Stages() const { return *_stages; }
     TutorialFlow& Tutorial() const { return *_tutorial; }
 

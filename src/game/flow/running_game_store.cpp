@@ -9,6 +9,15 @@
 #include "game/flow/game_ref.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 
+namespace {
+
+template <class Record>
+void StoreStage(Record& record, int stage) {
+    if (std::exchange(record.CurLevelStage, stage) != stage) record.Save();
+}
+
+}  // namespace
+
 void RunningGameStore::Store(const GameManager& manager, DailyChallengeData* day) {
     const GameRef* game = manager.GetGameRef();
     // The tutorial's flag clears with its last step, while its board is still on screen.
@@ -17,18 +26,19 @@ void RunningGameStore::Store(const GameManager& manager, DailyChallengeData* day
     auto& profile = flow::Profile();
     if (manager.IsDailyMode()) {
         if (!day || manager.IsEndGame) return;
-        day->Save(manager.GetGameJson(), profile.dailyTargetScore, profile.GameplaySaved.ScoreModeCurrentScore,
-                  profile.GetStageMultiplier(GameMode::Score));
+        day->Save(manager.GetGameJson(), profile.dailyTargetScore,
+                  profile.GameplaySaved.ScoreModeCurrentScore, profile.GetStageMultiplier(GameMode::Score));
         DailyChallengeSave::Ins().Save();
         return;
     }
     profile.lastGamePlay = manager.GetGamePlay();
     if (manager.CurrenGameMode == GameMode::Score) {
         const int stage = profile.GetStage(GameMode::Score);
-        if (manager.IsEventMode()) Kavrin::SpecialEventProfiler::Ins().CurLevelStage = stage;
-        if (manager.IsJourneyMode()) Kavrin::JourneyProfileData::Ins().CurLevelStage = stage;
+        if (manager.IsEventMode()) StoreStage(Kavrin::SpecialEventProfiler::Ins(), stage);
+        if (manager.IsJourneyMode()) StoreStage(Kavrin::JourneyProfileData::Ins(), stage);
     }
-    if (!manager.IsEndGame) SaveUtils::SaveGame(profile.SaveGameBoard, manager.GetGameplayKey(), manager.GetGameJson());
+    if (!manager.IsEndGame)
+        SaveUtils::SaveGame(profile.SaveGameBoard, manager.GetGameplayKey(), manager.GetGameJson());
 }
 
 void RunningGameStore::Load(GameManager& manager, DailyChallengeData* day) {

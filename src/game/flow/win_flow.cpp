@@ -21,6 +21,7 @@ using flow::Profile;
 namespace {
 
 constexpr float GEM_WIN_DELAY = 0.5f;
+constexpr float RESUMED_WIN_DELAY = 1;
 
 // The next level shows other gems or other wood.
 void RotatePictures(GameMode mode) {
@@ -32,6 +33,13 @@ void RotatePictures(GameMode mode) {
 }
 
 }  // namespace
+
+void WinFlow::ResumeWin() {
+    _manager.SetEndGame();
+    flow::SetInputBlocker(true);
+    engine::tween::Delay(_manager.Round(), RESUMED_WIN_DELAY,
+                         [this] { _manager.CurrenGameMode == GameMode::Gem ? WinGame() : WinScoreMode(); });
+}
 
 void WinFlow::WinScoreMode() {
     if (!_manager.GetGameRef()) return;
@@ -65,7 +73,6 @@ void WinFlow::WinGame() {
     if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();
     Profile().Save();
     Kavrin::SpecialEventProfiler::Ins().Save();
-    Kavrin::JourneyProfileData::Ins().Save();
 
     engine::tween::Delay(_manager.Round(), GEM_WIN_DELAY, [this, mode] {
         if (mode == GameMode::Gem) Kavrin::EventDispatch::RaiseEvent("playGemPartical");
@@ -84,7 +91,14 @@ void WinFlow::StopPlay() {
 }
 
 void WinFlow::CreditLevel() {
-    if (_manager.IsJourneyMode()) Profile().WinJourney();
+    if (_manager.IsJourneyMode()) {
+        // Stored first, so that after a crash the next level is never continued with this one's score.
+        auto& record = Kavrin::JourneyProfileData::Ins();
+        record.IsNewGame = true;
+        record.Save();
+        Profile().WinJourney();
+        record.Save();
+    }
     if (_manager.IsEventMode()) Kavrin::SpecialEventProfiler::Ins().WinGame();
 }
 

@@ -11,6 +11,8 @@ public:
     void WinScoreMode();
     // A gem level; the dialog waits for the last gem to land. Runs once per game.
     void WinGame();
+    // A continued game that was closed between its winning pair and its win.
+    void ResumeWin();
 
 private:
     void StopPlay();

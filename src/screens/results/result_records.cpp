@@ -105,6 +105,7 @@ void ClearSave() {
         SpecialEventProfiler::Ins().Save();
     } else if (manager.IsJourneyMode()) {
         JourneyProfileData::Ins().IsNewGame = true;
+        JourneyProfileData::Ins().Save();
     } else {
         manager.ResetGameParams();
     }

@@ -34,7 +34,9 @@ void FSMChooseNumber::Refresh() {
     View().ClearChooseNumberAction();
     View().OnChooseNumber.Connect(*this, [this](ZoBoardItem& tile) { OnChooseNumber(tile); });
     View().OnReleaseChoosed.Connect(*this, [this] { ReleaseAllChoose(); });
-    View().CombinateChecker = [this](const ZoBoardItem& a, const ZoBoardItem& b) { return CheckCombinate(a, b); };
+    View().CombinateChecker = [this](const ZoBoardItem& a, const ZoBoardItem& b) {
+        return CheckCombinate(a, b);
+    };
 }
 
 void FSMChooseNumber::OnBegin(IGameState* /*lastState*/) {
@@ -48,7 +50,7 @@ void FSMChooseNumber::OnBegin(IGameState* /*lastState*/) {
     if (!isNewJourneyGame && !Logic().IsClearStage() && Logic().IsLose()) Manager().Loss().Begin();
 
     if (Manager().IsEndGame) return;
-    if (isNewJourneyGame) journey.IsNewGame = false;
+    if (Manager().IsJourneyMode() && std::exchange(journey.IsNewGame, false)) journey.Save();
     auto& event = Kavrin::SpecialEventProfiler::Ins();
     if (Manager().IsEventMode() && std::exchange(event.IsNewGame, false)) event.Save();
 }
@@ -119,8 +121,8 @@ void FSMChooseNumber::RefusePair(ZoBoardItem& first, ZoBoardItem& second) {
     HapticManager::Instance().Play("HTC_MATCH_FAILED");
 }
 
-engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& first, const ZoBoardItem& second,
-                                                             float duration) {
+engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& first,
+                                                             const ZoBoardItem& second, float duration) {
     const BoardGrid& board = Logic().Board();
     if (!ValidMatch(board.Get(first.x, first.y).value, board.Get(second.x, second.y).value)) return {};
     engine::Sequence shake;
@@ -129,7 +131,8 @@ engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& 
         const auto tile = View().DynamicBoard().Get(at.x, at.y);
         if (!cell.active || !tile) continue;
         if (!shake) shake = engine::Sequence(Manager().Round());
-        const auto& face = cell.tileType == TileType::Block ? tile->obj->WoodBlock() : tile->obj->NumberRenderer();
+        const auto& face =
+            cell.tileType == TileType::Block ? tile->obj->WoodBlock() : tile->obj->NumberRenderer();
         shake.Join(ZoGameAnimation::DoShakeNumber(face.GetNode(), duration));
     }
     return shake;
@@ -137,7 +140,8 @@ engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& 
 
 void FSMChooseNumber::EndShake() {
     ReleaseAllChoose();
-    const bool dailyIsWon = Kavrin::Defines::Ins().isWonDailyToday && Manager().GetGamePlay() == GamePlay::Daily;
+    const bool dailyIsWon =
+        Kavrin::Defines::Ins().isWonDailyToday && Manager().GetGamePlay() == GamePlay::Daily;
     flow::SetInputBlocker(dailyIsWon || Manager().HoldsInputBlocker());
 }
 

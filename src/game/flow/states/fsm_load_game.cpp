@@ -3,6 +3,7 @@
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/global_info.h"
 #include "game/flow/states/booster_onboarding.h"
+#include "game/flow/win_flow.h"
 #include "game/scene/game.h"
 #include "presentation/board/world_list_view.h"
 #include "presentation/board/zo_game_board_ui.h"
@@ -19,7 +20,11 @@ void FSMLoadGame::OnBegin(IGameState* /*lastState*/) {
         Hud().SetInputBlock(false);
     } else {
         LoadBoard();
-        ShowOpeningPanel();
+        if (Manager().isContinue && Manager().IsWinCurrentMode()) {
+            Manager().Win().ResumeWin();
+        } else {
+            ShowOpeningPanel();
+        }
         if (HasMoveOrIsClear() || BoosterOnboarding::IsActive()) {
             Hud().AutoHintAddBooster().Reset();
         } else {
@@ -50,9 +55,10 @@ void FSMLoadGame::ShowOpeningPanel() {
     if (teachMechanic) Hud().HideGroupPanel();
     if (DialogMechanicTutorial::IsWaitingToShow()) return;
 
-    auto* dialog = teachMechanic
-                       ? DialogManager::Instance().GetDialog<DialogMechanicTutorial>(DialogType::MechanicTutorial)
-                       : nullptr;
+    auto* dialog =
+        teachMechanic
+            ? DialogManager::Instance().GetDialog<DialogMechanicTutorial>(DialogType::MechanicTutorial)
+            : nullptr;
     if (!dialog) {
         showTarget();
         return;
