@@ -136,6 +136,16 @@ TEST_F(EventPlayTest, AJourneysTimeOutWaitsForTheEventsDialog) {
     EXPECT_EQ(Profile().currentJourneyEvent, 1);
 }
 
+TEST_F(EventPlayTest, AJourneysReminderWaitsForTheEventsDialog) {
+    Announce(EVENT_ID);
+    BeginJourney(0, 2);
+    Answer("UnlockEvent", "close");
+    ComeBackAfterDays(3);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"EventCompleted"});
+    Answer("EventCompleted", "close");
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"UnlockJourney"});
+}
+
 TEST_F(EventPlayTest, OnlyTheChosenPageAnswersWhicheverCameBefore) {
     Announce(EVENT_ID);
     BeginJourney(0, 7);

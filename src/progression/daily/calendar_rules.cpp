@@ -65,8 +65,9 @@ DayProgress ProgressOf(DateTime date) {
 }
 
 bool NeedsVideo(DateTime date) {
-    if (!Kavrin::GameConfig::IsMustShowAdsToPlayPreDaily() || date.Date() == GetCurrentTime().Date())
+    if (!Kavrin::GameConfig::IsMustShowAdsToPlayPreDaily() || date.Date() == GetCurrentTime().Date()) {
         return false;
+    }
     const DailyChallengeData* day = DailyChallengeSave::Ins().GetChallengeData(date);
     return !day || (day->IsEndGame && day->ScoreAchieved == 0);
 }

@@ -130,8 +130,9 @@ void TabDaily::SetupDailyChallengeNewGame(DateTime date, bool showInterstitial) 
     auto& record = DailyChallengeSave::Ins();
     DailyChallengeData& day = record.GetOrCreateChallengeData(date);
     int target = UserProfileData::Ins().GetDailyTargetForceScore();
-    if (target == 0)
+    if (target == 0) {
         target = record.GetDailyTargetScore(date, Kavrin::Defines::Ins().DailyTargetScoresCalendar);
+    }
     day.Init(std::nullopt, target, 0, 1);
     MakeDayCurrent(date);
 
@@ -204,6 +205,7 @@ void TabDaily::ResetTabTrophies() {
 
 void TabDaily::SlideTo(DailyTabType tab, float seconds) {
     const bool trophies = tab == DailyTabType::Trophies;
+    if (trophies) _trophiesTab->Setup();
     CurrentDailyTab() = tab;
     SlidePage(*_challengesTab, trophies ? PageSide::Left : PageSide::Center, seconds);
     SlidePage(_trophiesTab->GetNode(), trophies ? PageSide::Center : PageSide::Right, seconds);

@@ -45,12 +45,11 @@ int ReachedLevel() {
 /// The journey's timer stood still during the event's sequence.
 void ResumeJourneyTimer() {
     SpecialEventManager& events = *SpecialEventManager::Ins();
-    events.OnShowDialogUnlockJourney = [waiting = std::move(events.OnShowDialogUnlockJourney)] {
-        if (waiting) waiting();
+    if (!events.IsEndingEvent()) events.CheckCallShowDialogUnlockJourney();
+    events.AfterEndDialog([] {
         const auto& profile = Kavrin::UserProfileData::Ins();
         if (profile.isUnlockJourney && profile.inProgress) JourneyController::Ins()->UpdateRemainingTime();
-    };
-    if (!events.IsEndingEvent()) events.CheckCallShowDialogUnlockJourney();
+    });
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ bool IsStartedEventOver() {
 DialogUnlockEvent* ShowUnlockDialog(const SpecialEventData& content, bool isRemindDialog) {
     auto* dialog =
         dynamic_cast<DialogUnlockEvent*>(DialogManager::Instance().ShowDialog(DialogType::UnlockEvent));
-    if (dialog)
+    if (dialog) {
         dialog->SetupEvent(content, SpecialEventManager::GetSpecialEvent().GetTimeRemain(), isRemindDialog);
+    }
     return dialog;
 }
 
@@ -208,6 +209,17 @@ void SpecialEventManager::CheckUpdateGadsAds() {
     } else {
         ShowPage();
     }
+}
+
+void SpecialEventManager::AfterEndDialog(engine::Action step) {
+    if (!IsEndingEvent()) {
+        step();
+        return;
+    }
+    OnShowDialogUnlockJourney = [waiting = std::move(OnShowDialogUnlockJourney), step = std::move(step)] {
+        if (waiting) waiting();
+        step();
+    };
 }
 
 void SpecialEventManager::CheckCallShowDialogUnlockJourney() {

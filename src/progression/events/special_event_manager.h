@@ -53,7 +53,9 @@ public:
     bool IsMovingToAward() const { return _stateEndJourney == StateEndEvent::MovingToAward; }
     void SetEventState(StateEndEvent state) { _stateEndJourney = state; }
 
-    /// Each runs its action below, once.
+    /// Runs `step` now or, while the dialog of an ended event is up, after what already waits for that.
+    void AfterEndDialog(engine::Action step);
+    // Each runs its action below, once.
     void CheckCallShowDialogUnlockJourney();
     void CheckShowDialogEndEvent();
 

@@ -54,7 +54,7 @@ void JourneyController::Describe(engine::Fields& fields) {
 }
 
 void JourneyController::OnCreate() {
-    // The parts of the tab call one another from here on, so all must be reachable first.
+    // The components of the tab call one another from here on, so all must be reachable first.
     LiveInstance<JourneyController>() = this;
     LiveInstance<SpecialEventManager>() = _eventManager;
     _tab->TabOnShowed = [this] { OnTabShowed(); };
@@ -158,7 +158,7 @@ void JourneyController::GreetFirstVisit(bool outOfTime) {
         CheckShowEventComingSoon();
     } else if (!_eventManager->CheckShowDialogRemindUnlockEvent()) {
         if (record.IsTimeRemindToShowUnlockJourney() && profile.ShowedAchievementLeaderboardAnnouncement) {
-            ShowDialogRemindUnlockJourney();
+            _eventManager->AfterEndDialog([this] { ShowDialogRemindUnlockJourney(); });
         } else {
             CheckShowEventComingSoon();
         }
@@ -226,7 +226,7 @@ void JourneyController::ShowUnlockJourneyDialog() {
         if (GlobalVariables::Instance().IsCollectEventBadge) {
             _eventManager->OnShowDialogUnlockJourney = announce;
         } else {
-            announce();
+            _eventManager->AfterEndDialog(announce);
         }
         JourneyProfileData::Ins().SetNeedRemindShowUnlockJourney();
         StartTimer();

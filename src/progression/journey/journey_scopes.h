@@ -1,6 +1,6 @@
 #pragma once
 
-/// The scopes of the event bus through which the parts of the Journey tab reach one another.
+/// The scopes of the event bus through which the components of the Journey tab reach one another.
 namespace JourneyScopes {
 
 inline constexpr const char* SETUP_JOURNEY = "SetupJourney";

@@ -7,7 +7,7 @@ namespace JourneyState {
 /// Puts right the flags that a quit, or a change in the list of journeys, left contradicting the rest.
 void Reconcile();
 
-/// A journey has begun within the last minute. Several parts may ask for the same move at once, and
+/// A journey has begun within the last minute. Several callers may ask for the same move at once, and
 /// only the first may make it.
 bool HasJustMoved();
 /// Drops the progress within the current journey, ahead of the move to the next.

@@ -36,8 +36,9 @@ void CustomThemeItem::SetupItemTheme(int themeId, const ThemeDataSO& theme) {
     _theme = &theme;
     GetNode().SetId("theme_" + std::to_string(themeId));
     auto& record = ThemeProfileData::Ins();
-    if (theme.Type == ThemeDataSO::ThemType::Free && !record.IsThemeUnlocked(themeId))
+    if (theme.Type == ThemeDataSO::ThemType::Free && !record.IsThemeUnlocked(themeId)) {
         record.UnlockTheme(themeId);
+    }
     SetupUI(theme);
     SetupButton();
 }

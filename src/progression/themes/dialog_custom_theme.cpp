@@ -37,8 +37,9 @@ void DialogCustomTheme::SetupDialogCustomTheme() {
         if (!item) return;
         _items.emplace_back(item);
     }
-    for (size_t id = 0; id < themes.size(); ++id)
+    for (size_t id = 0; id < themes.size(); ++id) {
         _items[id]->SetupItemTheme(static_cast<int>(id), themes[id]);
+    }
 }
 
 void DialogCustomTheme::Show(bool animation) {

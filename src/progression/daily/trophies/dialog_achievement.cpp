@@ -51,6 +51,7 @@ engine::Handle<TrophyView> DialogAchievement::GetTrophyView() {
 }
 
 void DialogAchievement::Setup() {
+    if (!_currentTrophyView) return;
     _previousYearButton->GetNode().SetActive(_currentYear > Kavrin::TimeUtils::GetReleaseTime().Year());
     _nextYearButton->GetNode().SetActive(_currentYear < GetCurrentTime().Year());
     _yearText->SetText(std::to_string(_currentYear));

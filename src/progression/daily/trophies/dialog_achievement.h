@@ -11,6 +11,8 @@ class DialogAchievement : public BaseDialog {
 public:
     /// Shows the present year.
     void SetupAtDaily();
+    /// Shows the chosen year as the record has it now.
+    void Setup();
 
     void Show(bool animation) override;
     void Init() override;
@@ -20,7 +22,6 @@ private:
     void OnCreate() override;
     /// +1 for the next year, -1 for the one before.
     void TurnYear(int direction);
-    void Setup();
     void SetupView(TrophyView& view) const;
     engine::Handle<TrophyView> GetTrophyView();
 

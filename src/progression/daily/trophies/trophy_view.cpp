@@ -12,8 +12,9 @@ std::vector<int> TrophyView::GetTrophyStackInYear(int year) {
     const engine::DateTime start = Kavrin::TimeUtils::GetReleaseTime();
     const int first = year == start.Year() ? start.Month() : 1;
     std::vector<int> months;
-    for (int month = year >= today.Year() ? today.Month() : 12; month >= first; --month)
+    for (int month = year >= today.Year() ? today.Month() : 12; month >= first; --month) {
         months.push_back(month);
+    }
     return months;
 }
 

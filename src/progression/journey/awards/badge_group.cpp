@@ -30,8 +30,9 @@ std::vector<int> BadgeGroup::RowCounts(int badges) {
 }
 
 bool BadgeGroup::HasContent(const AwardsInfo& award) {
-    if (award.SpecialEventId.empty())
+    if (award.SpecialEventId.empty()) {
         return Journey::Ins().GetJourneyLevelData(award.journeyIndex) != nullptr;
+    }
     return Kavrin::GameDefinesData::Ins().GetSpecialEventData(award.SpecialEventId) != nullptr;
 }
 

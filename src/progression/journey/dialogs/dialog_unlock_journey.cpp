@@ -71,8 +71,9 @@ void DialogUnlockJourney::ManualSetup(const JourneyLevelData& journey, bool isUn
 
     _titleForTracking = journey.GetTitleForTracking();
     Track(TrackingDefines::JOURNEY_SHOW);
-    if (!_titleForTracking.empty())
+    if (!_titleForTracking.empty()) {
         Sorbel::AdsManager::TrackInitiatedCheckoutFB(TrackingDefines::JOURNEY_SHOW);
+    }
 
     const Journey::Duration duration = Journey::Ins().GetDuration(journeyCollectionIdx);
     if (isUnlimitedTime || duration == Journey::Duration{}) {

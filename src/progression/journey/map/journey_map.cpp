@@ -163,7 +163,7 @@ void JourneyMap::PlayEffectScrollToCurrentLevel(float duration, engine::Action o
     lastLevel = level;
     GameLog::LogI(engine::Format("[Scroll] {0}. Scroll to {1} Level To Scroll:{2}",
                                  level < _strip->Count() ? 2 : 1, ScrollAnimTargetPos(level), level));
-    // Not the component's own routine, which would be dropped with its callback if the tab were left.
+    // Not StartRoutine of the component, which would drop it, callback and all, if the tab were left.
     engine::StartRoutine(*this, IEScrollToTargetPos(duration, std::move(onCompleted), level));
 }
 
