@@ -4,14 +4,25 @@
 #include <sstream>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
 namespace {
 
 /// A term, a placeholder or a plural mark that has reached the screen.
 bool IsRaw(const std::string& text) {
-    return text.find("TXT_") != std::string::npos || text.find('{') != std::string::npos ||
+    return text.find("TXT_") != std::string::npos || text.find_first_of("{[") != std::string::npos ||
            text.find("(s)") != std::string::npos;
+}
+
+std::vector<std::string> SmallButtons() {
+    constexpr float FINGER = 132;
+    std::vector<std::string> names;
+    for (const engine::Button* button : engine::Scene::Current().FindAll<engine::Button>()) {
+        const engine::Vec2 size = button->GetNode().Size();
+        if (std::min(size.x, size.y) < FINGER) names.push_back(button->GetNode().Name());
+    }
+    return names;
 }
 
 }  // namespace
@@ -48,6 +59,7 @@ void Gallery::See(const std::string& situation, double settle) {
         if (label->Overflows() || IsRaw(label->Text())) faulty.push_back(label->Text());
     }
     EXPECT_THAT(faulty, testing::IsEmpty());
+    EXPECT_THAT(SmallButtons(), testing::IsEmpty());
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
     for (const std::string& dialog : Dialogs()) dialogsSeen.insert(dialog);

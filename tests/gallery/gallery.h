@@ -5,8 +5,8 @@
 #include "data/content/language_defines.h"
 #include "support/progression_test.h"
 
-/// A player in one language who is led past situations. Each must fit and be properly worded, and is drawn
-/// when the environment asks for it (tools/screenshots.sh does):
+/// A player in one language who is led past situations. Each must fit, be properly worded and have
+/// buttons that a finger can hit, and is drawn when the environment asks for it (tools/screenshots.sh does):
 ///
 ///     GALLERY_FOLDER   where <situation>.png goes
 ///     GALLERY_WIDTH    the pictures' width, if not the screen's

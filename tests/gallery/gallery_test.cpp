@@ -4,6 +4,7 @@
 #include "data/records/daily_challenge_save.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/base/enum_names.h"
+#include "engine/locale/localization.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "platform/local/system_screen.h"
@@ -113,13 +114,17 @@ public:
         SetBoard({"1 2 1 2 1 2 1 2 5", "5 4 3 4 3 4 3 4 3", "1 2 1"});
         TapPair({8, 0}, {0, 1});
         See("praise", 0.7);
-        See("no_pairs", 3);
+        AwaitReady();
+        Click("hint");
+        See("no_pairs");
         SetBoard({"5 5"});
         TapPair({0, 0}, {1, 0});
         AwaitDialog("Effect");
         See("stage_cleared", 0.7);
-        AwaitReady();
-        See("next_stage", 0.2);
+        std::string stage = engine::Translate("TXT_STAGE_X");
+        stage.replace(stage.find("{x}"), 3, "4");
+        Await("the banner", [&] { return HasText(stage); });
+        See("next_stage", 0.5);
 
         LoseGame();
         SeeDialog("revive_free", "Revive", "revive");
@@ -135,17 +140,18 @@ public:
         GlobalInfo::Info().ClassicCurrentScore = 12480;
         SetBoard({"5 5 1 9 2"});
         TapPair({0, 0}, {1, 0});
-        See("record_toast", 1.5);
+        See("record_toast", 0.9);
         Lose("classic_record");
     }
 
     void Themes() {
         Begin(Records());
         Click("new_game");
-        PlayMoves(9);
+        PlayMoves(5);
         Click("theme");
         SeeDialog("themes", "CustomTheme", "close");
         Click("theme_1");
+        AwaitButton("ad_skip");
         See("reward_wait");
         AwaitButton("ad_close");
         See("reward_ready");
@@ -155,7 +161,6 @@ public:
         for (int theme = 1; theme <= 5; ++theme) {
             Kavrin::ThemeProfileData::Ins().UnlockTheme(theme);
             Kavrin::ThemeProfileData::Ins().SetCurrentTheme(theme);
-            if (theme == 3) Click("hint");
             See("theme_" + std::to_string(theme));
         }
     }
@@ -171,7 +176,7 @@ public:
         Click("day_4");
         See("daily_past_day");
         Click("previous_month");
-        See("daily_full_month", 5);
+        See("daily_full_month", 3);
         Click("next_month");
         OpenTab("trophies");
         See("trophies");
@@ -222,9 +227,11 @@ public:
         WinLevel();
         SeeDialog("badge_level_won", "Win", "continue");
         Click("continue");
-        SeeDialog("badge", "CollectBadge", "confirm");
+        Await("the badge", [] { return HasText(engine::Translate("TXT_TAP_TO_COLLECT")); });
+        See("badge", 0.5);
         Answer("CollectBadge", "confirm");
-        See("journey_complete", 3);
+        Await("the ribbon", [] { return HasText(engine::Translate("TXT_JOURNEY_COMPLETE")); });
+        See("journey_complete", 0.5);
         AwaitDialog("UnlockJourney");
         Answer("UnlockJourney", "play");
         Wait(3);
@@ -291,7 +298,8 @@ public:
         See("home_no_journey");
         OpenTab("tab_journey");
         See("journey_none_left");
-        Profile().awardsInfo = {{Now(), 0, 3, ""}, {Now(), 3, 5, ""}, {Now(), -1, 2, "harvest_fair"}};
+        Profile().awardsInfo = {
+            {Now(), 0, 3, ""}, {Now(), 3, 6, ""}, {Now(), 2, 9, ""}, {Now(), -1, 2, "harvest_fair"}};
         OpenTab("awards");
         See("awards_many");
     }

@@ -43,7 +43,7 @@ protected:
 TEST_F(DailyChallengeTest, AWinUnlocksJourneys) {
     Begin();
     OpenTab("tab_journey");
-    EXPECT_TRUE(HasText("before journeys open: 1"));
+    EXPECT_TRUE(HasText("Win 1 more daily challenge to"));
     EXPECT_FALSE(HasButton("play"));
 
     OpenTab("tab_daily");

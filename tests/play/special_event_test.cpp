@@ -85,7 +85,7 @@ TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
     Begin({{"totalWinDaily", 1}, {"isUnlockJourney", true}, {"HasNewJourneyEvent", false}});
     Answer("UnlockJourney", "close");
     Restart();
-    Await("the gate", [] { return HasText("starts in 8 days"); });
+    Await("the gate", [] { return HasText("starts in\n8 days"); });
 }
 
 TEST_F(EventPlayTest, ContinuesItsSavedGame) {

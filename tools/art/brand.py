@@ -48,7 +48,6 @@ def pictures():
     placed = []
     for index, (character, colours, turn) in enumerate(LOGO):
         placed.append(at(30 + 50 * index, 28 if index % 2 else 36, tile(character, colours), turn=turn))
-        yield f"logo/letter_{index}", centred(150, 50, tile(character, colours))
     yield "logo", picture(1080, 192, *placed, view=(0, 0, 360, 64))
     yield "app_icon", centred(512, 128, app_icon())
     yield "backgrounds/home", picture(1242, 2688, rect(0, 0, 1242, 2688, PAPER), backdrop())

@@ -2,18 +2,11 @@
 from palette import *
 from svg import *
 
-RIBBONS = {
-    "coral": CORAL,
-    "teal": TEAL,
-    "sun": SUN,
-    "lilac": LILAC,
-    "rose": "#D24668",
-    "blue": "#2F74C0",
-    "white": WHITE,
-}
+# Deep enough for white lettering, except the sun, which takes ink.
+RIBBONS = {"coral": "#CF4327", "teal": TEAL, "sun": SUN, "lilac": LILAC, "blue": "#2F74C0"}
 
 
-def hand(pressed):
+def hand():
     """A pointing hand whose finger tip is at the origin."""
     outline = (
         "M-8 8A8 8 0 0 1 8 8V32C10 25 22 26 22 35C25 29 36 31 36 40C40 35 49 37 49 46V62Q49 76 42 84H2"
@@ -27,8 +20,7 @@ def hand(pressed):
         line(box(-2, 82, 48, 14, 4), INK, 3.2, fill=TEAL),
         circle(37, 89, 2.5, SUN),
     )
-    ripple = line(disc(0, 4, 14), SUN, 3.5) if pressed else ""
-    return ripple + at(0, 0, drawing, turn=-18, scale=0.94 if pressed else 1)
+    return at(0, 0, drawing, turn=-18)
 
 
 def ribbon_tails(colour):
@@ -61,8 +53,7 @@ def streak(stops):
 
 
 def pictures():
-    for name, pressed in (("point", False), ("press", True)):
-        yield f"hands/{name}", picture(240, 280, hand(pressed), view=(-30, -20, 108, 126))
+    yield "hands/point", picture(240, 280, hand(), view=(-30, -20, 108, 126))
     particles = {
         "confetti": rect(-30, -44, 60, 88, WHITE, 12),
         "streamer": line("M-20-40C50-30-50 0 0 4S-30 40 22 40", WHITE, 13),
@@ -77,10 +68,7 @@ def pictures():
         yield f"particles/{name}", centred(64, 100, drawing)
     yield "effects/rays", centred(1024, 200, rays(12))
     yield "effects/glow", centred(512, 100, glow(0, 0, 50, WHITE))
-    yield "effects/shine", centred(128, 100, streak((0, 0.25, 1, 0.25, 0)))
     yield "effects/brush", centred(128, 100, streak((0, 0.3, 0.7, 1, 0)))
     for name, colour in RIBBONS.items():
         view = (-190, -42, 380, 84)
         yield f"ribbons/{name}", picture(1140, 252, ribbon_tails(colour), ribbon_band(colour), view=view)
-        yield f"ribbons/{name}_tails", picture(1140, 252, ribbon_tails(colour), view=view)
-        yield f"ribbons/{name}_band", picture(1140, 252, ribbon_band(colour), view=view)

@@ -38,7 +38,7 @@ COLOURS = {
     "orchid": "#E383DB",
     "aqua": "#44CFDA",
 }
-CLASSIC = ("rose brilliant", "mint emerald", "violet hexagon", "amber star", "azure drop")
+
 TABLE = 0.7
 
 
@@ -76,7 +76,6 @@ def name(description):
 
 
 def pictures():
-    for index, description in enumerate(CLASSIC):
-        yield f"gems/classic/{index}", cell(gem(description))
+    yield "gems/sample", cell(gem("rose brilliant"))
     yield "gems/highlight", cell(line(RIM, "#17A09D", 3.2))
     yield "gems/holder", cell(circle(0, 0, 24, WHITE, 0.18))

@@ -22,13 +22,16 @@ def on_disc(colour, *parts):
     return circle(0, 0, 52, colour) + twinkles() + group(*parts)
 
 
+SIGNS = STROKED | {"retry": "M9 3A9.5 9.5 0 1 1 8-5M9.5-10.5V-4H3"}
+
+
 def token(x, y, icon, colour):
     return at(
         x,
         y,
         circle(0, 2, 16, dark(colour, 0.25)),
         circle(0, 0, 16, colour),
-        at(0, 0, line(STROKED[icon], WHITE, 4), scale=0.8),
+        at(0, 0, line(SIGNS[icon], WHITE, 4), scale=0.8),
     )
 
 
@@ -103,29 +106,15 @@ def friends():
     )
 
 
-def palette():
-    board = "M4-38C50-38 54 8 30 10C14 10 14 16 17 23C22 42-44 46-44 0C-44-22-24-38 4-38Z"
-    paints = [(-26, 6, TEAL), (-20, -15, CORAL), (1, -23, SUN), (23, -15, LILAC), (-8, 22, SKY)]
-    return on_disc(
-        "#EEEAFE",
-        at(0, 4, path(board, SAND_EDGE)),
-        path(board, WHITE),
-        *(circle(x, y, 8, colour) for x, y, colour in paints),
-    )
-
-
-def bell():
-    body = path("M-34 24Q-24 12-24-8A24 24 0 0 1 24-8Q24 12 34 24Z", SUN) + path(
-        "M8-30Q24-24 24-8Q24 12 34 24H14Q18-10 8-30Z", SUN_EDGE, 0.45
-    )
+def envelope():
     return at(
         0,
         0,
-        circle(0, 30, 9, INK),
-        circle(0, -34, 5, SUN_EDGE),
-        body,
-        rect(-37, 21, 74, 8, SUN_EDGE, 4),
-        turn=10,
+        rect(-39, -24, 78, 56, SAND_EDGE, 9),
+        rect(-39, -28, 78, 56, WHITE, 9),
+        line("M-31-19L0 6L31-19", SUN, 4.5),
+        circle(0, 6, 9, CORAL),
+        turn=-8,
     )
 
 
@@ -191,7 +180,6 @@ def pictures():
             at(0, -3, gold_star(32)),
         ),
         "group": friends(),
-        "palette": palette(),
         "revive": on_disc(
             "#FFE3D6", at(0, 0, emblems.heart(CORAL, WHITE), scale=2.1), token(28, 26, "add", TEAL)
         ),
@@ -199,9 +187,9 @@ def pictures():
         + pair(("4", PLAIN), ("7", VIOLET))
         + token(0, 31, "close", CORAL),
         "new_game": on_disc(MIST, pair(("1", GOLD), ("9", RED)), token(0, 31, "retry", TEAL)),
-        "bell": on_disc("#FFF0C9", bell(), circle(24, -26, 9, CORAL)),
+        "help": on_disc(WHITE, pair(("3", GOLD), ("7", RED)), token(0, 31, "check", TEAL)),
+        "feedback": on_disc("#FFF0C9", envelope()),
         "gift": on_disc(MIST, gift()),
-        "offline": circle(0, 0, 52, "#D3EEFB") + cloud() + token(0, 24, "close", CORAL),
         "download": on_disc("#D3EEFB", cloud(), token(0, 24, "download", TEAL)),
         "locked": on_disc("#EEEAFE", padlock()),
         "coming_soon": on_disc(MIST, signpost()),

@@ -191,7 +191,7 @@ def theme_pictures(theme):
     yield "background", picture(
         1242, 2688, rect(0, 0, *SCREEN, theme.screen), theme.ornaments(), view=(0, 0, *SCREEN)
     )
-    yield "icon", centred(132, 44, circle(0, 0, 22, WHITE), circle(0, 0, 19.5, theme.accent))
+    yield "icon", centred(132, 44, circle(0, 0, 21, theme.accent), circle(0, 0, 17.5, WHITE))
 
 
 def pictures():
@@ -210,6 +210,7 @@ def documents():
         )
         yield theme.folder, {
             "ThemeName": theme.name,
+            "NameTerm": f"TXT_THEME_NAME_{theme.name.upper()}",
             "Type": "Free" if theme is THEMES[0] else "Reward",
             "ThemeIcon": f"{theme.folder}/icon",
             "ThemeNumberIcons": active,

@@ -85,27 +85,15 @@ def obstacle(pattern, colour):
     return cell(raised(colour, dark(colour, 0.33), pattern(colour)))
 
 
-def ice(*cracks):
+def ice():
     glints = line("M-17-6L-5-18M-17-14L-13-18M8 15L17 6", WHITE, 2.2, 0.9)
     frost = path("M-23 21L23-23V21Z", "#A9DBF5", 0.35)
-    return cell(
-        group(raised("#CDEBFB", "#84BFE0", frost), opacity=0.9), line(FACE, "#9FD2EE", 1), glints, *cracks
-    )
+    return cell(group(raised("#CDEBFB", "#84BFE0", frost), opacity=0.9), line(FACE, "#9FD2EE", 1), glints)
 
 
 def pictures():
     yield "tiles/wood", obstacle(grain, WOOD)
     yield "tiles/ice", ice()
-    yield "tiles/ice_cracked", ice(
-        line("M2-22L-3-9L5-1L-2 9L1 20M5-1L21-5M-3-9L-21-4M-2 9L-14 14", "#4C86AA", 1.2)
-    )
     yield "tiles/flash", cell(path(WHOLE, WHITE))
-    for name, colour in {
-        "hint": SUN,
-        "normal": TEAL,
-        "swap": LILAC,
-        "tutorial": CORAL,
-        "gem_hint": SUN,
-    }.items():
+    for name, colour in {"normal": TEAL, "swap": LILAC, "gem_hint": SUN}.items():
         yield f"frames/{name}", cell(line(RIM, colour, 3))
-    yield "frames/hint_fill", cell(line(RIM, SUN, 3, fill="#FFF3D1"))

@@ -7,7 +7,7 @@
 #include "core/scenes/scene_animation.h"
 #include "data/server/game_server.h"
 #include "engine/draw/image.h"
-#include "engine/locale/localization.h"
+#include "engine/locale/plural.h"
 #include "engine/tween/shortcuts.h"
 
 using engine::Ease;
@@ -19,7 +19,7 @@ namespace {
 // A term such as "{0} day(s)".
 std::string Counted(std::string_view term, int number) {
     constexpr std::string_view PLURAL_MARK = "(s)";
-    std::string text = engine::Format(engine::Translate(term), number);
+    std::string text = engine::TranslateCount(term, number);
     for (auto mark = text.find(PLURAL_MARK); mark != std::string::npos; mark = text.find(PLURAL_MARK)) {
         text.replace(mark, PLURAL_MARK.size(), number < 2 ? "" : "s");
     }

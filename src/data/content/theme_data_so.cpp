@@ -13,7 +13,7 @@ std::string ThemeDataSO::LowerCaseName() const {
 }
 
 void ThemeDataSO::Describe(engine::Fields& fields) {
-    fields("ThemeName", ThemeName);
+    fields("ThemeName", ThemeName)("NameTerm", NameTerm);
     fields("ThemeIcon", ThemeIcon);
     fields("ThemeNumberIcons", ThemeNumberIcons);
     fields("ThemeNumberInActiveIcons", ThemeNumberInActiveIcons);

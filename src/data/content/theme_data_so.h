@@ -17,7 +17,8 @@ namespace Kavrin::Themes {
 struct ThemeDataSO {
     enum class ThemType { Free, Reward };
 
-    std::string ThemeName;
+    std::string ThemeName;  // in reports
+    std::string NameTerm;   // in the chooser
     engine::Picture ThemeIcon;
     std::vector<engine::Picture> ThemeNumberIcons;  // all three by digit
     std::vector<engine::Picture> ThemeNumberInActiveIcons;

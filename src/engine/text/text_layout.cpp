@@ -15,6 +15,7 @@ constexpr float SHAPING_SIZE = 64;
 /// Where the baseline lies in a line as high as the font size, for capitals to sit in its middle.
 constexpr float BASELINE = 0.864f;
 constexpr float SHRINK_STEP = 0.94f;
+constexpr int BALANCING_STEPS = 3;
 
 PangoContext* NewContext(PangoDirection direction) {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -62,8 +63,10 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vec2 roo
     pango_layout_set_markup(_layout.get(), markup.pango.c_str(), -1);
 
     const float smallest = style.size * std::clamp(style.minScale, 0.1f, 1.f);
-    Shape(style.size);
-    while (!Fits() && _fontSize > smallest) Shape(std::max(_fontSize * SHRINK_STEP, smallest));
+    const float wrapWidth = style.wrap ? room.x : 0;
+    Shape(style.size, wrapWidth);
+    while (!Fits() && _fontSize > smallest) Shape(std::max(_fontSize * SHRINK_STEP, smallest), wrapWidth);
+    if (style.wrap && style.align == TextAlign::Center && Fits()) BalanceLines();
     _key =
         HashOf(markup.pango, _fontSize, _size, style.weight, style.align, style.outline, style.outlineColor);
 }
@@ -120,11 +123,30 @@ void TextLayout::Paint(cairo_t* cairo, Color color) const {
     cairo_fill(cairo);
 }
 
-void TextLayout::Shape(float fontSize) {
+// Wraps at about the least width that takes no further line, so that no word is left alone on the last.
+void TextLayout::BalanceLines() {
+    const int lines = pango_layout_get_line_count(_layout.get());
+    const std::string_view text = pango_layout_get_text(_layout.get());
+    if (lines <= std::ranges::count(text, '\n') + 1) return;
+
+    float enough = _room.x;
+    float tooLittle = enough / 2;
+    for (int step = 0; step < BALANCING_STEPS; ++step) {
+        const float width = (enough + tooLittle) / 2;
+        WrapAt(width);
+        (pango_layout_get_line_count(_layout.get()) > lines ? tooLittle : enough) = width;
+    }
+    Shape(_fontSize, enough);
+}
+
+void TextLayout::WrapAt(float width) {
+    pango_layout_set_width(_layout.get(), width > 0 ? static_cast<int>(width / _unit * PANGO_SCALE) + 1 : -1);
+}
+
+void TextLayout::Shape(float fontSize, float wrapWidth) {
     _fontSize = fontSize;
     _unit = fontSize / SHAPING_SIZE;
-    const bool wraps = _style.wrap && _room.x > 0;
-    pango_layout_set_width(_layout.get(), wraps ? static_cast<int>(_room.x / _unit * PANGO_SCALE) + 1 : -1);
+    WrapAt(wrapWidth);
 
     const int count = pango_layout_get_line_count(_layout.get());
     std::vector<std::pair<PangoRectangle, PangoRectangle>> extents(static_cast<size_t>(count));

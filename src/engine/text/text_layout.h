@@ -37,7 +37,10 @@ public:
     void Paint(cairo_t* cairo, Color color) const;
 
 private:
-    void Shape(float fontSize);
+    /// A width of 0 does not wrap.
+    void Shape(float fontSize, float wrapWidth);
+    void WrapAt(float width);
+    void BalanceLines();
     bool Fits() const;
 
     TextStyle _style;

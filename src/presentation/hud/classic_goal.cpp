@@ -30,7 +30,7 @@ std::string BestOf(ScoreType type) {
 REGISTER_COMPONENT(ClassicGoal);
 
 void ClassicGoal::Period::Describe(Fields& fields) {
-    fields("name", name)("bestTerm", bestTerm)("recordTerm", recordTerm);
+    fields("nameTerm", nameTerm)("bestTerm", bestTerm)("recordTerm", recordTerm);
     fields("frame", frame)("crown", crown)("burstColor", burstColor);
 }
 
@@ -73,7 +73,7 @@ void ClassicGoal::UpdateHighScoreOnType(ScoreType type) {
 void ClassicGoal::ChangeHighScoreFrame(ScoreType type) {
     UpdateHighScoreOnType(type);
     _scoreFrame->SetPicture(PeriodOf(type).frame);
-    _highScoreTypeTxt->SetText(PeriodOf(type).name);
+    _highScoreTypeTxt->SetTerm(PeriodOf(type).nameTerm);
     if (_lastType < type) {
         BurstParticleOnType(type);
         _lastType = type;

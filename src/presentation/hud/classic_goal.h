@@ -31,7 +31,7 @@ public:
 
 private:
     struct Period {
-        std::string name;
+        std::string nameTerm;
         std::string bestTerm;
         std::string recordTerm;
         engine::Picture frame;

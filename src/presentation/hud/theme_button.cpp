@@ -5,7 +5,7 @@
 #include "data/records/theme_profile_data.h"
 #include "engine/draw/sorting_group.h"
 #include "engine/layout/binding.h"
-#include "engine/locale/localization.h"
+#include "engine/locale/plural.h"
 #include "engine/tween/clip_player.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
@@ -104,7 +104,7 @@ void ThemeButton::PlayAnimTextUnlock() {
     Node& node = notice->GetNode();
     const int stagesLeft = ThemeProfileData::MAX_STAGE_TO_UNLOCK - ThemeProfileData::Ins().CountNextState;
     Handle(node.GetInChildren<Label>(Search::All))
-        ->SetText(Format(Translate("TXT_THEME_UNLOCK_CONDITION"), stagesLeft));
+        ->SetText(TranslateCount("TXT_THEME_UNLOCK_CONDITION", stagesLeft));
     _unlockText = Sequence(node)
                       .Append(tween::Fade(*notice, 1, 0.1f))
                       .Append(tween::LocalMoveY(node, TEXT_RISE, 0.5f).SetRelative())

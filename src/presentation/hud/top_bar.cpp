@@ -37,7 +37,7 @@ const DailyChallengeData* DayPlayed() {
 
 std::string DayAndMonth(DateTime date) {
     const std::string& language = UserProfileData::Ins().Language;
-    const char* pattern = language == "Arabic"    ? "{0} {1}"
+    const char* pattern = language == "Arabic"    ? "{1} {0}"
                           : language == "English" ? "{0} {1:D2}"
                                                   : "{1:D2} {0}";
     return Format(pattern, DateText::ShortMonthName(date.Month()), date.Day());

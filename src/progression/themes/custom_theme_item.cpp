@@ -46,7 +46,7 @@ void CustomThemeItem::SetupItemTheme(int themeId, const ThemeDataSO& theme) {
 void CustomThemeItem::SetupUI(const ThemeDataSO& theme) {
     _bg->SetPicture(theme.ThemeBackground);
     _bgButtonSelect->SetPicture(theme.ThemeIcon);
-    _txtName->SetText(theme.ThemeName);
+    _txtName->SetTerm(theme.NameTerm);
     _txtName->SetColor(theme.ThemeTitleColor);
     for (const auto& tile : _listTile) tile->SetPicture(theme.BlockNormal);
     for (size_t digit = 1; digit <= _listTileNum.size() && digit < theme.ThemeNumberIcons.size(); ++digit) {

@@ -19,6 +19,7 @@
 #include "platform/notifications/notifications.h"
 #include "playable/tutorial/tessaly_tutorial_service.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
+#include "screens/language/texts.h"
 #include "services/consent/att_controller.h"
 #include "services/consent/ump_manager.h"
 #include "services/notifications/local_notification_game.h"
@@ -88,7 +89,7 @@ void SplashScreen::OnCreate() {
 }
 
 void SplashScreen::OnStart() {
-    _txtVersion->SetText("Version: " + Facts().applicationVersion);
+    _txtVersion->SetText(FormatTerm("TXT_VERSION", Facts().applicationVersion));
     Kavrin::JourneyBundleManager::Instance().CheckDataBackup(
         [] { GameLog::LogI("[LevelCollection] Load data backup success"); });
     Kavrin::JourneyAssetBundleManager::Instance().CheckDataBackup(engine::Guarded(*this, [this] {

@@ -8,6 +8,7 @@
 #include "engine/layout/binding.h"
 #include "engine/locale/culture.h"
 #include "engine/locale/localization.h"
+#include "engine/locale/plural.h"
 #include "engine/ui/label.h"
 #include "platform/local/games/games_catalogue.h"
 #include "platform/local/games/games_progress.h"
@@ -82,7 +83,7 @@ void AchievementsScreen::Show(const GamesCatalogue& catalogue, const GamesProgre
         Piece<engine::Image>(*item, "locked_icon").SetPicture(achievement.icon);
         Piece<engine::Label>(*item, "name").SetTerm(achievement.name);
         Piece<engine::Label>(*item, "goal")
-            .SetText(engine::Format(engine::Translate(achievement.goal), achievement.target));
+            .SetText(engine::TranslateCount(achievement.goal, achievement.target));
         Piece(*item, "locked").SetActive(!unlocked);
         Piece(*item, "unlocked").SetActive(unlocked);
         Piece(*item, "progress").SetActive(achievement.counted && !unlocked);

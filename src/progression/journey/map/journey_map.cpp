@@ -9,6 +9,7 @@
 #include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
+#include "engine/locale/plural.h"
 #include "progression/common/home_access.h"
 #include "progression/common/term_text.h"
 #include "progression/journey/journey_scopes.h"
@@ -218,7 +219,7 @@ void JourneyMap::KillTimeRemain() {
 void JourneyMap::UpdateNotice() {
     const int winsMissing =
         Kavrin::GameConfig::GetConditionToUnlockJourney() - UserProfileData::Ins().totalWinDaily;
-    _txtNoticeContent->SetText(FormatTerm("TXT_JOURNEY_NOTICE", std::max(winsMissing, 0)));
+    _txtNoticeContent->SetText(engine::TranslateCount("TXT_JOURNEY_NOTICE", std::max(winsMissing, 0)));
 }
 
 void JourneyMap::UpdateTexts() {
