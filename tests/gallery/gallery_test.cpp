@@ -102,10 +102,10 @@ public:
         OpenTab("tab_home");
 
         Click("continue");
-        AwaitReady();
+        SetBoard({"1 2 3"});
         Click("hint");
         See("hint_guide", 2);
-        Click("close_guide");
+        Click("close");
         See("classic");
         Click("settings");
         SeeDialog("settings_in_game", "Setting", "close");
@@ -114,7 +114,7 @@ public:
         SetBoard({"1 2 1 2 1 2 1 2 5", "5 4 3 4 3 4 3 4 3", "1 2 1"});
         TapPair({8, 0}, {0, 1});
         See("praise", 0.7);
-        AwaitReady();
+        SetBoard({"1 2 3"});
         Click("hint");
         See("no_pairs");
         SetBoard({"5 5"});

@@ -44,7 +44,7 @@ TEST_F(GamesService, ARefusedSignInIsReportedAndCanBeMadeGoodInTheSettings) {
     EXPECT_EQ(Events("leaderboard_login_fail").at(0)["error_code"], "AutoAuth failed. status = Canceled");
 
     Click("leaderboard");
-    Await("the leaderboard", [] { return HasText("Highest stage"); });
+    Await("the leaderboard", [] { return HasText("Best stage"); });
 }
 
 TEST_F(GamesService, EachKindOfFailedReportHasItsOwnOrderOfEvents) {

@@ -23,12 +23,13 @@ icu::Locale LocaleOf(const std::string& name) {
     return locale;
 }
 
-std::string NameAt(const std::string& culture, NameList list, Symbols::DtWidthType width, int index) {
+std::string NameAt(const std::string& culture, NameList list, Symbols::DtWidthType width, int index,
+                   Symbols::DtContextType context = Symbols::STANDALONE) {
     UErrorCode status = U_ZERO_ERROR;
     const Symbols symbols(LocaleOf(culture), status);
     if (U_FAILURE(status)) return {};
     int32_t count = 0;
-    const icu::UnicodeString* names = (symbols.*list)(count, Symbols::STANDALONE, width);
+    const icu::UnicodeString* names = (symbols.*list)(count, context, width);
     return index >= 0 && index < count ? ToUtf8(names[index]) : std::string();
 }
 
@@ -39,7 +40,7 @@ std::string Culture::MonthName(int month) const {
 }
 
 std::string Culture::ShortMonthName(int month) const {
-    return NameAt(_name, &Symbols::getMonths, Symbols::ABBREVIATED, month - 1);
+    return NameAt(_name, &Symbols::getMonths, Symbols::ABBREVIATED, month - 1, Symbols::FORMAT);
 }
 
 // ICU counts the days from 1 and leaves entry 0 empty.

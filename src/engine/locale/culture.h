@@ -15,6 +15,7 @@ public:
 
     /// January is 1. A month or day out of range has the empty name.
     std::string MonthName(int month) const;
+    /// In the form that it takes in a date.
     std::string ShortMonthName(int month) const;
     /// Sunday is 0.
     std::string ShortDayName(int dayOfWeek) const;

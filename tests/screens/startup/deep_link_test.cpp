@@ -75,7 +75,7 @@ TEST_F(DeepLinkTest, AnEventLinkBringsTheReminderBackOnce) {
 TEST_F(DeepLinkTest, AnEventLinkLeadsToTheGateOfAnEventThatIsComing) {
     BeginWithEventFrom("08/03/2026");
     ExpectSameAtLaunchAndLater(EVENT_LINK);
-    EXPECT_TRUE(HasText("starts in 2 days")) << Situation();
+    EXPECT_TRUE(HasText("starts in\n2 days")) << Situation();
 }
 
 TEST_F(DeepLinkTest, ALinkWaitsForTheGameAndForAnOpenDialog) {
