@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "game/board/board_context.h"
 
-// Surroundings for the board rules that are set by hand, so that the rules run with no game around them.
+/// Surroundings for the board rules that are set by hand, so that the rules run with no game around them.
 struct PlainBoardContext final : BoardContext {
     explicit PlainBoardContext(int seed = 1) : random(seed) {}
 

@@ -9,7 +9,7 @@
 inline constexpr int FIXED_BOARD_WIDTH = 9;
 inline constexpr int INIT_LINE = 3;  // numbered rows of a plain new board
 
-// A place on the board: x is the column from the left, y the row from the top.
+/// A place on the board: x is the column from the left, y the row from the top.
 struct CellPos {
     int x = 0;
     int y = 0;
@@ -19,15 +19,15 @@ struct CellPos {
         return {index % FIXED_BOARD_WIDTH, index / FIXED_BOARD_WIDTH};
     }
     constexpr int Index() const { return y * FIXED_BOARD_WIDTH + x; }
-    // The following place in reading order.
+    /// The following place in reading order.
     constexpr CellPos Next() const { return FromIndex(Index() + 1); }
-    // The same place or one of the eight around it.
+    /// The same place or one of the eight around it.
     bool Touches(CellPos other) const { return std::abs(x - other.x) <= 1 && std::abs(y - other.y) <= 1; }
 
     bool operator==(const CellPos&) const = default;
 };
 
-// Every stored cell's x and y equal its place in the grid.
+/// Every stored cell's x and y equal its place in the grid.
 using BoardGrid = DynamicArray2D<ZoBoardItemData>;
 using CellList = std::vector<ZoBoardItemData>;
 
@@ -43,12 +43,12 @@ constexpr ZoBoardItemData NumberCell(CellPos at, int value) {
     return {.x = at.x, .y = at.y, .value = value, .active = true};
 }
 
-// The last cell that holds a number, cleared or not; the default cell when there is none.
+/// The last cell that holds a number, cleared or not; the default cell when there is none.
 inline ZoBoardItemData LastNumber(const BoardGrid& board) {
     return board.Last([](const ZoBoardItemData& cell) { return cell.value > 0; });
 }
 
-// Completes short rows with empty slots and appends empty rows up to `rows`.
+/// Completes short rows with empty slots and appends empty rows up to `rows`.
 inline void PadWithEmptySlots(BoardGrid& board, int rows) {
     for (int y = 0; y < std::max(rows, board.Height()); ++y) {
         for (int x = std::max(board.GetLength(y), 0); x < FIXED_BOARD_WIDTH; ++x) {

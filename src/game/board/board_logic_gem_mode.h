@@ -2,7 +2,7 @@
 
 #include "game/board/tile_placing.h"
 
-// Fills gem boards: which numbers carry a gem, and of which kind. No gem lies beside another.
+/// Fills gem boards: which numbers carry a gem, and of which kind. No gem lies beside another.
 class BoardLogicGemMode {
 public:
     BoardLogicGemMode(BoardGrid& board, BoardContext& context)
@@ -11,12 +11,12 @@ public:
     CellList FillNumberIntoEmptyBoard(const DigitList& digits);
     CellList FillNumberIntoFromLeveDesign(const DealSettings& settings);
 
-    // The kinds of a new board: up to three of those still to collect.
+    /// The kinds of a new board: up to three of those still to collect.
     std::vector<int> GetTypeList();
-    // The places of a new board's gems.
+    /// The places of a new board's gems.
     PlaceList GetIdxList(const DigitList& digits);
 
-    // The places and the kinds of the gems among the copies of an add-row.
+    /// The places and the kinds of the gems among the copies of an add-row.
     PlaceList GetIdxListFromBooster(PlaceList copies);
     std::vector<int> GetTypeListWhenUseBooster();
     const std::vector<int>& GetGemTypesCanSpawn() const { return _gems.kindsToCollect; }

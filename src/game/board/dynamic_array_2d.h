@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-// A grid of rows that may differ in length. Reads outside it give T{}; it grows by writes in reading order.
+/// A grid of rows that may differ in length. Reads outside it give T{}; it grows by writes in reading order.
 template <typename T>
 class DynamicArray2D {
 public:
@@ -23,7 +23,7 @@ public:
     bool ContainsIndex(int x, int y) const { return x >= 0 && x < GetLength(y); }
 
     T Get(int x, int y) const { return ContainsIndex(x, y) ? _2dList[y][x] : T{}; }
-    // The element at this place in reading order.
+    /// The element at this place in reading order.
     T Get(int index) const {
         for (int y = 0; y < Height(); ++y) {
             if (index < GetLength(y)) return Get(index, y);
@@ -32,9 +32,9 @@ public:
         return T{};
     }
 
-    // True for an existing place, the end of a row, and the start of a new last row.
+    /// True for an existing place, the end of a row, and the start of a new last row.
     bool CanSet(int x, int y) const { return y == Height() ? x == 0 : x >= 0 && x <= GetLength(y); }
-    // A negative column stores nothing; any other place that fails CanSet throws std::out_of_range.
+    /// A negative column stores nothing; any other place that fails CanSet throws std::out_of_range.
     void Set(int x, int y, T value) {
         if (x < 0) return;
         if (!CanSet(x, y)) throw std::out_of_range("A grid is written in reading order");
@@ -64,7 +64,7 @@ public:
     }
     void Clear() { _2dList.clear(); }
 
-    // Calls handler(copy of the element, x, y) in reading order; the handler may write elements back.
+    /// Calls handler(copy of the element, x, y) in reading order; the handler may write elements back.
     template <typename Handler>
     void ForEach(Handler handler) const {
         for (int y = 0; y < Height(); ++y) {

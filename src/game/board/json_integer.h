@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-// The member `key` of `object`, when it is an integer that fits an int.
+/// The member `key` of `object`, when it is an integer that fits an int.
 inline std::optional<int> IntegerMember(const nlohmann::json& object, const char* key) {
     const auto member = object.find(key);
     if (member == object.end() || !member->is_number_integer()) return std::nullopt;

@@ -5,10 +5,10 @@
 
 #include "engine/base/random.h"
 
-// Loops that draw until a candidate qualifies give up after this many draws, since none may ever do so.
+/// Loops that draw until a candidate qualifies give up after this many draws, since none may ever do so.
 inline constexpr int MAX_DRAWS = 400;
 
-// The list must not be empty.
+/// The list must not be empty.
 template <typename T>
 int RandomIndex(engine::Random& random, const std::vector<T>& list) {
     return random.Range(0, static_cast<int>(list.size()));

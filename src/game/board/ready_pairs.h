@@ -16,7 +16,7 @@ struct NeighbourEntry {
     bool matched = false;
 };
 
-// The eight places around a position in reading order, then the start of the next row for a row's last cell.
+/// The eight places around a position in reading order, then the start of the next row for a row's last cell.
 struct NeighbourEntries {
     static constexpr int WRAP = 8;
 
@@ -27,7 +27,7 @@ struct NeighbourEntries {
 };
 
 NeighbourEntries ValidMatchesToIndex(int index, const DigitList& digits);
-// A flag per digit: it belongs to a ready pair.
+/// A flag per digit: it belongs to a ready pair.
 std::vector<bool> GetMatchedIndicesList(const DigitList& digits);
 
 struct IndexPair {
@@ -35,7 +35,7 @@ struct IndexPair {
     int second = 0;
 };
 
-// Ready pairs that share no position, chosen greedily in reading order.
+/// Ready pairs that share no position, chosen greedily in reading order.
 std::vector<IndexPair> DisjointReadyPairs(const DigitList& digits);
 
 constexpr bool ValidUnMatch(int a, int b) {
@@ -46,5 +46,6 @@ constexpr int CoordinatesToIndex(int x, int y, int maxCols) {
     return x * maxCols + y;
 }
 
-// The digit that adds up to ten with the one at `index`; -1 when a partner of that position already holds it.
+/// The digit that adds up to ten with the one at `index`; -1 when a partner of that position already holds
+/// it.
 int ValidNumber(int index, const DigitList& digits);

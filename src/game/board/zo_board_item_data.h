@@ -14,7 +14,7 @@ enum class TileType {
 
 enum class NumberCombineResult { WRONG_COMBINE = 0, SAME_VALUE = 1, ADDITIONAL = 2 };
 
-// The value half of the pair rule. Two fives count as adding up to ten.
+/// The value half of the pair rule. Two fives count as adding up to ten.
 constexpr NumberCombineResult CombineValues(int a, int b) {
     if (a < 1 || b < 1) return NumberCombineResult::WRONG_COMBINE;
     if (a == 10 - b) return NumberCombineResult::ADDITIONAL;
@@ -25,8 +25,8 @@ constexpr bool ValidMatch(int a, int b) {
     return CombineValues(a, b) != NumberCombineResult::WRONG_COMBINE;
 }
 
-// One cell of the board. The default cell, which every read outside the grid gives, blocks nothing and
-// never pairs.
+/// One cell of the board. The default cell, which every read outside the grid gives, blocks nothing and
+/// never pairs.
 struct ZoBoardItemData {
     static constexpr int EMPTY = -1;
 
@@ -43,9 +43,9 @@ struct ZoBoardItemData {
     }
 
     bool IsBlockTouch() const { return tileType == TileType::Block || tileType == TileType::Ice; }
-    // A pair may see through it. Wood and ice block the way whether active or not.
+    /// A pair may see through it. Wood and ice block the way whether active or not.
     bool IsClear() const { return !active && !IsBlockTouch(); }
-    // It keeps its row, and the stage, from being cleared.
+    /// It keeps its row, and the stage, from being cleared.
     bool IsInPlay() const { return active && tileType != TileType::Block; }
     bool IsChoosable() const { return active && !IsBlockTouch(); }
 
@@ -55,7 +55,7 @@ struct ZoBoardItemData {
     NumberCombineResult IsMatch(const ZoBoardItemData& other) const {
         return CombineValues(value, other.value);
     }
-    // The colour is not part of a cell's identity.
+    /// The colour is not part of a cell's identity.
     bool operator==(const ZoBoardItemData& other) const {
         return CompareValue(other) && active == other.active && tileType == other.tileType &&
                tileTypeSuffix == other.tileTypeSuffix;
@@ -63,8 +63,8 @@ struct ZoBoardItemData {
 
     nlohmann::ordered_json ToJObject() const;
     static nlohmann::ordered_json ToJArray(const std::vector<ZoBoardItemData>& cells);
-    // Empty when a member is missing or of the wrong kind.
+    /// Empty when a member is missing or of the wrong kind.
     static std::optional<ZoBoardItemData> Parse(const nlohmann::json& object);
-    // Empty when it is not an array or any element fails.
+    /// Empty when it is not an array or any element fails.
     static std::optional<std::vector<ZoBoardItemData>> ParseArray(const nlohmann::json& array);
 };

@@ -4,14 +4,14 @@
 #include "data/records/user_profile_data.h"
 #include "services/ads/audio/odeeo_ads.h"
 
-// What nearly every step of the game flow needs.
+/// What nearly every step of the game flow needs.
 namespace flow {
 
 inline Kavrin::UserProfileData& Profile() {
     return Kavrin::UserProfileData::Ins();
 }
 
-// Raises or lowers the HUD's full-screen blocker and, with it, every tile's tap area.
+/// Raises or lowers the HUD's full-screen blocker and, with it, every tile's tap area.
 inline void SetInputBlocker(bool raised) {
     Kavrin::EventDispatch::RaiseEventWithData(raised, Kavrin::Event::SetInputBlocker);
 }
@@ -20,14 +20,14 @@ inline void HideAudioAd() {
     if (const OdeeoAds* ads = OdeeoAds::Instance()) ads->HideAd();
 }
 
-// A streak counter holds this for good once its achievement has been earned.
+/// A streak counter holds this for good once its achievement has been earned.
 inline constexpr int STREAK_EARNED = -1;
 
 inline void BreakStreak(int& streak) {
     if (streak != STREAK_EARNED) streak = 0;
 }
 
-// No streak of the classic game outlasts it.
+/// No streak of the classic game outlasts it.
 inline void BreakClassicStreaks() {
     BreakStreak(Profile().ConsecutiveStagesWin);
     BreakStreak(Profile().ConsecutiveStagesWinWithoutHint);

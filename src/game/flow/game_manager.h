@@ -20,8 +20,8 @@ class WinFlow;
 class ZoBoardItem;
 class ZoTutorialController;
 
-// The controller of the game being played; there is one per run. It owns the state machine and the flags
-// that the states, the board view and the HUD share, and hands the moments outside the states to its flows.
+/// The controller of the game being played; there is one per run. It owns the state machine and the flags
+/// that the states, the board view and the HUD share, and hands the moments outside the states to its flows.
 class GameManager final : public FSMBaseController {
 public:
     static GameManager& Ins();
@@ -38,15 +38,15 @@ public:
     bool IsDailyMode() const { return CurrenGameMode == GameMode::Score && _gamePlay == GamePlay::Daily; }
     bool IsJourneyMode() const { return _gamePlay == GamePlay::Journey; }
     bool IsEventMode() const { return _gamePlay == GamePlay::SpecialEvent; }
-    // The counters of this kind of play; null in a special event, which counts nothing.
+    /// The counters of this kind of play; null in a special event, which counts nothing.
     GameplayTrackingData* TrackingData() const;
 
-    // The game on screen; null when there is none.
+    /// The game on screen; null when there is none.
     GameRef* GetGameRef() const { return _ref.Get(); }
     GameRef* GetData() const override { return GetGameRef(); }
     void SetGameRef(GameRef* ref);
     void ReleaseCurrentGame();
-    // The owner of the game's delayed steps: it ends when the game is restarted, replaced or released.
+    /// The owner of the game's delayed steps: it ends when the game is restarted, replaced or released.
     engine::Owner Round() const { return *_round; }
 
     bool IsGamePlaying = false;   // a game has been entered and the home screen has not shown since
@@ -64,23 +64,23 @@ public:
     Distance distanceType = Distance::None;
     std::vector<int> RemoveLines;
 
-    // The hint gate: while open, a press on Hint spends one. The tutorial cannot change it.
+    /// The hint gate: while open, a press on Hint spends one. The tutorial cannot change it.
     bool CanGetNewHint() const { return _canGetNewHint; }
     void SetCanGetNewHint(bool open);
 
-    // Points that wait to be shown as one pop-up. Nothing is added in gem mode or in the tutorial.
+    /// Points that wait to be shown as one pop-up. Nothing is added in gem mode or in the tutorial.
     int GetSumScore() const { return _sumScore; }
     void SetSumScore(int value) { _sumScore = value; }
     void AddSumScore(int value);
 
     bool EnableInput() const;
     void SetEnableInput(bool enable);
-    // A refill or a loss is pending: an animation that ends meanwhile must leave the input blocker up.
+    /// A refill or a loss is pending: an animation that ends meanwhile must leave the input blocker up.
     bool HoldsInputBlocker() const;
-    // Nothing is under way or pending, so the rules and the view agree.
+    /// Nothing is under way or pending, so the rules and the view agree.
     bool IsWaitingForPlayer() const;
     bool CanUseBooster() const { return IsWaitingForPlayer(); }
-    // Does nothing unless CanUseBooster.
+    /// Does nothing unless CanUseBooster.
     void UseBooster(Booster type);
 
     bool IsWinCurrentMode() const;
@@ -90,12 +90,12 @@ public:
     bool IsWillShowTutMechanic(GameMode gameMode, SubGameMode subGameMode) const;
 
     std::string GetGameplayKey() const override;
-    // Empty without a game.
+    /// Empty without a game.
     std::string GetGameJson() const override;
-    // An empty text leaves the board as it is.
+    /// An empty text leaves the board as it is.
     void LoadGame(std::string_view json) override;
 
-    // Starts the current mode again.
+    /// Starts the current mode again.
     void OnRestart();
     void RestartGame() { OnRestart(); }
     void ResetGameParams();
@@ -110,11 +110,11 @@ public:
     void WinGame();
     void OnNextLevel();
 
-    // The controller must outlive its run; the tutorial screen owns it.
+    /// The controller must outlive its run; the tutorial screen owns it.
     void StartTutorial(ZoTutorialController& controller);
-    // Null unless the scripted tutorial runs.
+    /// Null unless the scripted tutorial runs.
     ZoTutorialController* TutorialController() const;
-    // Replaces the current screen with the tutorial.
+    /// Replaces the current screen with the tutorial.
     void PlayTutorial();
     void SkipTutorial();
     void ClickBtnContinueTutorial();

@@ -9,13 +9,13 @@ class GameWorld;
 class InGameHUD;
 class ZoGameBoardUI;
 
-// The parts of one game. The game screen that built it owns it; everyone else holds a Handle.
+/// The parts of one game. The game screen that built it owns it; everyone else holds a Handle.
 struct GameRef : engine::Object {
     GameRef(::GameWorld& world, ::InGameHUD& hud);
     GameRef(const GameRef&) = delete;
     GameRef& operator=(const GameRef&) = delete;
 
-    // The board view of the world; empty once that is gone.
+    /// The board view of the world; empty once that is gone.
     engine::Handle<ZoGameBoardUI> BoardUI() const;
 
     engine::Handle<::GameWorld> GameWorld;
@@ -23,6 +23,6 @@ struct GameRef : engine::Object {
     PlayBoardContext BoardSurroundings{*this};
     ZoGameBoardLogic BoardLogic{BoardSurroundings};
     ZoGameProgress GameProgress;
-    // The tutorial's boards never go into a save slot.
+    /// The tutorial's boards never go into a save slot.
     bool IsTutorialGame = false;
 };

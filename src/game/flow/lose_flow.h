@@ -5,16 +5,16 @@
 
 class GameManager;
 
-// What follows a board with no move left: a short pause, then the offer to revive or the game-over dialog.
+/// What follows a board with no move left: a short pause, then the offer to revive or the game-over dialog.
 class LoseFlow {
 public:
     explicit LoseFlow(GameManager& manager) : _manager(manager) {}
 
-    // Does nothing while a loss is already pending.
+    /// Does nothing while a loss is already pending.
     void Begin();
-    // From Begin until the game is revived, restarted or left.
+    /// From Begin until the game is revived, restarted or left.
     bool IsPending() const { return _lostRound.IsAlive(); }
-    // The game goes on with one add-row.
+    /// The game goes on with one add-row.
     void Revive();
 
 private:

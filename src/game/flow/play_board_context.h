@@ -4,7 +4,7 @@
 
 struct GameRef;
 
-// Answers the board rules from the player's records, the configuration and the game's HUD.
+/// Answers the board rules from the player's records, the configuration and the game's HUD.
 class PlayBoardContext final : public BoardContext {
 public:
     explicit PlayBoardContext(const GameRef& game) : _game(game) {}
@@ -27,6 +27,6 @@ public:
 
 private:
     const GameRef& _game;
-    // Asked before the fill seeds the generator, because the question itself re-seeds it.
+    /// Asked before the fill seeds the generator, because the question itself re-seeds it.
     bool _usesFixedLayout = false;
 };

@@ -4,19 +4,19 @@
 
 class GameManager;
 
-// A cleared stage that is not a win: its bookkeeping, then a new board under a stage banner.
+/// A cleared stage that is not a win: its bookkeeping, then a new board under a stage banner.
 class StageFlow {
 public:
     explicit StageFlow(GameManager& manager) : _manager(manager) {}
 
-    // The board is clear and its refill will follow; nothing may touch it until then.
+    /// The board is clear and its refill will follow; nothing may touch it until then.
     void ExpectRefill();
     bool IsRefillPending() const { return _clearedRound.IsAlive(); }
-    // `stageScore` is the bonus that has not been added yet.
+    /// `stageScore` is the bonus that has not been added yet.
     void NextStage(int stageScore);
 
 private:
-    // The dialogs that are due once the new board has appeared.
+    /// The dialogs that are due once the new board has appeared.
     struct Invitations {
         bool rate = false;
         bool group = false;

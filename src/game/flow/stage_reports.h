@@ -2,10 +2,10 @@
 
 struct DailyChallengeData;
 
-// The streaks, records, achievements and analytics that follow from clearing a stage or ending a level.
+/// The streaks, records, achievements and analytics that follow from clearing a stage or ending a level.
 namespace StageReports {
 
-// In any mode, before the stage advances.
+/// In any mode, before the stage advances.
 void StageCleared(int stage);
 void ClassicStageEnded(int stage);
 void DailyStageEnded(int stage);

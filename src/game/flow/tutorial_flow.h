@@ -6,21 +6,21 @@ class GameManager;
 class TutorialSteps;
 class ZoTutorialController;
 
-// The ways into and out of the scripted tutorial.
+/// The ways into and out of the scripted tutorial.
 class TutorialFlow {
 public:
     explicit TutorialFlow(GameManager& manager);
     ~TutorialFlow();
 
-    // Replaces the current screen with a new tutorial screen, which then calls Start.
+    /// Replaces the current screen with a new tutorial screen, which then calls Start.
     void Play();
     void Start(ZoTutorialController& controller);
-    // Null unless a tutorial has been started and not yet left.
+    /// Null unless a tutorial has been started and not yet left.
     ZoTutorialController* Controller() const;
 
     void Restart();
     void Skip();
-    // Back to the settings dialog after a replay; otherwise on to a first game or the home screen.
+    /// Back to the settings dialog after a replay; otherwise on to a first game or the home screen.
     void Leave();
 
 private:

@@ -8,14 +8,14 @@
 
 class InGameHUDTutorial;
 
-// Turns the tutorial script's phases and steps into boards, highlighted tiles, a pointing hand, booster
-// states and texts, for as long as it lives.
+/// Turns the tutorial script's phases and steps into boards, highlighted tiles, a pointing hand, booster
+/// states and texts, for as long as it lives.
 class TutorialSteps : public engine::Object {
 public:
     TutorialSteps(GameRef& game, ZoTutorialController& controller) : _game(game), _controller(controller) {}
 
     void Start();
-    // Null once the tutorial's screen is gone.
+    /// Null once the tutorial's screen is gone.
     ZoTutorialController* Controller() const { return _game ? _controller.Get() : nullptr; }
     InGameHUDTutorial& Hud() const;
 

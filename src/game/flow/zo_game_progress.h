@@ -3,7 +3,7 @@
 #include "game/board/game_mode.h"
 #include "game/board/pair_rule.h"
 
-// The score rule. Both scores grow with the mode's current stage.
+/// The score rule. Both scores grow with the mode's current stage.
 class ZoGameProgress {
 public:
     static constexpr int MIN_COMBINATE_SCORE = 1;

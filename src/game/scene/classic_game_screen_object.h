@@ -4,7 +4,7 @@
 
 class InGameHUD;
 
-// The component on the root of every game screen's layout.
+/// The component on the root of every game screen's layout.
 class ClassicGameScreenObject : public engine::Component {
 public:
     InGameHUD& GetInGameHUD() const;

@@ -14,17 +14,17 @@ class GameWorld;
 class GemCollector;
 enum class ScreenType;
 
-// The root of the main scene, which is never left. It prepares the display, opens the first screen, keeps
-// the two game worlds, and saves and loads the running board.
+/// The root of the main scene, which is never left. It prepares the display, opens the first screen, keeps
+/// the two game worlds, and saves and loads the running board.
 class Game final : public engine::Component {
 public:
-    // Null before the main scene is loaded.
+    /// Null before the main scene is loaded.
     static Game* GetInstance();
-    // The same for callers that only run inside the main scene; throws outside it.
+    /// The same for callers that only run inside the main scene; throws outside it.
     static Game& Ins();
     static GameManager& GetGameManager();
 
-    // The parents of the screens, the dialogs and the flying gems; null before the main scene.
+    /// The parents of the screens, the dialogs and the flying gems; null before the main scene.
     static engine::Node* UiLayer1();
     static engine::Node* UiLayer2();
     static engine::Node* UiLayer3();
@@ -34,32 +34,33 @@ public:
     engine::Handle<engine::Camera> uiCamera;
     engine::Handle<engine::Node> audioAdsAnchor;
 
-    // The day last picked in the daily calendar; today until one has been.
+    /// The day last picked in the daily calendar; today until one has been.
     static engine::DateTime lastSelectedDate();
-    // The day being played: today's at start, if there is a record of it, then the one the player picks.
+    /// The day being played: today's at start, if there is a record of it, then the one the player picks.
     DailyChallengeData* DailyChallengeDataCurrent = nullptr;
     const GemCollector* gemCollector = nullptr;
     bool IsTriggerByCheat = false;
 
-    // The tutorial screen has a world of its own; the others share one. A released world is made anew.
+    /// The tutorial screen has a world of its own; the others share one. A released world is made anew.
     GameWorld* GetGameWorld(ScreenType screenType);
     void ReleaseCacheGameWorld() { _tutorialGameWorld = nullptr; }
 
-    // Stores the running board, unless the game has ended or is the tutorial, and saves the profile.
+    /// Stores the running board, unless the game has ended or is the tutorial, and saves the profile.
     void SaveGame();
     void LoadSaveGame();
     void InitGemSprites();
-    // Memory upkeep at a change of screen: assets go with their last reference, and this gives the room back.
+    /// Memory upkeep at a change of screen: assets go with their last reference, and this gives the room
+    /// back.
     void GCCollect();
 
-    // Times the first tutorial.
+    /// Times the first tutorial.
     const Stopwatch& GameplayStopwatch() const { return _stopwatch; }
     void StartStopwatch();
     const Stopwatch& StopAndGetStopwatch();
 
     void SetVisibleDecorTutorial(bool visible);
     void ShowAudioAds(const engine::Node& anchor);
-    // Screens narrower than the design shrink the interface while a journey tab shows.
+    /// Screens narrower than the design shrink the interface while a journey tab shows.
     void ScaleScreenJourney();
     void ScaleNormalScreen();
 

@@ -7,16 +7,16 @@ class RectEx;
 }
 class ZoGameBoardUI;
 
-// The scene object in which one game is drawn. It fits itself to the HUD's board area when it starts, and
-// saves the game when the application loses focus.
+/// The scene object in which one game is drawn. It fits itself to the HUD's board area when it starts, and
+/// saves the game when the application loses focus.
 class GameWorld final : public engine::Component {
 public:
     static constexpr float OFFSET_SHADOW_TOP = 0.04f;
 
     const engine::Handle<ZoGameBoardUI>& BoardUI() const { return _boardUI; }
-    // The area in which the board takes taps and drags; null when the layout has none.
+    /// The area in which the board takes taps and drags; null when the layout has none.
     Kavrin::RectEx* GetRectEx();
-    // On while the game-over dialog shows.
+    /// On while the game-over dialog shows.
     void SetVisibleTextureCamera(bool visible);
     void Release();
 
@@ -37,7 +37,7 @@ private:
     engine::Handle<engine::Node> _content;
     engine::Handle<engine::Node> _textureCamera;
     engine::Handle<engine::Node> _txtConditionUnlockTheme;
-    // From the HUD's board height to the frame's height and to the mask's and the dark band's scale.
+    /// From the HUD's board height to the frame's height and to the mask's and the dark band's scale.
     float _boardOffset = 1;
     float _maskOffset = 1;
     float _bgOffset = 1;

@@ -5,7 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/globals.h"
 
-// Measures wall-clock time; it reads zero until it has been started.
+/// Measures wall-clock time; it reads zero until it has been started.
 class Stopwatch {
 public:
     void Restart() {

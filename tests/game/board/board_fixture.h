@@ -8,7 +8,7 @@
 
 using Rows = std::vector<std::string>;
 
-// The rules over a board that a test writes out or has dealt.
+/// The rules over a board that a test writes out or has dealt.
 struct TestBoard {
     explicit TestBoard(const Rows& rows = {}, GameMode mode = GameMode::Classic,
                        SubGameMode subMode = SubGameMode::None, int seed = 1)

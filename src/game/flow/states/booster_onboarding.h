@@ -2,7 +2,7 @@
 
 class InGameHUD;
 
-// Teaches a player who has used fewer than two add-rows to press Hint, and then Add, when no pair is left.
+/// Teaches a player who has used fewer than two add-rows to press Hint, and then Add, when no pair is left.
 namespace BoosterOnboarding {
 
 // The values of the profile's checkBooster.
@@ -12,11 +12,11 @@ inline constexpr int TIP_SHOWN = 2;
 inline constexpr int ADD_USED_AFTER_TIP = 3;
 
 bool IsActive();
-// Takes the tip bubble and the hand away.
+/// Takes the tip bubble and the hand away.
 void OnAddPressed(InGameHUD& hud);
-// The add-row left no pair: the hand goes back to Hint.
+/// The add-row left no pair: the hand goes back to Hint.
 void OnStillNoPair(InGameHUD& hud);
-// Hint found nothing: the tip bubble shows and the hand moves to Add.
+/// Hint found nothing: the tip bubble shows and the hand moves to Add.
 void CheckHandHint(InGameHUD& hud, bool isStageClear);
 
 }  // namespace BoosterOnboarding

@@ -2,7 +2,7 @@
 
 #include "game/flow/states/game_state.h"
 
-// Puts the saved board, or a new one, on screen and opens the game with its target or a mechanic's tutorial.
+/// Puts the saved board, or a new one, on screen and opens the game with its target or a mechanic's tutorial.
 class FSMLoadGame final : public GameState {
 public:
     void OnBegin(IGameState* lastState) override;
