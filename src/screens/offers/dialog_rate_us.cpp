@@ -100,6 +100,7 @@ void DialogRateUs::ChangeState(State state) {
     if (state == State::GiveFeedback) {
         _inputField->SetText({});
         OnTextAreaValueChanged({});
+        _inputField->Focus();
     }
 }
 

@@ -23,7 +23,6 @@ TEST_F(OffersTest, ALowRatingBecomesAFeedbackMailWhenTheSwitchIsOn) {
     Click("star_4");
     Click("confirm");
     EXPECT_FALSE(HasButton("confirm"));
-    Click("feedback");
     Type("1+1 &cc=x");
     Click("confirm");
     EXPECT_THAT(TracedNames("open"),
@@ -63,6 +62,20 @@ TEST_F(OffersTest, AnOfferPutOffStaysSilentUntilAnotherDay) {
     SetClock(Now().AddDays(1));
     Restart();
     EXPECT_TRUE(Offer(DialogType::RateUs) && Offer(DialogType::JoinFacebookGroup));
+}
+
+TEST_F(OffersTest, TheFifthStageInvitesToTheGroup) {
+    nlohmann::json profile = SavedClassicGame({"5 5"});
+    profile["LevelStageMode"] = {5, 1, 1, 1, 1, 1};
+    LaunchToHome(profile);
+    Click("continue");
+    TapPair({0, 0}, {1, 0});
+    AwaitDialog("JoinFacebookGroup");
+    Click("confirm");
+    AwaitNoDialog();
+    EXPECT_EQ(CountTraced("event", "popupjoinfb_click"), 1);
+    EXPECT_EQ(TracedNames("open").size(), 1U);
+    EXPECT_TRUE(Profile().hideJoinFBPermanently);
 }
 
 TEST_F(OffersTest, AGroupAddressThatNothingOpensIsReported) {
