@@ -7,11 +7,11 @@
 
 namespace {
 
-/// The proportional set size: memory of its own plus its share of what is shared.
-double PssInMegabytes() {
+/// The part of the PSS that is not files, and so does not change with what other programs have open.
+double OwnMegabytes() {
     std::ifstream rollup("/proc/self/smaps_rollup");
     double kilobytes = 0;
-    for (std::string word; rollup >> word && word != "Pss:";) {
+    for (std::string word; rollup >> word && word != "Pss_Anon:";) {
     }
     rollup >> kilobytes;
     return kilobytes / 1024;
@@ -88,9 +88,9 @@ void ManyGames(benchmark::State& state) {
     int64_t games = 0;
     for ([[maybe_unused]] auto iteration : state) {
         player.PlayOneGame();
-        if (++games == state.max_iterations / 10) state.counters["early_pss_mb"] = PssInMegabytes();
+        if (++games == state.max_iterations / 10) state.counters["early_mb"] = OwnMegabytes();
     }
-    state.counters["late_pss_mb"] = PssInMegabytes();
+    state.counters["late_mb"] = OwnMegabytes();
 }
 BENCHMARK(ManyGames)->Iterations(1000)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,8 @@ BUILD = Path(sys.argv[1]).resolve()
 WIDTH = 540
 OPTIONS = ["--renderer", "software", "--window", f"{WIDTH}x1169"]
 RUNS = 15
+TOUR = ["new_game", "add", "theme", "close", "home", "tab_daily", "trophies", "tab_journey", "awards", "tab_score",
+        "tab_home", "settings", "language", "back", "close", "continue"]
 
 
 def report(what, value):
@@ -49,19 +51,34 @@ def report_idling(what, game, seconds=10):
     report(what, f"{frames} frames in {seconds} s, {share:.2%} of a core")
 
 
-def report_memory(game):
+def report_memory(what, game):
+    """PSS falls when other programs share the libraries; RSS is what it could be at most."""
     rollup = Path(f"/proc/{game.process.pid}/smaps_rollup").read_text()
-    whole, own = (int(re.search(rf"^{key}: +(\d+)", rollup, re.M)[1]) / 1024 for key in ("Pss", "Pss_Anon"))
-    report("memory (PSS) in a game", f"{whole:.1f} MB, of which {own:.1f} MB are not files")
+    pss, own, rss = (int(re.search(rf"^{key}: +(\d+)", rollup, re.M)[1]) / 1024 for key in ("Pss", "Pss_Anon", "Rss"))
+    report(what, f"PSS {pss:.1f} MB, of which {own:.1f} are not files; RSS {rss:.1f} MB")
+
+
+def places_of(buttons, folder):
+    """Where in the window each button is when those before it have been tapped."""
+    commands = ["wait 9"]
+    for number, button in enumerate(buttons):
+        place = drive(BUILD, returning_player(folder / f"probe{number}"), *commands, f"where {button}")
+        commands += [f"tap {button}", "wait 2"]
+        yield [place[axis] * WIDTH / SCREEN_WIDTH for axis in "xy"]
 
 
 def measure_a_game(folder):
-    button = drive(BUILD, returning_player(folder / "probe"), "wait 9", "where new_game")
+    new_game, *tour = list(places_of(TOUR, folder))
     with Game(BUILD / "tessaly", returning_player(folder / "game"), *OPTIONS) as game:
-        game.start_classic_game(*(button[axis] * WIDTH / SCREEN_WIDTH for axis in "xy"))
+        game.start_classic_game(*new_game)
         game.await_stillness()
+        report_memory("memory in a game", game)
+        for place in tour:
+            game.click(*place)
+            game.frames_drawn_in(1)
+        game.await_stillness()
+        report_memory("memory in a game, after a tour of the screens", game)
         report_idling("a still board", game)
-        report_memory(game)
         game.minimise()
         report_idling("minimised", game)
 

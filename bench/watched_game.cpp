@@ -32,11 +32,11 @@ void WatchedGame::Frame() {
     _shown = std::move(list);
     if (damage.empty()) return;
     _painter.Paint(_shown, damage, _window.Pixels().data(), WINDOW.x);
-    _times.milliseconds.push_back(NowInMilliseconds() - start);
+    if (_times) _times->milliseconds.push_back(NowInMilliseconds() - start);
 }
 
 FrameTimes WatchedGame::Time(const std::function<void()>& action) {
-    _times = {};
+    _times.emplace();
     action();
-    return std::exchange(_times, {});
+    return std::exchange(_times, std::nullopt).value_or(FrameTimes());
 }

@@ -29,5 +29,5 @@ private:
     engine::SoftwarePainter _painter;
     engine::DrawList _shown;
     engine::Bitmap _window{WINDOW};
-    FrameTimes _times;
+    std::optional<FrameTimes> _times;
 };

@@ -12,6 +12,7 @@ RETURNING_PLAYER = {
     "IsFirstLogin": False,
     "IsTutorial": False,
     "firstTutorial": False,
+    "dailyTutorialPanel": True,
     "ShowedAchievementLeaderboardAnnouncement": True,
 }
 ENVIRONMENT = {**os.environ, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"}
@@ -89,13 +90,13 @@ class Game:
     def await_stillness(self):
         until("the screen to stand still", lambda: self.frames_drawn_in(2) == 0)
 
+    def click(self, x, y):
+        xdotool("mousemove", "--window", self.window, round(x), round(y), "click", 1)
+
     def start_classic_game(self, x, y):
         """Clicks there in the window, where the home screen's button is, until a game starts."""
-        def click():
-            xdotool("mousemove", "--window", self.window, round(x), round(y), "click", 1)
-            return any("classic_play" in path.read_text() for path in self.data.rglob("*.jsonl"))
-
-        until("the game to start", click)
+        until("the game to start", lambda: self.click(x, y) or
+              any("classic_play" in path.read_text() for path in self.data.rglob("*.jsonl")))
 
     # There is no window manager under Xvfb, so these do what one would.
 

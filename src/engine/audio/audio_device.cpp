@@ -15,9 +15,10 @@
 namespace engine {
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int STEREO = 2;
-constexpr int BUFFER_FRAMES = 512;  // 12 ms: a tap is answered at once
+// The format of the game's sounds: anything richer would only multiply the memory that they take.
+constexpr int SAMPLE_RATE = 22050;
+constexpr int MONO = 1;
+constexpr int BUFFER_FRAMES = 256;  // 12 ms: a tap is answered at once
 constexpr int CHANNEL_COUNT = 48;
 constexpr float MIN_PITCH = 0.25f;
 constexpr float MAX_PITCH = 4;
@@ -37,7 +38,7 @@ std::vector<Uint8> Decode(const std::string& file, float pitch) {
 
     SDL_AudioCVT conversion{};
     const int rate = static_cast<int>(static_cast<float>(spec.freq) * pitch);
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, rate, AUDIO_S16SYS, STEREO, SAMPLE_RATE) <
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, rate, AUDIO_S16SYS, MONO, SAMPLE_RATE) <
         0) {
         return {};
     }
@@ -95,7 +96,7 @@ bool AudioDevice::Open() {
     if (_output) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SilenceAlsa();
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, MONO, BUFFER_FRAMES, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

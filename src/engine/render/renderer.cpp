@@ -34,7 +34,8 @@ DrawList Renderer::Build(IntVec2 targetSize, bool exact) {
     FrameInProgress frame{graphics, _cache, list.items};
     for (const Pass& pass : ScreenPasses())
         frame.DrawPass(pass, Affine::Between(pass.view, upsideDown), viewport, 1);
-    constexpr size_t CACHED_SCREENS = 5;
+    // Enough for the home screen and a game, so that going between them rasterises nothing.
+    constexpr size_t CACHED_SCREENS = 4;
     _cache.EndFrame(CACHED_SCREENS * sizeof(uint32_t) *
                     static_cast<size_t>(viewport.Width() * viewport.Height()));
     return list;

@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <map>
 
 #include <SDL.h>
 
@@ -22,6 +23,13 @@ SDL_BlendMode PremultipliedOver() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Bitmap WithRim(const Bitmap& bitmap, int rim) {
+    Bitmap rimmed(bitmap.Size() + 2 * rim);
+    for (int y = 0; y < bitmap.Size().y; ++y)
+        std::copy_n(&bitmap.At(0, y), bitmap.Size().x, &rimmed.At(rim, y + rim));
+    return rimmed;
 }
 
 /// Draws every item as a textured quad. A texture lives as long as its bitmap.
@@ -53,13 +61,14 @@ private:
         std::unique_ptr<SDL_Texture, Destroy> texture;
     };
 
-    SDL_Texture* TextureOf(const Bitmap& bitmap) {
-        Texture& entry = _textures[&bitmap];
+    SDL_Texture* TextureOf(const Bitmap& bitmap, int rim) {
+        Texture& entry = _textures[{&bitmap, rim}];
         if (entry.texture) return entry.texture.get();
-        const IntVec2 size = bitmap.Size();
+        const Bitmap rimmed = WithRim(bitmap, rim);
+        const IntVec2 size = rimmed.Size();
         SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                  SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-        SDL_UpdateTexture(texture, nullptr, bitmap.Pixels().data(), size.x * 4);
+        SDL_UpdateTexture(texture, nullptr, rimmed.Pixels().data(), size.x * 4);
         SDL_SetTextureBlendMode(texture, PremultipliedOver());
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         entry = {bitmap, std::unique_ptr<SDL_Texture, Destroy>(texture)};
@@ -68,24 +77,28 @@ private:
 
     void Draw(const DrawItem& item) {
         static constexpr std::array TRIANGLES{0, 1, 2, 2, 1, 3};
+        const Vec2 bitmapSize = item.bitmap ? Vec2(item.bitmap->Size()) : Vec2(1);
+        // A free edge fades out into a transparent rim, where the quad's own would be a staircase.
+        const int rim = !item.snapped && item.source.Size() == bitmapSize ? 1 : 0;
+        const Rect shown = item.source.Grown(0.5f * static_cast<float>(rim));
+
         std::array<SDL_Vertex, 4> vertices{};
         for (size_t index = 0; index < vertices.size(); ++index) {
             const Vec2 corner(index % 2, index >> 1);
-            const Vec2 position = item.transform(item.source.At(corner));
+            const Vec2 position = item.transform(shown.At(corner));
             // A single line of pixels is sampled at its middle, or its neighbours would bleed in.
-            const Vec2 sampled(item.source.Width() == 1 ? 0.5f : corner.x,
-                               item.source.Height() == 1 ? 0.5f : corner.y);
-            const Vec2 texel = item.source.At(sampled) / Vec2(item.bitmap ? item.bitmap->Size() : IntVec2(1));
+            const Vec2 sampled(shown.Width() == 1 ? 0.5f : corner.x, shown.Height() == 1 ? 0.5f : corner.y);
+            const Vec2 texel = (shown.At(sampled) + Vec2(rim)) / (bitmapSize + Vec2(2 * rim));
             vertices[index] = {{position.x, position.y}, Premultiplied(item.tint), {texel.x, texel.y}};
         }
         const SDL_Rect clip = ToSdl(item.bounds);
         SDL_RenderSetClipRect(_renderer.get(), &clip);
-        SDL_RenderGeometry(_renderer.get(), item.bitmap ? TextureOf(*item.bitmap) : nullptr, vertices.data(),
-                           vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+        SDL_RenderGeometry(_renderer.get(), item.bitmap ? TextureOf(*item.bitmap, rim) : nullptr,
+                           vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
     }
 
     std::unique_ptr<SDL_Renderer, Destroy> _renderer;
-    std::unordered_map<const Bitmap*, Texture> _textures;
+    std::map<std::pair<const Bitmap*, int>, Texture> _textures;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/assets/svg_file.h"
 #include "engine/base/screen.h"
@@ -65,6 +66,13 @@ void KeepAwake(bool awake) {
     (awake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }
 
+/// Bitmaps and screens leave large holes in the heap, which glibc keeps unless it is asked.
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void ForwardKey(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> KEYS{
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
@@ -101,6 +109,9 @@ void Window::Run() {
     constexpr auto STEP = std::chrono::duration_cast<SteadyClock::duration>(1s) / 60;
     // After a longer stall the game slows down rather than rushing to catch up.
     constexpr auto LONGEST_LAG = 6 * STEP;
+    // Waking costs more than a step in which nothing moves, so at rest these further steps are made in one
+    // go.
+    constexpr int RESTING_STEPS = 4;
 
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(_window.get(), &mode) == 0 && mode.refresh_rate > 0)
@@ -111,7 +122,8 @@ void Window::Run() {
     auto nextStep = SteadyClock::now();
     auto nextDraw = nextStep;
     while (!_closed && stopRequested == 0) {
-        std::this_thread::sleep_until(_minimised ? SteadyClock::now() + 100ms : nextStep);
+        if (IsAtRest()) Rest(nextStep + RESTING_STEPS * STEP);
+        std::this_thread::sleep_until(nextStep);
         PollEvents();
         const auto now = SteadyClock::now();
         for (nextStep = std::max(nextStep, now - LONGEST_LAG); nextStep <= now; nextStep += STEP) {
@@ -125,12 +137,27 @@ void Window::Run() {
     }
 }
 
+bool Window::IsAtRest() const {
+    constexpr int QUIET_STEPS = 60;
+    return _steps - _lastBusyStep > QUIET_STEPS;
+}
+
+void Window::Rest(std::chrono::steady_clock::time_point until) {
+    if (std::exchange(_trimmedAfterStep, _lastBusyStep) != _lastBusyStep) GiveBackFreeMemory();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    // With a controller plugged in, SDL would wait by polling a thousand times a second.
+    if (left > 0ms && SDL_NumJoysticks() == 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 void Window::PrintCounts() const {
     if (_countFrames) fmt::print(stderr, "[frames] {} drawn in {} steps\n", _framesDrawn, _steps);
 }
 
 void Window::PollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        _lastBusyStep = _steps;
+        Handle(event);
+    }
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -193,6 +220,7 @@ void Window::Draw() {
     if (damage.empty()) return;
     _presenter->Present(_shown, damage);
     ++_framesDrawn;
+    _lastBusyStep = _steps;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ private:
     /// From window coordinates to the game's screen.
     Vec2 ToScreen(int x, int y) const;
     void Draw();
+    /// Whether nothing has been drawn and no event has come for a while.
+    bool IsAtRest() const;
+    /// Ends early when an event comes.
+    void Rest(std::chrono::steady_clock::time_point until);
     void PrintCounts() const;
 
     std::shared_ptr<SDL_Window> _window;
@@ -53,6 +58,8 @@ private:
     bool _closed = false;
     bool _countFrames;
     int64_t _steps = 0;
+    int64_t _lastBusyStep = 0;
+    int64_t _trimmedAfterStep = 0;
     int64_t _framesDrawn = 0;
 };
 
