@@ -81,6 +81,19 @@ TEST_F(JourneyTest, RunsOutOfTimeWhileItsMapIsOpen) {
     EXPECT_EQ(Profile().NumberOfJourneysCompleted, 0);
 }
 
+TEST_F(JourneyTest, ItsEndWithdrawsTheOfferOfItsSavedGame) {
+    BeginJourney(0, 3);
+    OpenTab("tab_journey");
+    Click("play");
+    AwaitReady();
+    SetClock(Profile().currentJourneyEndTime.AddSeconds(-20));
+    Click("home");
+    Click("play");
+    AwaitDialog("ContinueJourney");
+    Answer("JourneyCompleted", "continue");
+    EXPECT_FALSE(HasDialog("ContinueJourney"));
+}
+
 TEST_F(JourneyTest, ALevelWonAfterTheTimeEndsTheJourney) {
     BeginJourney(0, 1);
     OpenTab("tab_journey");

@@ -29,6 +29,7 @@ void LoseFlow::Begin() {
     if (IsPending()) return;
     _lostRound = _manager.Round();
     flow::HideAudioAd();
+    DialogManager::Instance().HideDialog(DialogType::Setting);
     flow::SetInputBlocker(true);
     engine::StartRoutine(_lostRound, WaitToLoseIE());
 }
@@ -45,7 +46,8 @@ void LoseFlow::CheckPopupLoseDialogue() {
 
     auto& dialogs = DialogManager::Instance();
     const engine::Handle<Kavrin::DialogRevive> offer =
-        OffersRevive(_manager.GetGamePlay()) ? dialogs.GetDialog<Kavrin::DialogRevive>(DialogType::Revive) : nullptr;
+        OffersRevive(_manager.GetGamePlay()) ? dialogs.GetDialog<Kavrin::DialogRevive>(DialogType::Revive)
+                                             : nullptr;
     if (!offer) {
         OnEndGame(true);
         return;
@@ -88,7 +90,8 @@ void LoseFlow::OnEndGame(bool loseAnimation) {
         _manager.OnRestart();
     });
     dialog->OnHome.Reconnect(_manager, [this] { OnHome(); });
-    dialog->Setup(game.InGameHUD->GetHUDScore(), _manager.CurrenGameMode, _manager.GetGamePlay(), loseAnimation);
+    dialog->Setup(game.InGameHUD->GetHUDScore(), _manager.CurrenGameMode, _manager.GetGamePlay(),
+                  loseAnimation);
     dialog->ShowWithParams(_manager.CurrenGameMode, _manager.GetGamePlay());
 }
 

@@ -54,8 +54,8 @@ void ThemeButton::SetInteractable(bool interactable) {
 }
 
 void ThemeButton::OnClick() {
-    // The themes would open under the result that is on its way.
-    if (GameManager::Ins().HoldsInputBlocker() || GameManager::Ins().IsEndGame) return;
+    // The themes would open under a result that is on its way, or that the pair being taken may bring.
+    if (!GameManager::Ins().IsWaitingForPlayer()) return;
     if (!ThemeProfileData::Ins().IsUnlocked()) {
         SoundManager::Instance().PlaySoundDisableClick();
         if (!_unlockText) PlayAnimTextUnlock();

@@ -9,6 +9,8 @@ REGISTER_COMPONENT(DialogDailyTutorial);
 
 namespace {
 
+constexpr float SLIDE_START_Y = -50;
+constexpr float SLIDE_SECONDS = 0.5f;
 constexpr float TURN_SECONDS = 0.5f;
 constexpr float BACKDROP_ALPHA = 0.9019f;
 
@@ -33,6 +35,14 @@ void DialogDailyTutorial::Show(bool animation) {
     _darkAnim->SetAlpha(0);
     TurnTo(0, 0);
     BaseDialog::Show(animation);
+}
+
+void DialogDailyTutorial::SlideIn() {
+    Show(false);
+    contentFrame->SetPosition({0, SLIDE_START_Y});
+    engine::tween::AnchoredMoveY(*contentFrame, baseYPosition, SLIDE_SECONDS).OnComplete([this] {
+        EnableAnim();
+    });
 }
 
 void DialogDailyTutorial::EnableAnim() {

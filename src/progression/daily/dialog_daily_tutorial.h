@@ -9,7 +9,9 @@
 /// The two-page introduction to the daily challenges.
 class DialogDailyTutorial : public BaseDialog {
 public:
-    /// Fades the backdrop in, once the caller has moved the dialog into place.
+    /// Shows it from below the screen. The backdrop, still unseen, stops taps from the first frame on.
+    void SlideIn();
+    /// Fades the backdrop in.
     void EnableAnim();
     void PlayBtnContinue();
     void PreviousPage1();

@@ -44,13 +44,14 @@ bool IsToday(DateTime date) {
 }
 
 void StartAfterVideo(DateTime date) {
-    const auto start = [date](bool rewarded) {
-        if (!rewarded) return;
+    const engine::Action start = PortalScreenObject::Ins()->WhileHome([date] {
         TabDaily::SetupDailyChallengeNewGame(date, false);
         Game::GetGameManager().SetPause(false);
+    });
+    const auto onVideoEnd = [start](bool rewarded) {
+        if (rewarded) start();
     };
-    Sorbel::AdsManager::ShowRewardBasedVideo(engine::Guarded(*PortalScreenObject::Ins(), start),
-                                             "on play reward");
+    Sorbel::AdsManager::ShowRewardBasedVideo(onVideoEnd, "on play reward");
 }
 
 void OfferSavedGame(DateTime date, bool neededVideo) {
@@ -58,9 +59,10 @@ void OfferSavedGame(DateTime date, bool neededVideo) {
     if (!dialog) return;
     const engine::Owner home = *PortalScreenObject::Ins();
     dialog->ResetEvent();
-    dialog->OnContinue.Connect(home, [home, date] {
-        GameUtils::ShowInters(engine::Guarded(home, [date] { TabDaily::SetupDailyChallengeContinue(date); }),
-                              std::string(TrackingDefines::CONTINUE_DC_FROM_MAIN_DAILY));
+    const engine::Action resume =
+        PortalScreenObject::Ins()->WhileHome([date] { TabDaily::SetupDailyChallengeContinue(date); });
+    dialog->OnContinue.Connect(home, [resume] {
+        GameUtils::ShowInters(resume, std::string(TrackingDefines::CONTINUE_DC_FROM_MAIN_DAILY));
     });
     dialog->OnRestart.Connect(home, [date, neededVideo] {
         TabDaily::SetupDailyChallengeNewGame(date, true);

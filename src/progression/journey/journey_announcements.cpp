@@ -65,6 +65,8 @@ DialogJourneyCompleted* PrepareCompletedDialog(JourneyController& controller) {
     auto* dialog = DialogManager::Instance().GetDialog<DialogJourneyCompleted>(DialogType::JourneyCompleted);
     const JourneyLevelData* journey = Journey::Ins().Current();
     if (!dialog || !journey) return nullptr;
+    // Left open, it would continue this journey's game as the next one's first level.
+    DialogManager::Instance().HideDialog(DialogType::ContinueJourney);
     dialog->ManualSetup(*journey);
     dialog->OnClickContinue.Disconnect(controller);
     dialog->OnHide.Reconnect(controller, [&controller] {
@@ -138,8 +140,10 @@ void CheckShowEventComingSoon(JourneyController& controller) {
             GameLog::LogI("[flow] Deeplink Show coming soon");
             HomeAccess::OpenEventPage();
         };
-        if (TabSystem& tabs = *TabSystem::Ins(); tabs.inTransition) {
-            tabs.OnFinishShowTab = showGate;
+        TabSystem* tabs = TabSystem::Ins();
+        if (!tabs) return;  // a game was started in this very frame
+        if (tabs->inTransition) {
+            tabs->OnFinishShowTab = showGate;
         } else {
             showGate();
         }

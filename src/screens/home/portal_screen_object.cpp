@@ -38,8 +38,6 @@ REGISTER_COMPONENT(PortalScreenObject);
 namespace {
 
 constexpr float GLOW_SECONDS = 1;
-constexpr float INTRODUCTION_START_Y = -50;
-constexpr float INTRODUCTION_SECONDS = 0.5f;
 
 engine::Handle<PortalScreenObject>& LiveHome() {
     return engine::Global<engine::Handle<PortalScreenObject>>();
@@ -195,7 +193,8 @@ void PortalScreenObject::ContinueJourneyLevel() {
 
 engine::Action PortalScreenObject::WhileHome(engine::Action action) {
     return engine::Guarded(*this, [this, action = std::move(action)] {
-        if (Ins() == this) action();
+        const bool journeyIsOver = DialogManager::Instance().IsShowedDialog(DialogType::JourneyCompleted);
+        if (Ins() == this && !journeyIsOver) action();
     });
 }
 
@@ -257,10 +256,7 @@ void PortalScreenObject::CheckShowTutorialDaily() {
 void PortalScreenObject::OnClick_BtnTutorialDaily() {
     SoundManager::Instance().PlaySoundPlay();
     auto* dialog = DialogManager::Instance().GetDialog<DialogDailyTutorial>(DialogType::DailyTutorial);
-    if (!dialog) return;
-    dialog->GetNode().SetPosition({0, INTRODUCTION_START_Y});
-    dialog->Show(false);
-    tween::MoveY(dialog->GetNode(), 0, INTRODUCTION_SECONDS).OnComplete([dialog] { dialog->EnableAnim(); });
+    if (dialog) dialog->SlideIn();
 }
 
 TabSystem* PortalScreenObject::GetTabSystem() const {

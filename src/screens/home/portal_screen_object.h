@@ -29,6 +29,9 @@ public:
     void OnClick_Continue(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay);
     /// The last step of both.
     void PlayGame(GameMode mode, SubGameMode subGameMode);
+    /// `action`, made to do nothing once a game has replaced this home screen, or the journey's end covers
+    /// it.
+    engine::Action WhileHome(engine::Action action);
     /// A journey play button was tapped: sounds, then starts the current level or offers to continue it.
     void OnClick_BtnPlayJourney();
 
@@ -68,8 +71,6 @@ private:
     void NewGame(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay);
     void StartJourneyLevel();
     void ContinueJourneyLevel();
-    /// `action`, made to do nothing once a game has replaced this home screen.
-    engine::Action WhileHome(engine::Action action);
 
     std::vector<engine::Handle<engine::Button>> _btnNewGame;
     std::vector<engine::Handle<engine::Button>> _btnContinue;

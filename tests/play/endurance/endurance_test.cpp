@@ -10,6 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_ref.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
+#include "screens/dialogs/dialog_manager.h"
 #include "screens/tabs/tab_system.h"
 
 namespace {
@@ -23,6 +24,12 @@ constexpr int QUIET_STEPS = 4;
 
 /// The most direct first.
 constexpr std::array WAYS_OUT{"ad_close", "cancel", "close", "home", "skip", "continue", "later", "confirm"};
+
+constexpr std::array HOME_DIALOGS{DialogType::DailyTutorial,   DialogType::ConfirmDaily,
+                                  DialogType::ContinueJourney, DialogType::JourneyCompleted,
+                                  DialogType::UnlockJourney,   DialogType::CollectBadge};
+constexpr std::array GAME_DIALOGS{DialogType::Win, DialogType::GameOver, DialogType::Revive,
+                                  DialogType::CustomTheme, DialogType::MechanicTutorial};
 
 int GemsIn(const HintPair& pair) {
     return (pair.from.tileType == TileType::Gem) + (pair.to.tileType == TileType::Gem);
@@ -45,6 +52,9 @@ void EnduranceTest::CheckHealth() {
     const std::vector<std::string> errors = TakeErrors();
     if (!errors.empty()) throw DriveError(fmt::format("Errors: {}. {}", errors, Situation()));
     const std::optional<GameLook> game = LookAtGame();
+    const auto isOpen = [](DialogType type) { return DialogManager::Instance().IsShowedDialog(type); };
+    Require(game ? std::ranges::none_of(HOME_DIALOGS, isOpen) : std::ranges::none_of(GAME_DIALOGS, isOpen),
+            "no dialog to outlast its screen");
     if (!game || !game->ready) return;
     if (game->shown != game->board) {
         throw DriveError(fmt::format("The rules hold {} but the tiles show {}", game->board, game->shown));

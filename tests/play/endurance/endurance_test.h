@@ -13,7 +13,8 @@ protected:
 
     /// Throws, with the situation, unless `holds`.
     void Require(bool holds, const std::string& what) const;
-    /// Throws at an error in the trace, and at a ready board that is over or differs from the rules'.
+    /// Throws at an error in the trace, at a dialog over the wrong screen, and at a ready board that is over
+    /// or differs from the rules'.
     void CheckHealth();
     /// As Await, looking only ten times a second.
     void AwaitCalmly(const std::string& what, const std::function<bool()>& condition);
