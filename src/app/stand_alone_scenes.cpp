@@ -7,6 +7,8 @@
 #include "platform/device.h"
 #include "playable/minigame/playable_game.h"
 #include "playable/tutorial/closing_card.h"
+#include "data/config/firebase_remote_config_manager.h"
+#include "engine/base/log.h"
 #include "playable/tutorial/tessaly_tutorial_service.h"
 
 namespace {
@@ -25,7 +27,11 @@ std::string PreferredLanguage() {
 }
 
 void PrepareTutorial(StageGame stage) {
-    const auto play = [] { SceneLoader::Instance().Load(GameScene::Splash); };
+    const auto play = [] {
+        // The start-up waits for the announcement of a fetch, and each manager makes only one.
+        engine::Provide(std::make_shared<Sorbel::FirebaseRemoteConfigManager>());
+        SceneLoader::Instance().Load(GameScene::Splash);
+    };
     const auto again = [stage] {
         PrepareTutorial(stage);
         TessalyTutorialService::LoadScene(stage);
@@ -39,6 +45,9 @@ void PrepareTutorial(StageGame stage) {
 
 std::string PrepareStandAloneScene(const std::string& name) {
     engine::Global<engine::Localization>().SetLanguage(PreferredLanguage());
+    Sorbel::FirebaseRemoteConfigManager::Ins().Start();
+    // The fetch has used GameLog, which restricts the engine's log; these scenes write to no other.
+    engine::Global<engine::Log>().threshold = engine::LogLevel::Info;
     if (name == "minigame") return Playable::PlayableGame::SCENE;
     PrepareTutorial(name == "tutorial1" ? StageGame::One : StageGame::Two);
     return TessalyTutorialService::SCENE;

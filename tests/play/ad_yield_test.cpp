@@ -182,6 +182,20 @@ TEST_F(AdYield, AnExtraUnitBacksOffUpToTheRemoteCap) {
     EXPECT_THAT(Reports("ad", "load", {{"unit", "interstitial_a"}}).size(), AllOf(Ge(9), Le(11)));
 }
 
+TEST_F(AdYield, TiersAndExtraUnitsFollowWhatThePreviousRunFetched) {
+    UseTestAds(json::parse(R"({"MultipleAdUnits": {"default": {"rv_ad_units": 1}},
+        "ecpmTracker": {"inter": {"enable": true, "tiers": [{"name": "A", "from": 0}]}}})"));
+    LaunchToHome();
+    WatchInterstitial();
+    EXPECT_THAT(Values("load", "unit"), Not(Contains("rewarded_a")));
+    EXPECT_THAT(Values("segment", "name"), IsEmpty());
+
+    Restart();
+    WatchInterstitial();
+    EXPECT_THAT(Values("load", "unit"), Contains("rewarded_a"));
+    EXPECT_THAT(Values("segment", "name"), ElementsAre("IntA"));
+}
+
 TEST_F(AdYield, ADocumentThatAllowsNoExtraUnitsGivesNone) {
     LaunchToHome();
     for (const char* document :

@@ -35,7 +35,7 @@ TEST_F(AudioAds, PlayReportTheirRevenueAndThenKeepTheirPace) {
     EXPECT_THAT(EventNames("ADS_"),
                 ElementsAre("ADS_AUDIO_ICON_SHOW", "ADS_AUDIO_ICON_CLICK", "ADS_AUDIO_ICON_COMPLETE"));
     EXPECT_THAT(Events("ad_revenue_addition"), ElementsAre(json::parse(R"({
-        "mediation_type": "ironSource", "ad_unit": "AudioIconAd", "ad_network": "odeeo", "adFormat": "audio",
+        "mediation_type": "ironSource", "ad_unit": "Icon", "ad_network": "odeeo", "adFormat": "audio",
         "country": "", "instance_id": "audio_icon", "valuemicros": 2000.0, "value": 0.002, "currency": "USD",
         "level_mode": "Classic", "level": -1})")));
     EXPECT_THAT(Reports("attribution", "ad_revenue", {{"source", "publisher_sdk"}, {"revenue", 0.002}}),

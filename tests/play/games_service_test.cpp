@@ -38,10 +38,10 @@ TEST_F(GamesService, SignsInAtStartAndSendsTheBestScore) {
 }
 
 TEST_F(GamesService, ARefusedSignInIsReportedAndCanBeMadeGoodInTheSettings) {
-    LaunchScripted([] { Games().silentSignIn = SignInStatus::Canceled; });
+    LaunchScripted([] { Games().silentSignIn = SignInStatus::Declined; });
     Click("settings");
     EXPECT_THAT(EventNames("leaderboard_"), ElementsAre("leaderboard_login_fail"));
-    EXPECT_EQ(Events("leaderboard_login_fail").at(0)["error_code"], "AutoAuth failed. status = Canceled");
+    EXPECT_EQ(Events("leaderboard_login_fail").at(0)["error_code"], "AutoAuth failed. status = Declined");
 
     Click("leaderboard");
     Await("the leaderboard", [] { return HasText("Best stage"); });

@@ -72,4 +72,13 @@ TEST_F(Notifications, OneIsDeliveredWhenDueOrAtTheNextStartAndOnlyOnce) {
     EXPECT_THAT(Events("success_push_notification"), SizeIs(2));
 }
 
+TEST_F(Notifications, OneThatArrivesDuringAGameDoesNotCountAsOpened) {
+    StartClassic();
+    StartJourney(5, {2026, 3, 10, 10});
+    SetClock({2026, 3, 5, 20});
+    Wait(2);
+    EXPECT_THAT(Events("success_push_notification"), SizeIs(1));
+    EXPECT_THAT(Events("open_notification"), IsEmpty());
+}
+
 }  // namespace

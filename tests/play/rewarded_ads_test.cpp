@@ -37,7 +37,7 @@ TEST_F(RewardedAds, ACardThatIsLeftAloneClosesItselfAndRewards) {
     LaunchToHome();
     RequestReward();
     RequestReward();
-    Wait(14);
+    Wait(6);
     EXPECT_EQ(answers, Answers{true});
     EXPECT_THAT(Reports("ad", "displayed"), SizeIs(1));
 }

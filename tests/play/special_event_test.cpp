@@ -78,6 +78,17 @@ TEST_F(EventPlayTest, IsPlayedToItsAwardWithoutCountingAsAJourney) {
     EXPECT_EQ(Profile().NumberOfJourneysCompleted, 0);
 }
 
+TEST_F(EventPlayTest, ReportsItsPositionCountedFromOnePlusAHundred) {
+    BeginEvent();
+    WinAndReturn();
+    const std::vector<engine::TraceEntry> events = Traced("event");
+    const auto end = std::ranges::find(events, "level_end", &engine::TraceEntry::name);
+    ASSERT_NE(end, events.end());
+    EXPECT_EQ(end->params, (engine::TraceParams{{"level_mode", int64_t{101}},
+                                                {"level", int64_t{1}},
+                                                {"success", std::string("True")}}));
+}
+
 TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
     SetClock({2026, 2, 20, 12});
     Announce(EVENT_ID);

@@ -18,7 +18,7 @@ protected:
     }
 
     void TapBlocks(const Cells& cells) {
-        for (const Cell& cell : cells) Tap(engine::Format("cell_{0}_{1}", cell.x, cell.y));
+        for (const Cell& cell : cells) TapCell(cell.x, cell.y);
     }
 
     /// Column by column.

@@ -7,6 +7,7 @@
 #include "playable/tutorial/stage_one/draw_line_component.h"
 #include "playable/tutorial/stage_two/effect_score_component.h"
 #include "playable/tutorial/stage_two/playable_game_stage_two.h"
+#include "services/ads/ads_manager.h"
 #include "playable/tutorial/tessaly_tutorial_service.h"
 
 namespace PlayableAds::Tutorial {
@@ -207,6 +208,17 @@ TEST_F(PlayableTutorialTest, TheRemoteConfigurationHidesSkipAndAnEndLeadsToTheMa
     PlayStageTwo();
     Click("new_game");
     AwaitScreen("ClassicGameScreen");
+}
+
+TEST_F(PlayableTutorialTest, AStageOnItsOwnReadsTheRemoteValuesAndSoDoesTheGameAfterIt) {
+    SetRemote({{"SkipFirstTutorial", true}, {"TimeWaitToShowInterstitial", 77}});
+    LaunchScene("tutorial2");
+    EXPECT_THAT(AnsweringButtons(), IsEmpty());
+    PlayStageTwo();
+    Click("play");
+    AwaitScreen("TutorialGameScreen");
+    EXPECT_THAT(TracedNames("log"), testing::Contains("EndStageTwo").Times(1));
+    EXPECT_EQ(Sorbel::AdsManager::Ins().InterstitialShowingDelay, 77);
 }
 
 TEST_F(PlayableTutorialTest, OnlyANarrowScreenWidensTheView) {

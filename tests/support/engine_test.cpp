@@ -6,22 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/layout/layout_library.h"
 #include "engine/layout/prefab.h"
+#include "support/inline_layouts.h"
 
-class EngineTest::Layouts final : public engine::AssetSource {
-public:
-    bool Contains(std::string_view name) const override {
-        return files.contains(name) || engine::BuiltInAssets()->Contains(name);
-    }
-
-    std::optional<std::string> Read(std::string_view name) const override {
-        const auto file = files.find(name);
-        return file == files.end() ? engine::BuiltInAssets()->Read(name) : file->second;
-    }
-
-    std::map<std::string, std::string, std::less<>> files;
-};
-
-EngineTest::EngineTest() : _layouts(std::make_shared<Layouts>()) {
+EngineTest::EngineTest() : _layouts(std::make_shared<InlineLayouts>()) {
     engine::Provide(std::make_shared<engine::Trace>());
     engine::Provide(std::make_shared<engine::LayoutLibrary>(_layouts));
 }

@@ -9,6 +9,8 @@
 
 #include "engine/runtime.h"
 
+class InlineLayouts;
+
 /// A Runtime with an empty scene on a stepped clock. An error that the test has not taken fails it.
 class EngineTest : public testing::Test {
 protected:
@@ -36,6 +38,5 @@ protected:
     engine::Runtime runtime{clock};
 
 private:
-    class Layouts;
-    std::shared_ptr<Layouts> _layouts;
+    std::shared_ptr<InlineLayouts> _layouts;
 };

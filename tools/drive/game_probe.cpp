@@ -9,6 +9,8 @@
 #include "game/flow/global_info.h"
 #include "game/scene/game_world.h"
 #include "presentation/board/world_list_view.h"
+#include "playable/common/number_block.h"
+#include "engine/scene/scene.h"
 #include "presentation/board/zo_game_board_ui.h"
 
 namespace {
@@ -16,6 +18,13 @@ namespace {
 ZoGameBoardUI* BoardOnScreen() {
     const GameRef* game = GameManager::Ins().GetGameRef();
     return game ? game->BoardUI().Get() : nullptr;
+}
+
+engine::Node* FindStandAloneBlock(engine::IntVec2 cell) {
+    for (const auto* block : engine::Scene::Current().FindAll<PlayableAds::NumberBlock>()) {
+        if (block->GridPos() == cell) return &block->GetNode();
+    }
+    return nullptr;
 }
 
 int ScoreOf(GameMode mode) {
@@ -48,7 +57,7 @@ std::optional<GameLook> LookAtGame() {
 
 bool RevealCell(int x, int y) {
     const engine::Node* tile = FindTile(x, y);
-    if (!tile) return false;
+    if (!tile || !BoardOnScreen()) return false;
     WorldListView& viewport = BoardOnScreen()->View();
     const engine::Rect window = GameManager::Ins().GetGameRef()->GameWorld->GetRectEx()->GetRect();
     if (tile->IsActiveInHierarchy() && window.Contains(tile->Position())) return false;
@@ -58,6 +67,7 @@ bool RevealCell(int x, int y) {
 
 engine::Node* FindTile(int x, int y) {
     const ZoGameBoardUI* view = BoardOnScreen();
-    const engine::Handle<ZoBoardItem> tile = view ? view->DynamicBoard().Get(x, y) : nullptr;
+    if (!view) return FindStandAloneBlock({x, y});
+    const engine::Handle<ZoBoardItem> tile = view->DynamicBoard().Get(x, y);
     return tile && tile->obj ? &tile->obj->GetNode() : nullptr;
 }

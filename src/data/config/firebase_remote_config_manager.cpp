@@ -44,11 +44,13 @@ void FirebaseRemoteConfigManager::SetRemoteData(std::shared_ptr<const Kavrin::Da
 }
 
 void FirebaseRemoteConfigManager::FirebaseInitialised() {
-    Tween::NextFrame(*this, [this] {
-        if (std::exchange(_isReady, true)) return;
-        InitializeRemoteConfig();
-        FetchDataAsync();
-    });
+    Tween::NextFrame(*this, [this] { Start(); });
+}
+
+void FirebaseRemoteConfigManager::Start() {
+    if (std::exchange(_isReady, true)) return;
+    InitializeRemoteConfig();
+    FetchDataAsync();
 }
 
 void FirebaseRemoteConfigManager::InitializeRemoteConfig() const {

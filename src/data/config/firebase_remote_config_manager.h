@@ -35,6 +35,8 @@ public:
     // To be called when the analytics service is ready. A frame later the defaults are pushed and the fetch
     // starts.
     void FirebaseInitialised();
+    /// The same at once, for a scene that runs without the start-up object.
+    void Start();
     void FetchDataAsync();
 
     int GetInt(std::string_view key) const;

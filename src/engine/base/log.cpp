@@ -15,7 +15,7 @@ void Write(LogLevel level, std::string_view line) {
     const Log& log = Globals::Exists() ? Global<Log>() : withoutRun;
     if (level < log.threshold) return;
     if (level >= log.printed) fmt::print(stderr, "{}\n", line);
-    if (level == LogLevel::Error) AddTrace("error", line);
+    AddTrace(level == LogLevel::Error ? "error" : "log", line);
     log.OnLine(level, std::string(line));
 }
 

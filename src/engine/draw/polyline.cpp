@@ -15,20 +15,28 @@ void Polyline::Draw(Brush& brush) const {
     if (_worldSpace) brush.ChangeSpace(GetNode().WorldTransform().Inverse());
 
     Rect area{_points[0], _points[0]};
-    uint64_t key = HashOf(_width, _loop);
+    uint64_t key = HashOf(_width, _taper, _loop);
     for (const Vec2& point : _points) {
         area = area.Union({point, point});
         key = HashOf(key, point);
     }
-    area = area.Grown(_width);
+    area = area.Grown(_width + std::max(_taper, 0.f));
 
     const auto paint = [&](cairo_t* cairo) {
-        for (const Vec2& point : _points) cairo_line_to(cairo, point.x - area.min.x, area.max.y - point.y);
-        if (_loop) cairo_close_path(cairo);
+        const auto lineTo = [&](Vec2 point) { cairo_line_to(cairo, point.x - area.min.x, area.max.y - point.y); };
         SetSourceColor(cairo, Color::White());
         cairo_set_line_width(cairo, _width);
         cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        for (size_t index = 0; index < _points.size(); ++index) {
+            lineTo(_points[index]);
+            if (_taper == 0 || index == 0) continue;
+            // A stroke has one width, so a tapering line is stroked piece by piece.
+            cairo_set_line_width(cairo, _width + _taper * index / (_points.size() - 1));
+            cairo_stroke(cairo);
+            lineTo(_points[index]);
+        }
+        if (_loop) lineTo(_points.front());
         cairo_stroke(cairo);
     };
     brush.Paint({key, area.Size(), paint}, area, GetColor());

@@ -13,10 +13,10 @@ std::string_view FormatName(AdFormat format) {
 
 BannerDimensions DimensionsOf(BannerSize size) {
     switch (size) {
-        case BannerSize::Standard: return {"BANNER", 320, 50};
-        case BannerSize::Large: return {"LARGE", 320, 90};
-        case BannerSize::MediumRectangle: return {"RECTANGLE", 300, 250};
-        case BannerSize::Smart: return {"SMART", 414, 50};
+        case BannerSize::Standard: return {"standard", 320, 50};
+        case BannerSize::Large: return {"large", 320, 90};
+        case BannerSize::MediumRectangle: return {"medium rectangle", 300, 250};
+        case BannerSize::Smart: return {"smart", 414, 50};
     }
     return {};
 }

@@ -22,7 +22,7 @@ struct BannerDimensions {
     int height = 0;
 };
 
-// "rewarded_video", "interstitial" or "banner", as impression reports spell it.
+/// "rewarded_video", "interstitial" or "banner", as impression reports spell it.
 std::string_view FormatName(AdFormat format);
 BannerDimensions DimensionsOf(BannerSize size);
 
@@ -48,12 +48,12 @@ struct MediationOptions {
     bool manualRewardedLoading = false;
 };
 
-// One interstitial or rewarded unit. Its events arrive on the main thread, never inside a call.
+/// One interstitial or rewarded unit. Its events arrive on the main thread, never inside a call.
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
 
-    // May be called from any thread.
+    /// May be called from any thread.
     virtual void Load() = 0;
     virtual bool IsReady() const = 0;
     virtual void Show() = 0;
@@ -63,12 +63,12 @@ public:
     engine::Signal<const AdReward&> rewarded;
 };
 
-// The one banner. A banner shows as soon as it has loaded, unless it has been hidden.
+/// The one banner. A banner shows as soon as it has loaded, unless it has been hidden.
 class BannerAd {
 public:
     virtual ~BannerAd() = default;
 
-    // May be called from any thread.
+    /// May be called from any thread.
     virtual void Load(BannerSize size, BannerEdge edge) = 0;
     virtual void Display() = 0;
     virtual void Hide() = 0;
@@ -78,23 +78,23 @@ public:
     engine::Signal<const AdError&> loadFailed;
 };
 
-// The advertising mediation client.
+/// The advertising mediation client.
 class AdMediation {
 public:
     virtual ~AdMediation() = default;
 
     virtual void ValidateIntegration() = 0;
     virtual void SetOptions(const MediationOptions& options) = 0;
-    // Raises `initialised` on success. Loads asked for earlier wait until then.
+    /// Raises `initialised` on success. Loads asked for earlier wait until then.
     virtual void Initialise(std::string_view appKey, const std::vector<AdFormat>& formats) = 0;
 
-    // The client owns its units; the same id gives the same unit.
+    /// The client owns its units; the same id gives the same unit.
     virtual FullScreenAd& Unit(AdFormat format, std::string_view unitId) = 0;
     virtual BannerAd& Banner() = 0;
 
-    // Lets a header bid compete in the next load of that format. May be called from any thread.
+    /// Lets a header bid compete in the next load of that format. May be called from any thread.
     virtual void SetBid(AdFormat format, std::string_view slotId, std::string_view response) = 0;
-    // The listener may be called on any thread.
+    /// The listener may be called on any thread.
     virtual void SetImpressionListener(std::function<void(const ImpressionData&)> listener) = 0;
 
     virtual void SetSegment(std::string_view name) = 0;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// The client that watches the quality of the ads each user is shown.
+/// The client that watches the quality of the ads each user is shown.
 class AdQuality {
 public:
     struct Error {

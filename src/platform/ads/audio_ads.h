@@ -34,8 +34,8 @@ struct AudioImpression {
     std::string customTag;
 };
 
-// The client of audio ads: a small icon that plays an ad while the game goes on. Events arrive on the main
-// thread.
+/// The client of audio ads: a small icon that plays an ad while the game goes on. Events arrive on the main
+/// thread.
 class AudioAds {
 public:
     virtual ~AudioAds() = default;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The mediation client's report of one ad impression. A text that the client does not know is empty.
+/// The mediation client's report of one ad impression. A text that the client does not know is empty.
 struct ImpressionData {
     std::string adUnit;  // "interstitial", "rewarded_video" or "banner"
     std::string adFormat;

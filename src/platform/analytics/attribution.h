@@ -25,7 +25,7 @@ struct AdRevenue {
     std::string placement;
 };
 
-// The client that credits progress and ad revenue to the campaign that brought the player.
+/// The client that credits progress and ad revenue to the campaign that brought the player.
 class Attribution {
 public:
     virtual ~Attribution() = default;
@@ -34,7 +34,7 @@ public:
     virtual void SetPartnerSharing(bool enabled) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
-    // Lets the cost side of attribution start; it needs the analytics service.
+    /// Lets the cost side of attribution start; it needs the analytics service.
     virtual void NotifyAnalyticsReady() = 0;
 };
 

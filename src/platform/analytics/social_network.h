@@ -5,13 +5,13 @@
 
 namespace platform {
 
-// The social network's client, used only for its application events.
+/// The social network's client, used only for its application events.
 class SocialNetwork {
 public:
     virtual ~SocialNetwork() = default;
 
-    // `finished` runs whether or not the start succeeded; `gameShown` when the client covers or uncovers the
-    // game.
+    /// `finished` runs whether or not the start succeeded; `gameShown` when the client covers or uncovers the
+    /// game.
     virtual void Initialise(std::string_view appId, std::function<void()> finished,
                             std::function<void(bool shown)> gameShown) = 0;
     virtual bool IsInitialised() const = 0;

@@ -7,22 +7,13 @@
 
 namespace platform {
 
-enum class SignInStatus { Success, InternalError, Canceled };
+enum class SignInStatus { Success, Failed, Declined };
 
-// How one of the service's own screens ended.
-enum class ScreenStatus {
-    Valid = 1,
-    InternalError = -2,
-    NotAuthorized = -3,
-    UserClosedUI = -6,
-    UiBusy = -12
-};
+/// How one of the service's own screens ended.
+enum class ScreenStatus { Valid, ClosedByPlayer, NotSignedIn, Failed };
 
-std::string_view StatusName(SignInStatus status);
-std::string_view StatusName(ScreenStatus status);
-
-// Sign-in, leaderboards and achievements. Answers arrive on the main thread, in a later frame; any callback
-// may be empty.
+/// Sign-in, leaderboards and achievements. Answers arrive on the main thread, in a later frame; any callback
+/// may be empty.
 class GamesService {
 public:
     using SignInCallback = std::function<void(SignInStatus)>;
@@ -34,9 +25,9 @@ public:
     virtual void SignInSilently(SignInCallback done) = 0;
     virtual void SignInManually(SignInCallback done) = 0;
     virtual bool IsSignedIn() const = 0;
-    // Empty while nobody is signed in.
+    /// Empty while nobody is signed in.
     virtual std::string PlayerId() const = 0;
-    // The answer is a credential, empty when refused. Never log it.
+    /// The answer is a credential, empty when refused. Never log it.
     virtual void RequestServerAccess(bool forceRefresh,
                                      std::function<void(const std::string& code)> done) = 0;
 

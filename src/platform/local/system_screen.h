@@ -11,10 +11,10 @@ class Button;
 
 namespace platform {
 
-// The root of a stand-in's full screen, which pauses the game as another app would.
+/// The root of a stand-in's full screen, which pauses the game as another app would.
 class SystemScreen : public engine::Component {
 public:
-    // Null when the layout is wrong.
+    /// Null when the layout is wrong.
     template <class Screen = SystemScreen>
     static Screen* Open(std::string_view layout) {
         return dynamic_cast<Screen*>(OpenLayout(layout));
@@ -23,7 +23,7 @@ public:
     void Close();
     void Describe(engine::Fields& fields) override;
 
-    // Runs after the game has been resumed, when the screen is already gone.
+    /// Runs after the game has been resumed, when the screen is already gone.
     engine::Action onClosed;
 
 protected:

@@ -13,7 +13,7 @@ struct NotificationChannel {
     std::string id;
     std::string name;
     std::string description;
-    // Milliseconds; empty for the system's own.
+    /// Milliseconds; empty for the system's own.
     std::vector<int> vibrationPattern;
     bool popsUp = true;
     bool showsBadge = true;
@@ -34,7 +34,7 @@ struct Notification {
     std::string largeIcon;
 };
 
-// Local notifications, which the system delivers at their time even when the game is not running.
+/// Local notifications, which the system delivers at their time even when the game is not running.
 class Notifications {
 public:
     virtual ~Notifications() = default;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The events of the push-message client. Nothing raises them on a desktop, which has no push channel.
+/// The events of the push-message client. Nothing raises them on a desktop, which has no push channel.
 struct PushMessages {
     engine::Signal<const std::string&> tokenReceived, messageReceived;
 };

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The help desk, whose screens cover the game as another app would.
+/// The help desk, whose screens cover the game as another app would.
 class HelpDesk {
 public:
     using Config = std::map<std::string, std::string>;

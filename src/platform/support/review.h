@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The store's in-app review flow, in two steps. Answers arrive on the main thread, in a later frame.
+/// The store's in-app review flow, in two steps. Answers arrive on the main thread, in a later frame.
 class Review {
 public:
     struct Answer {

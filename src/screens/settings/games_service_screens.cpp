@@ -7,6 +7,7 @@
 #include "platform/games/games_service.h"
 #include "screens/settings/dialog_setting.h"
 #include "services/ads/ads_manager.h"
+#include "engine/base/enum_names.h"
 #include "services/analytics/tracking_utils.h"
 
 namespace GamesServiceScreens {
@@ -30,13 +31,13 @@ void ReleaseAdLater() {
 }
 
 bool WasShown(ScreenStatus status) {
-    return status == ScreenStatus::Valid || status == ScreenStatus::UserClosedUI;
+    return status == ScreenStatus::Valid || status == ScreenStatus::ClosedByPlayer;
 }
 
 void SignIn(engine::Action signedIn) {
     Games().SignInManually([signedIn = std::move(signedIn)](platform::SignInStatus status) {
         if (status != platform::SignInStatus::Success) {
-            GameLog::LogE("Sign-in failed: " + std::string(platform::StatusName(status)));
+            GameLog::LogE("Sign-in failed: " + std::string(engine::EnumName(status)));
             ReleaseAdLater();
             return;
         }
@@ -53,7 +54,7 @@ void ShowLeaderboard() {
             return;
         }
         ReleaseAdLater();
-        TrackingUtils::TrackLeaderboardError("uiStatus = " + std::string(platform::StatusName(status)));
+        TrackingUtils::TrackLeaderboardError("uiStatus = " + std::string(engine::EnumName(status)));
     });
 }
 

@@ -9,6 +9,10 @@ void IronSourceContainer::Describe(engine::Fields& fields) {
     fields("bannerPosition", bannerPosition)("bannerType", bannerType);
 }
 
+void ApplovinContainer::Describe(engine::Fields& fields) {
+    fields("bannerPosition", bannerPosition)("bannerColor", bannerColor)("IsShowDebug", IsShowDebug);
+}
+
 void DummyContainer::Describe(engine::Fields& fields) {
     fields("bannerPosition", bannerPosition);
 }
@@ -17,6 +21,7 @@ void AdsData::Describe(engine::Fields& fields) {
     fields("bannerType", bannerType)("interstitialType", interstitialType)("rewardedVideoType",
                                                                            rewardedVideoType);
     fields("ironSourceContainer", ironSourceContainer)("dummyContainer", dummyContainer);
+    fields("applovinContainer", applovinContainer);
     fields("testMode", testMode)("systemLogs", systemLogs);
     fields("insterstitialFirstDelay", insterstitialFirstDelay);
     fields("interstitialShowingDelay", interstitialShowingDelay);

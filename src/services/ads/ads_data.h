@@ -15,7 +15,7 @@ class Settings;
 
 namespace Sorbel {
 
-// The kinds of adapter. Only Dummy and IronSource have one; 2, 3 and 5 are kept for other networks.
+/// The kinds of adapter. Only Dummy and IronSource have one; 2, 3 and 5 are kept for other networks.
 enum class AdvertisingModules {
     Disable = 0,
     Dummy = 1,
@@ -27,7 +27,7 @@ enum class AdvertisingModules {
 enum class BannerPosition { Bottom, Top };
 enum class BannerPlacementType { Banner, Large, Rectangle, Smart };
 
-// The mediation client's settings.
+/// The mediation client's settings.
 struct IronSourceContainer {
     std::string androidAppKey;
     std::string iOSAppKey;
@@ -37,7 +37,7 @@ struct IronSourceContainer {
     void Describe(engine::Fields& fields);
 };
 
-// The header-bidding application and its slots. Only the android-prefixed ids are used.
+/// The header-bidding application and its slots. Only the android-prefixed ids are used.
 struct ApsContainer {
     std::string appId, bannerSlotId, interstitialSlotId, interstitialVideoSlotId, rewardedVideoSlotId;
     std::string androidAppId, androidBannerSlotId, androidInterstitialSlotId, androidInterstitialVideoSlotId,
@@ -52,7 +52,7 @@ struct ApsContainer {
     const std::string& RewardedVideoSlotId() const { return androidRewardedVideoSlotId; }
 };
 
-// The settings of a network that has no adapter.
+/// The settings of a network that has no adapter.
 struct ApplovinContainer {
     std::string sdkKeyID, userID;
     std::string androidBannerID, androidInterstitialID, androidRewardedVideoID;
@@ -61,6 +61,8 @@ struct ApplovinContainer {
     engine::Color bannerColor{0.5f, 0.5f, 0.5f, 1};
     bool IsShowDebug = false;
     std::vector<std::string> TestDevices;
+
+    void Describe(engine::Fields& fields);
 };
 
 struct DummyContainer {
@@ -69,7 +71,7 @@ struct DummyContainer {
     void Describe(engine::Fields& fields);
 };
 
-// The ad settings asset. Keys and ids are not in the asset: they come from the game's settings.
+/// The ad settings asset. Keys and ids are not in the asset: they come from the game's settings.
 struct AdsData {
     AdvertisingModules bannerType = AdvertisingModules::Dummy;
     AdvertisingModules interstitialType = AdvertisingModules::Dummy;
@@ -85,7 +87,7 @@ struct AdsData {
     float insterstitialFirstDelay = 40;
     float interstitialShowingDelay = 30;
     bool isShowBannerWhenLoaded = false;
-    // Holds the adapters until a consent answer is stored.
+    /// Holds the adapters until a consent answer is stored.
     bool isGDPREnabled = false;
     bool isIDFAEnabled = false;
     std::string trackingDescription = "Your data will be used to deliver personalized ads to you.";
@@ -95,7 +97,7 @@ struct AdsData {
     void Describe(engine::Fields& fields);
     void ReadKeys(const platform::Settings& settings);
 
-    // Whether one of the three formats names this kind.
+    /// Whether one of the three formats names this kind.
     bool Selects(AdvertisingModules kind) const;
     bool IsDummyEnabled() const { return Selects(AdvertisingModules::Dummy); }
 };

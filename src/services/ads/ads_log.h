@@ -7,7 +7,7 @@
 
 namespace Sorbel {
 
-// A log line that is written only when the ad settings ask for them. The arguments are those of Format.
+/// A log line that is written only when the ad settings ask for them. The arguments are those of Format.
 void LogVerbose(std::string_view pattern, const auto&... arguments) {
     const AdsData* settings = AdsManager::Settings();
     if (settings && settings->systemLogs) GameLog::LogI(engine::Format(pattern, arguments...));

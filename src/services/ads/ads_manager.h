@@ -16,11 +16,11 @@ class AdsManagerInitModule;
 
 using SimpleCallback = std::function<void()>;
 
-// The one door through which the game reaches advertising. Each format is served by the adapter that the
-// settings name for it. The operations are static; the flags and events are on Ins().
-//
-// A callback runs at most once, on the main thread and never inside the call that handed it over. One is
-// kept per kind: a new request replaces a callback that has not fired. Guard one that uses a screen.
+/// The one door through which the game reaches advertising. Each format is served by the adapter that the
+/// settings name for it. The operations are static; the flags and events are on Ins().
+///
+/// A callback runs at most once, on the main thread and never inside the call that handed it over. One is
+/// kept per kind: a new request replaces a callback that has not fired. Guard one that uses a screen.
 class AdsManager : public engine::Object {
 public:
     using InterstitialCallback = AdvertisingHandler::InterstitialCallback;
@@ -37,28 +37,28 @@ public:
 
     static AdsManager& Ins();
     static void Init(const AdsManagerInitModule& module, bool loadOnStart);
-    // Null until Init.
+    /// Null until Init.
     static const AdsData* Settings();
-    // Requests every format once all adapters are ready. The adapters load by themselves, so start-up does
-    // not.
+    /// Requests every format once all adapters are ready. The adapters load by themselves, so start-up does
+    /// not.
     static engine::Routine TryToLoadFirstAds();
 
     static void SetInterstitialFirstDelay(float seconds);
-    // Pushes the next interstitial to at least the spacing from now.
+    /// Pushes the next interstitial to at least the spacing from now.
     static void ResetInterstitialDelayTime();
     static bool IsPassTimeFirstDelay();
 
     static bool IsCanShowInterstitial();
     static bool IsInterstitialLoaded();
-    // Answers true when the ad closes or has run for 2 s of game time, false when it cannot start.
+    /// Answers true when the ad closes or has run for 2 s of game time, false when it cannot start.
     static void ShowInterstitial(InterstitialCallback callback, std::string_view reason);
-    // Ignores the pacing.
+    /// Ignores the pacing.
     static void ForceShowInterstitial(InterstitialCallback callback, std::string_view reason);
     static void RequestInterstitial(bool resetFailCount);
 
     static bool IsRewardBasedVideoLoaded();
-    // Probes the connection first. There is no callback when the probe fails, when the video fails to
-    // display, or when another request is under way.
+    /// Probes the connection first. There is no callback when the probe fails, when the video fails to
+    /// display, or when another request is under way.
     static void ShowRewardBasedVideo(RewardedVideoCallback callback, std::string_view reason,
                                      bool showErrorMessage = true);
     static void RequestRewardBasedVideo(bool resetFailCount);
@@ -78,7 +78,7 @@ public:
 
     static void TrackAdViewN();
     static void TrackAdClickN();
-    // Tells the social network, once, of a player who got this far within the first hours.
+    /// Tells the social network, once, of a player who got this far within the first hours.
     static void TrackInitiatedCheckoutFB(std::string_view triggeringEvent);
 
     static void SetGDPR(bool state);
@@ -91,13 +91,13 @@ public:
     static bool IsModuleInititalized(AdvertisingModules kind);
     static void ShowErrorMessage();
 
-    // The next return to the app is the game's own doing: an ad, the help desk, a link.
+    /// The next return to the app is the game's own doing: an ad, the help desk, a link.
     bool IsInterruptToShowAds = false;
     bool IsShowingRewardAds = false;
     bool IsShowingInterAds = false;
-    // The least number of seconds between interstitials.
+    /// The least number of seconds between interstitials.
     float InterstitialShowingDelay = 0;
-    // The placement reasons of the last requests.
+    /// The placement reasons of the last requests.
     std::string m_RewardReason, m_InterReason;
 
     std::function<void(const std::string&)> OnShowMessage;

@@ -9,7 +9,7 @@
 
 namespace Sorbel {
 
-// The adapter of one ad network. It reports through the events and the Execute operations of AdsManager.
+/// The adapter of one ad network. It reports through the events and the Execute operations of AdsManager.
 class AdvertisingHandler : public engine::Object {
 public:
     using InterstitialCallback = std::function<void(bool isDisplayed)>;
@@ -24,7 +24,7 @@ public:
     void ResetFailInterCount() { interstitialRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE; }
     void ResetFailAdRewardCount() { rewardedRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE; }
 
-    // Starts the network's client; once it is ready, raises OnAdsModuleInitializedEvent.
+    /// Starts the network's client; once it is ready, raises OnAdsModuleInitializedEvent.
     virtual void Init(std::shared_ptr<const AdsData> settings) = 0;
     virtual bool IsGDPRRequired() const = 0;
     virtual void SetGDPR(bool state) = 0;
@@ -34,11 +34,11 @@ public:
     virtual void HideBanner() = 0;
     virtual void DestroyBanner() = 0;
 
-    // Starts a load, unless an ad is ready or loading.
+    /// Starts a load, unless an ad is ready or loading.
     virtual void RequestInterstitial() = 0;
-    // The callback is called only when the adapter cannot even try.
+    /// The callback is called only when the adapter cannot even try.
     virtual void ShowInterstitial(const InterstitialCallback& callback) = 0;
-    // Whether any source is ready.
+    /// Whether any source is ready.
     virtual bool IsInterstitialLoaded() const = 0;
     virtual bool IsInterstitialMainLoaded() const { return IsInterstitialLoaded(); }
 
@@ -47,7 +47,7 @@ public:
     virtual bool IsRewardedVideoLoaded() const = 0;
     virtual bool IsRewardedVideoMainLoaded() const { return IsRewardedVideoLoaded(); }
 
-    // For diagnostics.
+    /// For diagnostics.
     virtual std::string GetBannerID() const { return ""; }
     virtual std::string GetInterstitialID() const { return ""; }
     virtual std::string GetRewardedVideoID() const { return ""; }

@@ -16,13 +16,13 @@ struct AdjustEventData {
     void Describe(engine::Fields& fields);
 };
 
-// The configuration asset that gives each milestone its attribution token.
+/// The configuration asset that gives each milestone its attribution token.
 struct AdjustEventMapSO {
     std::vector<AdjustEventData> eventData;
 
     static const AdjustEventMapSO& Ins();
 
-    // Empty when the event is not listed.
+    /// Empty when the event is not listed.
     std::string GetAndroidToken(std::string_view eventName) const;
     std::string GetIOSToken(std::string_view eventName) const;
 

@@ -11,10 +11,10 @@ namespace platform {
 struct ImpressionData;
 }
 
-// The single funnel for analytics events and crash-report lines. Events sent before the service is ready
-// wait, and leave in order with the first event sent after; lines and exceptions sent before are dropped.
-//
-//     FirebaseAnalyticsController::LogEventParams("finish_stage", {{"stage", 3}, {"add_row_left", 2}});
+/// The single funnel for analytics events and crash-report lines. Events sent before the service is ready
+/// wait, and leave in order with the first event sent after; lines and exceptions sent before are dropped.
+///
+///     FirebaseAnalyticsController::LogEventParams("finish_stage", {{"stage", 3}, {"add_row_left", 2}});
 class FirebaseAnalyticsController {
 public:
     using AdsType = ::AdsType;
@@ -31,9 +31,9 @@ public:
     static void LogCrashEvent(std::string_view text);
     static void LogException(const std::exception& exception);
 
-    // Handles one impression-revenue report of the mediation client; null is ignored.
+    /// Handles one impression-revenue report of the mediation client; null is ignored.
     static void ImpressionSuccessEvent(const platform::ImpressionData* impression);
-    // The lifetime ad revenue of this installation, in US dollars.
+    /// The lifetime ad revenue of this installation, in US dollars.
     static void IncreaseLTRevenue(double value);
     static double GetLTRevenue();
 
@@ -43,7 +43,7 @@ public:
     static void TrackLimitedEvent(std::string_view /*name*/,
                                   const platform::EventParameters& /*parameters*/ = {}) {}
 
-    // "levelMode" becomes "level_mode".
+    /// "levelMode" becomes "level_mode".
     static std::string FormatParameter(std::string_view text);
     static void ReportExampleEvent(int number, std::string_view text);
 };

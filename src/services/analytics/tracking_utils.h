@@ -6,10 +6,10 @@
 
 #include "platform/analytics/analytics.h"
 
-// Builders of the events that several places send.
+/// Builders of the events that several places send.
 namespace TrackingUtils {
 
-// "level_start" and "level_end" of the journey or special-event level being played.
+/// "level_start" and "level_end" of the journey or special-event level being played.
 void StartJourney();
 void WinJourney();
 void LoseJourney();
@@ -21,7 +21,7 @@ void SelectTheme();
 void OpenPopupTheme();
 void ClosePopupTheme();
 
-// "user_id", "device_id" and "timestamp", which lead every leaderboard event.
+/// "user_id", "device_id" and "timestamp", which lead every leaderboard event.
 platform::EventParameters GetCommonParamValues();
 std::string GetUserId();
 std::string GetDeviceId();
@@ -37,9 +37,9 @@ void TrackLeaderboardError(std::string_view errorCode);
 void TrackUserProfileSetUp();
 void TrackUserProfileUpdate();
 
-// "parameter_internet": "True" when the device reports a network, else "False".
+/// "parameter_internet": "True" when the device reports a network, else "False".
 platform::EventParameter InternetParameter();
-// "level_mode" and "level" of the special-event level being played.
+/// "level_mode" and "level" of the special-event level being played.
 platform::EventParameters EventLevelParameters();
 
 }  // namespace TrackingUtils

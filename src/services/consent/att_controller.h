@@ -10,8 +10,8 @@ namespace engine {
 class Button;
 }
 
-// The tracking-authorisation prompt that some systems require. This one does not: the checks answer no and
-// nothing opens the pre-prompt.
+/// The tracking-authorisation prompt that some systems require. This one does not: the checks answer no and
+/// nothing opens the pre-prompt.
 class ATTController : public SingletonMonoPersistent<ATTController> {
 public:
     static constexpr std::string_view SHOW_ATT_KEY = "ShowATT";
@@ -22,13 +22,13 @@ public:
 
     static std::optional<std::string> iOSSDKVersion() { return std::nullopt; }
     static bool ConditionToShowAskingATT();
-    // Whether the player once pressed allow in the pre-prompt.
+    /// Whether the player once pressed allow in the pre-prompt.
     static bool UsedToShowATTNative();
     static void CheckAndTrackEventReaskATT();
     void AskATT() const {}
 
     void OnClick_Allow();
-    // Not now, ask not to track, and the background.
+    /// Not now, ask not to track, and the background.
     static void OnClick_Dismiss();
 
     void Describe(engine::Fields& fields) override;

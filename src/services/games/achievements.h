@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The game's achievements at the games service. Their names, targets and icons are in
-// assets/GameAssets/GamesCatalogue.json, under the same ids.
+/// The game's achievements at the games service. Their names, targets and icons are in
+/// assets/GameAssets/GamesCatalogue.json, under the same ids.
 namespace Achievements {
 
 // Unlocked at once.
@@ -34,7 +34,7 @@ inline constexpr std::string_view BUSH_HUNTER = "bush_hunter";
 inline constexpr std::string_view BUSH_MASTER = "bush_master";
 inline constexpr std::string_view KING_OF_BUSHES = "king_of_bushes";
 
-// Both are fire and forget.
+/// Both are fire and forget.
 void Unlock(std::string_view id);
 void Increment(std::string_view id, int steps);
 

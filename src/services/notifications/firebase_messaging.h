@@ -5,7 +5,7 @@
 
 #include "core/singletons/component_singletons.h"
 
-// The receiver of push messages. The push module is switched off, so nothing starts it.
+/// The receiver of push messages. The push module is switched off, so nothing starts it.
 class FirebaseMessaging : public SingletonMonoPersistent<FirebaseMessaging> {
 public:
     static constexpr std::string_view DidAskedForNotiKey = "DidAskedForNoti";

@@ -10,6 +10,7 @@
 #include "engine/layout/binding.h"
 #include "platform/notifications/notifications.h"
 #include "services/analytics/firebase_analytics_controller.h"
+#include "progression/journey/journey_controller.h"
 #include "services/analytics/tracking_defines.h"
 
 namespace Kavrin {
@@ -63,7 +64,8 @@ platform::Notification Compose(std::string_view title, std::string_view body, en
 void OnDelivered(const platform::Notification& /*notification*/) {
     FirebaseAnalyticsController::LogEvent(TrackingDefines::SUCCESS_PUSH_NOTIFICATION);
     Defines::Ins().IsJustPlayFromNotifyEvent = true;
-    const JourneyLevelData* journey = Journey::Ins().Current();
+    // The journey controller exists only on the home screen.
+    const JourneyLevelData* journey = JourneyController::Ins() ? Journey::Ins().Current() : nullptr;
     const std::string title = journey ? journey->GetTitleForTracking() : "";
     if (!title.empty())
         FirebaseAnalyticsController::LogEventParams(TrackingDefines::OPEN_NOTIFICATION, {{"name", title}});

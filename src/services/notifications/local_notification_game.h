@@ -12,7 +12,7 @@ struct Notification;
 
 namespace Kavrin {
 
-// Schedules a journey's reminders and its end notice, and reports their delivery.
+/// Schedules a journey's reminders and its end notice, and reports their delivery.
 class LocalNotificationGame : public SingletonMonoPersistent<LocalNotificationGame> {
 public:
     static constexpr std::string_view ChannelWelcome = "channel_welcome";
@@ -24,14 +24,14 @@ public:
 
     void Init();
 
-    // The welcome and the reminders of a rule.
+    /// The welcome and the reminders of a rule.
     static void SendNotification(const JourneyNotify& rule, std::string_view journeyTitle);
     static void SendNotification(const JourneyNotifyContent& content, std::string_view journeyTitle,
                                  std::string_view channel);
-    // At that hour of the day `days` from now.
+    /// At that hour of the day `days` from now.
     static void SendNotification(std::string_view title, std::string_view text, int days, int hour,
                                  std::string_view channel);
-    // One that is dated in the past is dropped.
+    /// One that is dated in the past is dropped.
     static void SendNotification(platform::Notification notification);
     static void SendEndNotify(const JourneyNotify& rule, std::string_view journeyTitle,
                               engine::DateTime endTime);

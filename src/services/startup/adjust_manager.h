@@ -4,7 +4,7 @@
 
 namespace Sorbel {
 
-// Starts the attribution client, always in its production environment. The secret is kept and not passed on.
+/// Starts the attribution client, always in its production environment. The secret is kept and not passed on.
 class AdjustManager {
 public:
     void Init(std::string appToken, std::string appSecret, bool isSandBoxMode, bool isShowLog);

@@ -8,7 +8,7 @@
 
 namespace Sorbel {
 
-// Milliseconds.
+/// Milliseconds.
 struct Vibrations {
     int shortVibration = 0;
     int longVibration = 0;
@@ -24,7 +24,7 @@ struct AudioSettings {
     void Describe(engine::Fields& fields);
 };
 
-// The framework's own audio state: `Global<AudioController>()`. The game plays through SoundManager instead.
+/// The framework's own audio state: `Global<AudioController>()`. The game plays through SoundManager instead.
 class AudioController {
 public:
     static constexpr int AUDIO_SOURCES_AMOUNT = 4;

@@ -33,6 +33,11 @@ engine::Signal<>& FirebaseManager::OnFirebaseInitialised() {
     return engine::Global<Readiness>().announcement;
 }
 
+void FirebaseManager::WhenInitialised(const engine::Owner& owner, const engine::Action& step) {
+    if (IsInitialised()) return step();
+    OnFirebaseInitialised().Connect(owner, step);
+}
+
 FirebaseRemoteConfigManager& FirebaseManager::GetFirebaseRemoteConfigManager() {
     return FirebaseRemoteConfigManager::Ins();
 }

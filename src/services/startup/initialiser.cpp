@@ -16,6 +16,7 @@
 #include "services/analytics/tracking_defines.h"
 #include "services/analytics/tracking_utils.h"
 #include "services/games/leaderboards.h"
+#include "engine/base/enum_names.h"
 #include "services/support/help_shift_controller.h"
 
 namespace Sorbel {
@@ -33,7 +34,7 @@ struct Progress {
 void SignInToGamesService() {
     auto& games = engine::Service<platform::GamesService>();
     games.SignInSilently([&games](platform::SignInStatus status) {
-        const std::string statusName(platform::StatusName(status));
+        const std::string statusName(engine::EnumName(status));
         GameLog::LogC("[Initialiser]: Games service sign-in: " + statusName);
         if (status != platform::SignInStatus::Success) {
             TrackingUtils::TrackLoginResult(false, "AutoAuth failed. status = " + statusName);

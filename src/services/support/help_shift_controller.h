@@ -5,13 +5,13 @@
 
 namespace Kavrin {
 
-// Installs the help desk and opens its screens.
+/// Installs the help desk and opens its screens.
 class HelpShiftController {
 public:
     static HelpShiftController& Ins();
 
     void Init();
-    // Uploads the saves, so that support can see them, and opens the FAQ.
+    /// Uploads the saves, so that support can see them, and opens the FAQ.
     void ShowHelp();
     void ShowContact();
 

@@ -6,12 +6,12 @@
 
 namespace Kavrin {
 
-// Runs the store's in-app review flow, holding back the return-to-app interstitial meanwhile.
+/// Runs the store's in-app review flow, holding back the return-to-app interstitial meanwhile.
 class ReviewGame : public engine::Object {
 public:
     static ReviewGame& Instance();
 
-    // `onFailed` runs once when either step fails.
+    /// `onFailed` runs once when either step fails.
     void RequestReviewInfo(const engine::Action& onFailed);
 
 private:

@@ -17,7 +17,8 @@ TEST_F(PostBidEvents, PassTheQueueThatHoldsOtherEventsBack) {
     FirebaseAnalyticsController::LogEvent("waits");
     PostBidPartner().TrackResponse(AdsType::NUM, false, 0.5, 0.25, "main");
 
-    const std::vector<engine::TraceEntry>& sent = engine::Service<engine::Trace>().entries;
+    std::vector<engine::TraceEntry> sent = engine::Service<engine::Trace>().entries;
+    std::erase_if(sent, [](const engine::TraceEntry& entry) { return entry.kind != "event"; });
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].name, "postbid_response");
     EXPECT_EQ(sent[0].params, (engine::TraceParams{{"format", "ban"s},

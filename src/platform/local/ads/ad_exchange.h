@@ -11,14 +11,14 @@
 
 namespace platform {
 
-// What the units of the mediation stand-in share: it fills their loads and reports their impressions.
+/// What the units of the mediation stand-in share: it fills their loads and reports their impressions.
 class AdExchange : public engine::Object {
 public:
     using LoadResult = std::function<void(const std::optional<AdInfo>& ad, const AdError& error)>;
 
     AdExchange();
 
-    // From any thread. Loads wait until the exchange is open; each takes up the bid of its format.
+    /// From any thread. Loads wait until the exchange is open; each takes up the bid of its format.
     void Load(AdFormat format, const std::string& unitId, LoadResult done);
     void SetBid(AdFormat format, const std::string& slotId);
 

@@ -11,26 +11,26 @@ namespace platform {
 
 class Settings;
 
-// What the advertising stand-ins have on offer: `Global<AdSupply>()`. The mode is the setting "ads";
-// the rest is there for tests to script.
+/// What the advertising stand-ins have on offer: `Global<AdSupply>()`. The mode is the setting "ads";
+/// the rest is there for tests to script.
 struct AdSupply {
     enum class Mode {
         None,
-        // A plain card that grants the reward and earns nothing. No other format is filled.
+        /// A plain card that grants the reward and earns nothing. No other format is filled.
         Rewarded,
-        // Test ads in every format, with revenue.
+        /// Test ads in every format, with revenue.
         All,
     };
 
-    static constexpr int NO_FILL = 509;
-    static constexpr int CANNOT_DISPLAY = 510;
+    static constexpr int NO_FILL = 1;
+    static constexpr int CANNOT_DISPLAY = 2;
 
-    // Throws std::runtime_error when the setting has no valid value.
+    /// Throws std::runtime_error when the setting has no valid value.
     static Mode ModeOf(const Settings& settings);
 
     bool Fills(AdFormat format, const std::string& unitId) const;
     double RevenueOf(AdFormat format, const std::string& unitId) const;
-    // Runs a callback that its interface allows on any thread.
+    /// Runs a callback that its interface allows on any thread.
     void Deliver(const std::function<void()>& callback) const;
 
     Mode mode = Mode::Rewarded;
@@ -38,10 +38,10 @@ struct AdSupply {
     std::set<AdFormat> unfilledFormats;
     std::set<std::string> unfilledUnits;
     int loadErrorCode = NO_FILL;
-    // US dollars per impression by unit id, in place of the format's usual amount.
+    /// US dollars per impression by unit id, in place of the format's usual amount.
     std::map<std::string, double> revenues;
     bool displayFails = false;
-    // Seconds by which the reward report trails the close report; negative for the usual order.
+    /// Seconds by which the reward report trails the close report; negative for the usual order.
     float rewardLateness = -1;
     bool bidsFail = false;
     bool deliverOnAnotherThread = false;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Mediation without a network: it serves what AdSupply offers.
+/// Mediation without a network: it serves what AdSupply offers.
 class LocalAdMediation final : public AdMediation {
 public:
     void ValidateIntegration() override;
@@ -22,7 +22,7 @@ public:
 
     void SetSegment(std::string_view name) override;
     void SetConsent(bool given) override;
-    // Its timers run on game time, which stops by itself.
+    /// Its timers run on game time, which stops by itself.
     void NotifyPause(bool /*paused*/) override {}
 
 private:

@@ -7,13 +7,13 @@
 
 namespace platform {
 
-// Starts when it is given a key, and notes in the trace that it knows the user.
+/// Starts when it is given a key, and notes in the trace that it knows the user.
 class LocalAdQuality final : public AdQuality, public engine::Object {
 public:
     void Start(std::string_view appKey, std::string_view /*logLevel*/,
                std::function<void(const std::optional<Error>&)> finished) override {
         std::optional<Error> error;
-        if (appKey.empty()) error = Error{"IllegalAppKey", "The application key is empty"};
+        if (appKey.empty()) error = Error{"NoKey", "The application key is empty"};
         AnswerLater(*this, [finished, error] { finished(error); });
     }
 

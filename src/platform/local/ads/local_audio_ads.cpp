@@ -52,7 +52,7 @@ void LocalAudioAds::ShowIcon(engine::Node& anchor) {
 void LocalAudioAds::OnShown() {
     engine::AddTrace("ad", "displayed", {{"format", std::string("audio")}, {"unit", _placementId}});
     shown();
-    impression({"local", "AudioIconAd", _placementId, "", REVENUE, std::to_string(++_impressions), ""});
+    impression({"local", "Icon", _placementId, "", REVENUE, std::to_string(++_impressions), ""});
 }
 
 void LocalAudioAds::Close(AudioCloseReason reason) {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// While test ads are on offer: a silent icon that stays for as long as an audio ad would play.
+/// While test ads are on offer: a silent icon that stays for as long as an audio ad would play.
 class LocalAudioAds final : public AudioAds, public engine::Object {
 public:
     void Initialise(std::string_view appKey,

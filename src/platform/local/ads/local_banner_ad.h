@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A plain strip above the game. It counts an impression when it appears and at every refresh.
+/// A plain strip above the game. It counts an impression when it appears and at every refresh.
 class LocalBannerAd final : public BannerAd, public engine::Object {
 public:
     explicit LocalBannerAd(AdExchange& exchange) : _exchange(exchange) {}
@@ -16,7 +16,7 @@ public:
     void Destroy() override;
 
 private:
-    // Puts the strip up or takes it down, as the state asks.
+    /// Puts the strip up or takes it down, as the state asks.
     void Refresh();
     engine::Routine CountImpressionsIE();
 

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// An interstitial or rewarded unit whose ad is a plain card. It reports the display, then the impression,
-// then the reward if it was earned and, once the game has been resumed, the close.
+/// An interstitial or rewarded unit whose ad is a plain card. It reports the display, then the impression,
+/// then the reward if it was earned and, once the game has been resumed, the close.
 class LocalFullScreenAd final : public FullScreenAd, public engine::Object {
 public:
     LocalFullScreenAd(AdExchange& exchange, AdFormat format, std::string unitId)

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Answers every bid in the next frame: with a bid while test ads are on offer, otherwise with a failure.
+/// Answers every bid in the next frame: with a bid while test ads are on offer, otherwise with a failure.
 class LocalHeaderBidding final : public HeaderBidding {
 public:
     void Initialise(const BiddingConfig& /*config*/) override { _initialised = true; }

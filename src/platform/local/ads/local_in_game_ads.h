@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// While test ads are on offer: a plain poster on every placement, counted once it has been in view for 1 s.
+/// While test ads are on offer: a plain poster on every placement, counted once it has been in view for 1 s.
 class LocalInGameAds final : public InGameAds, public engine::Object {
 public:
     void SetCamera(engine::Camera* camera) override;

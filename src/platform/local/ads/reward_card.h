@@ -8,7 +8,7 @@ class Label;
 
 namespace platform {
 
-// The screen that stands for a rewarded video: a short countdown, after which the reward is earned.
+/// The screen that stands for a rewarded video: a short countdown, after which the reward is earned.
 class RewardCard : public SystemScreen {
 public:
     void Describe(engine::Fields& fields) override;
@@ -26,8 +26,8 @@ private:
     engine::Handle<engine::Label> _countdown;
     engine::Handle<engine::Button> _btnSkip;
     float _seconds = 3;
-    // A card that is not closed this long after the reward closes itself.
-    float _lingerSeconds = 8;
+    /// How long it announces the reward before it closes itself; its button cuts that short.
+    float _lingerSeconds = 1.5f;
     float _elapsed = 0;
 };
 

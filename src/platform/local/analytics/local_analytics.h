@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Keeps events and the crash log in two files of `folder`.
+/// Keeps events and the crash log in two files of `folder`.
 class LocalAnalytics final : public Analytics, public engine::Object {
 public:
     explicit LocalAnalytics(const std::filesystem::path& folder);
@@ -22,7 +22,7 @@ public:
     void AppendCrashLog(std::string_view line) override;
     void RecordException(std::string_view description) override;
 
-    // How the dependency check ends; tests make it fail.
+    /// How the dependency check ends; tests make it fail.
     TaskResult checkResult;
 
 private:

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Keeps attribution events and ad revenue in a file of `folder`. Nothing is taken before Start.
+/// Keeps attribution events and ad revenue in a file of `folder`. Nothing is taken before Start.
 class LocalAttribution final : public Attribution {
 public:
     explicit LocalAttribution(const std::filesystem::path& folder) : _file(folder / "attribution.jsonl") {}

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// Keeps the application events in a file of `folder`. It has no screen, so it never covers the game.
+/// Keeps the application events in a file of `folder`. It has no screen, so it never covers the game.
 class LocalSocialNetwork final : public SocialNetwork, public engine::Object {
 public:
     explicit LocalSocialNetwork(const std::filesystem::path& folder) : _file(folder / "social.jsonl") {}

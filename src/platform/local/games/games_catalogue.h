@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The leaderboards and achievements that a real service would have been set up with. Names and goals are
-// terms.
+/// The leaderboards and achievements that a real service would have been set up with. Names and goals are
+/// terms.
 struct GamesCatalogue {
     struct Leaderboard {
         std::string id;
@@ -21,10 +21,10 @@ struct GamesCatalogue {
     struct Achievement {
         std::string id;
         std::string name;
-        // Its "{0}" is the target.
+        /// Its "{0}" is the target.
         std::string goal;
         int target = 1;
-        // Reached in steps, rather than unlocked at once.
+        /// Reached in steps, rather than unlocked at once.
         bool counted = false;
         engine::Picture icon;
 

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// The local player's scores and achievement steps.
+/// The local player's scores and achievement steps.
 class GamesProgress {
 public:
     struct Entry {
@@ -20,11 +20,11 @@ public:
 
     static constexpr size_t ENTRIES_KEPT = 5;
 
-    // A damaged text gives a fresh start.
+    /// A damaged text gives a fresh start.
     static GamesProgress FromJson(std::string_view text);
     std::string ToJson() const;
 
-    // The best score of each of the best days, highest first.
+    /// The best score of each of the best days, highest first.
     std::vector<Entry> Scores(const std::string& leaderboard) const;
     void AddScore(const std::string& leaderboard, std::int64_t score, engine::DateTime day);
 

@@ -12,7 +12,7 @@ namespace platform {
 struct GamesCatalogue;
 class GamesProgress;
 
-// A screen of the games service: a list with one card per item of the catalogue.
+/// A screen of the games service: a list with one card per item of the catalogue.
 class GamesScreen : public SystemScreen {
 public:
     virtual void Show(const GamesCatalogue& catalogue, const GamesProgress& progress) = 0;
@@ -24,7 +24,7 @@ protected:
     engine::Prefab card;
 };
 
-// Each leaderboard with the player's best days.
+/// Each leaderboard with the player's best days.
 class LeaderboardsScreen final : public GamesScreen {
 public:
     void Show(const GamesCatalogue& catalogue, const GamesProgress& progress) override;
@@ -34,7 +34,7 @@ private:
     engine::Prefab _row;
 };
 
-// Every achievement with its progress, the unlocked ones first.
+/// Every achievement with its progress, the unlocked ones first.
 class AchievementsScreen final : public GamesScreen {
 public:
     void Show(const GamesCatalogue& catalogue, const GamesProgress& progress) override;

@@ -9,6 +9,7 @@
 #include "platform/identifiers.h"
 #include "platform/local/answer_later.h"
 #include "platform/local/games/games_screens.h"
+#include "engine/base/enum_names.h"
 #include "platform/preferences.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ LocalGamesService::LocalGamesService(GamesCatalogue catalogue, Preferences& stor
 void LocalGamesService::SignIn(const SignInStatus& outcome, const SignInCallback& done) {
     AnswerLater(*this, [this, &outcome, done] {
         _signedIn = outcome == SignInStatus::Success;
-        engine::AddTrace("games", "sign_in", {{"status", std::string(StatusName(outcome))}});
+        engine::AddTrace("games", "sign_in", {{"status", std::string(engine::EnumName(outcome))}});
         if (done) done(outcome);
     });
 }
@@ -85,12 +86,12 @@ void LocalGamesService::ShowScreen(const std::string& layout, const ScreenCallba
         };
         auto* screen = _signedIn ? SystemScreen::Open<GamesScreen>(layout) : nullptr;
         if (!screen) {
-            report(_signedIn ? ScreenStatus::InternalError : ScreenStatus::NotAuthorized);
+            report(_signedIn ? ScreenStatus::Failed : ScreenStatus::NotSignedIn);
             return;
         }
         engine::AddTrace("games", "screen", {{"name", screen->GetNode().Name()}});
         screen->Show(_catalogue, _progress);
-        screen->onClosed = [report] { report(ScreenStatus::UserClosedUI); };
+        screen->onClosed = [report] { report(ScreenStatus::ClosedByPlayer); };
     });
 }
 

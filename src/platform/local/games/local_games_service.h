@@ -9,7 +9,7 @@ namespace platform {
 
 class Preferences;
 
-// One local player, whose scores and achievements are kept in the preference store.
+/// One local player, whose scores and achievements are kept in the preference store.
 class LocalGamesService final : public GamesService, public engine::Object {
 public:
     LocalGamesService(GamesCatalogue catalogue, Preferences& store);
@@ -27,7 +27,7 @@ public:
     void ShowLeaderboards(ScreenCallback done) override { ShowScreen("hd/services/leaderboards", done); }
     void ShowAchievements(ScreenCallback done) override { ShowScreen("hd/services/achievements", done); }
 
-    // How the sign-ins end and whether reports are taken; tests make them fail.
+    /// How the sign-ins end and whether reports are taken; tests make them fail.
     SignInStatus silentSignIn = SignInStatus::Success;
     SignInStatus manualSignIn = SignInStatus::Success;
     bool takesReports = true;

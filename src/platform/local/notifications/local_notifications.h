@@ -8,13 +8,13 @@ namespace platform {
 
 class Preferences;
 
-// A schedule in the preference store. A notification slides in over the game when it is due, or at the next
-// start; of several that are overdue only the latest is delivered and the others expire.
+/// A schedule in the preference store. A notification slides in over the game when it is due, or at the next
+/// start; of several that are overdue only the latest is delivered and the others expire.
 class LocalNotifications final : public Notifications, public engine::Object {
 public:
     explicit LocalNotifications(Preferences& store);
 
-    // What shows inside the game's own window needs no permission.
+    /// What shows inside the game's own window needs no permission.
     bool HasPermission() const override { return true; }
     void RequestPermission() override {}
 
@@ -30,7 +30,7 @@ private:
 
     Preferences& _store;
     std::vector<NotificationChannel> _channels;
-    // By delivery time.
+    /// By delivery time.
     std::vector<Notification> _schedule;
     bool _initialised = false;
 };

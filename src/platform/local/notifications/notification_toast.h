@@ -10,7 +10,7 @@ namespace platform {
 
 struct Notification;
 
-// A delivered notification, which slides in at the top for a few seconds. Taps pass through it.
+/// A delivered notification, which slides in at the top for a few seconds. Taps pass through it.
 class NotificationToast final : public engine::Component {
 public:
     static void Show(const Notification& notification);

@@ -7,7 +7,7 @@ namespace platform {
 
 class Preferences;
 
-// Asks once per installation when a form is required, and keeps the answer in the preference store.
+/// Asks once per installation when a form is required, and keeps the answer in the preference store.
 class LocalConsent final : public Consent, public engine::Object {
 public:
     LocalConsent(bool formRequired, Preferences& store) : _formRequired(formRequired), _store(store) {}
@@ -18,7 +18,7 @@ public:
     ConsentStatus Status() const override;
     void Reset() override;
 
-    // The errors with which the two steps end; tests set them.
+    /// The errors with which the two steps end; tests set them.
     std::optional<std::string> informationError, formError;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The bundled FAQ; in place of a conversation, a page with the id that support would ask for.
+/// The bundled FAQ; in place of a conversation, a page with the id that support would ask for.
 class LocalHelpDesk final : public HelpDesk {
 public:
     void Install(std::string_view platformId, std::string_view domain, const Config& config) override;

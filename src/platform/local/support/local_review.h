@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// A review flow that succeeds without a screen, as a store's does when it has asked recently.
+/// A review flow that succeeds without a screen, as a store's does when it has asked recently.
 class LocalReview final : public Review, public engine::Object {
 public:
     void RequestFlow(Completion done) override {
@@ -21,7 +21,7 @@ public:
         });
     }
 
-    // The error codes with which the two steps end; tests set them.
+    /// The error codes with which the two steps end; tests set them.
     std::string requestError, launchError;
 
 private:

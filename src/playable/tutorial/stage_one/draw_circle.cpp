@@ -27,8 +27,7 @@ void DrawCircle::OnStart() {
     const float startWidth = random.Range(THINNEST, THICKEST);
     const float endWidth = random.Range(THINNEST, THICKEST);
     _lineRenderer->SetWorldSpace(false);
-    // A polyline has one width along its whole length.
-    _lineRenderer->SetWidth((startWidth + endWidth) / 2);
+    _lineRenderer->SetWidth(startWidth, endWidth);
 }
 
 void DrawCircle::StartDraw(float speed) {

@@ -12,7 +12,7 @@ using engine::Vec2;
 
 constexpr float WIDTH = 0.15f;
 constexpr int PASSES = 5;
-/// How far the scribble reaches beyond the cells' centres.
+// How far the scribble reaches beyond the cells' centres.
 constexpr float REACH = 0.8f;
 constexpr float PASS_GAP = 0.4f;
 constexpr float JITTER = 0.1f;

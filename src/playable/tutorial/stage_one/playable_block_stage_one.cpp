@@ -10,7 +10,7 @@ namespace {
 
 constexpr int PLAIN_WEIGHT = 600;
 constexpr int HIGHLIGHT_WEIGHT = 900;
-/// As a part of the font size.
+// As a part of the font size.
 constexpr float HIGHLIGHT_OUTLINE = 0.16f;
 
 }  // namespace

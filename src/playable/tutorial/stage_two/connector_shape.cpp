@@ -3,11 +3,11 @@
 namespace PlayableAds::Tutorial {
 namespace {
 
-/// In a block's own units, which are those of the game's tiles.
+// In a block's own units, which are those of the game's tiles.
 constexpr float PITCH = 1.3f;
 constexpr float GAP = 0.1f;
 constexpr float DIAGONAL = 1.5f;
-/// The pieces of a wrap run well past the board's edges, which clip them.
+// The pieces of a wrap run well past the board's edges, which clip them.
 constexpr float WRAP_LENGTH = 18;
 
 float Straight(int cells) {

@@ -18,7 +18,7 @@ namespace {
 namespace tween = engine::tween;
 using Sounds = SoundTutorialManager;
 
-/// The ninth column lies outside the board.
+// The ninth column lies outside the board.
 constexpr NumberTable<Constants::MAX_COL + 1, Constants::MAX_ROW> INIT_NUMBER{{
     {1, 4, 5, 3, 7, 9, 5, 6, 3},
     {9, 3, 7, 2, 8, 2, 1, 6, 2},

@@ -8,11 +8,11 @@ namespace platform {
 enum class AudioCloseReason;
 }
 
-// Audio ads: an icon on the game screen that plays an ad while the game goes on. The remote value
-// "AudioAdSettings" switches them on and paces them.
+/// Audio ads: an icon on the game screen that plays an ad while the game goes on. The remote value
+/// "AudioAdSettings" switches them on and paces them.
 class OdeeoAds : public SingletonMonoPersistent<OdeeoAds> {
 public:
-    // Shows the icon at `anchor` when the client is ready and the pacing allows it.
+    /// Shows the icon at `anchor` when the client is ready and the pacing allows it.
     void ShowAd(engine::Node& anchor);
     void HideAd() const;
 
@@ -23,7 +23,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     bool IsInitialized = false;
-    // Set by the HUD at its first start, which shows no audio ad.
+    /// Set by the HUD at its first start, which shows no audio ad.
     bool IsFirstTrigger = false;
 
 protected:
@@ -37,9 +37,9 @@ private:
     void AdOnClose(platform::AudioCloseReason reason);
 
     int _size = 50;
-    // The earliest local Unix time of the next show.
+    /// The earliest local Unix time of the next show.
     double _lastAudioAdsTime = 0;
-    // Seconds after a closed ad; negative for no pacing.
+    /// Seconds after a closed ad; negative for no pacing.
     float _timePacingSoundAds = 120;
     int _startDayPacing = 1;
 };

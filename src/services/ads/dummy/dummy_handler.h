@@ -10,7 +10,7 @@ namespace Sorbel {
 
 class DummyController;
 
-// The test adapter: it needs no network and fakes every format on a panel of its own.
+/// The test adapter: it needs no network and fakes every format on a panel of its own.
 class DummyHandler final : public AdvertisingHandler {
 public:
     DummyHandler(const engine::Prefab& canvas, const AdsData& settings);

@@ -6,8 +6,8 @@
 
 #include "services/ads/ads_type.h"
 
-// A source that can be asked for an ad at a price, beside the mediation adapter's own units. As it stands it
-// has nothing to offer. Prices are in US dollars.
+/// A source that can be asked for an ad at a price, beside the mediation adapter's own units. As it stands it
+/// has nothing to offer. Prices are in US dollars.
 class PostBidPartner {
 public:
     using ShowCallback = std::function<void(bool)>;

@@ -51,12 +51,7 @@ std::string_view ZozAdUnit::Label() const {
 }
 
 void ZozAdUnit::TryLoadAd() {
-    if (!_loadAdCoroutine.IsRunning()) ad->Load();
-}
-
-void ZozAdUnit::ForceLoadAd() {
-    _loadAdCoroutine.Stop();
-    LoadAd();
+    if (!loadAdCoroutine.IsRunning()) ad->Load();
 }
 
 void ZozAdUnit::LoadAd() {
@@ -76,7 +71,7 @@ void ZozAdUnit::Reload() {
 void ZozAdUnit::OnLoadFailed() {
     _isLoading = false;
     const float delay = Sorbel::BackOffSeconds(++_retyAttempt, _maxRetry);
-    if (!_loadAdCoroutine.IsRunning()) _loadAdCoroutine = engine::StartRoutine(*this, LoadLaterIE(delay));
+    if (!loadAdCoroutine.IsRunning()) loadAdCoroutine = engine::StartRoutine(*this, LoadLaterIE(delay));
     GameLog::LogE(engine::Format("Multiple AU - {0} {1} request after {2}", Label(), _adUnitID, delay));
 }
 
@@ -97,6 +92,11 @@ void ZozAdUnit::End(bool result) {
 void ZozAdUnit::ResetAll() {
     _adInfo.reset();
     _isLoading = false;
+}
+
+void ZozInterstitialAdUnit::ForceLoadAd() {
+    loadAdCoroutine.Stop();
+    LoadAd();
 }
 
 void ZozInterstitialAdUnit::OnClosed() {

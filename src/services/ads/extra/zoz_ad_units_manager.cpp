@@ -31,13 +31,11 @@ REGISTER_COMPONENT(ZozAdUnitsManager);
 
 void ZozAdUnitsManager::OnCreate() {
     SingletonMonoPersistent::OnCreate();
-    StartRoutine(StartWhenReadyIE());
-}
-
-engine::Routine ZozAdUnitsManager::StartWhenReadyIE() {
-    co_await engine::WaitUntil(&Sorbel::FirebaseManager::IsInitialised);
-    FetchData();
-    InitializeAds();
+    if (Instance() != this) return;
+    Sorbel::FirebaseManager::WhenInitialised(*this, [this] {
+        FetchData();
+        InitializeAds();
+    });
 }
 
 void ZozAdUnitsManager::FetchData() {

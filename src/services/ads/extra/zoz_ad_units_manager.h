@@ -9,8 +9,8 @@
 #include "services/ads/extra/post_bid_partner.h"
 #include "services/ads/extra/zoz_ad_unit.h"
 
-// Keeps a few extra units of each full-screen format loaded, as the remote document "MultipleAdUnits" asks,
-// and offers the mediation adapter the ready one that pays most.
+/// Keeps a few extra units of each full-screen format loaded, as the remote document "MultipleAdUnits" asks,
+/// and offers the mediation adapter the ready one that pays most.
 class ZozAdUnitsManager : public SingletonMonoPersistent<ZozAdUnitsManager>, public PostBidPartner {
 public:
     static constexpr std::string_view MULTIPLE_AD_UNITS = "MultipleAdUnits";
@@ -19,7 +19,7 @@ public:
     double GetCurrentRvPrice() const override { return _rv.Price(); }
     bool IsInterstitialAvailable() const override { return _inter.IsAvailable(); }
     bool IsRewardedAdsAvailable() const override { return _rv.IsAvailable(); }
-    // Without a chosen unit these call back with false and answer false.
+    /// Without a chosen unit these call back with false and answer false.
     bool ShowInterstitialAds(const ShowCallback& callback, std::string_view reason) override;
     bool ShowRewardedAds(const ShowCallback& callback, std::string_view reason) override;
     std::string GetCurrentInterAdUnitID() const { return _inter.UnitId(); }
@@ -34,13 +34,14 @@ public:
     ZozAdUnit* UpdateBestRewardedAd() { return _rv.UpdateBestAd(); }
     void LogConfig();
 
+    /// What the interstitial and the rewarded units report.
     ZozAdEvents Int, Rv;
 
 protected:
     void OnCreate() override;
 
 private:
-    // The units of one format, in the order of their ids.
+    /// The units of one format, in the order of their ids.
     struct Units {
         std::string_view label;
         std::vector<std::unique_ptr<ZozAdUnit>> all{};
@@ -53,7 +54,6 @@ private:
         std::string UnitId() const;
     };
 
-    engine::Routine StartWhenReadyIE();
     void FetchData();
     template <class Unit>
     void CreateUnits(Units& units, const ZozAdEvents& events, const nlohmann::json& settings,
@@ -61,7 +61,7 @@ private:
 
     Units _inter{"interstitial"};
     Units _rv{"rewarded"};
-    // Megabytes.
+    /// Megabytes.
     double _minRam = 0;
     bool _configLogged = false;
 };

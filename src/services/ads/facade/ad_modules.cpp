@@ -24,12 +24,14 @@ void AdModules::WarnIfInactive(std::string_view format, AdvertisingModules kind)
 }
 
 void AdModules::InitModules() const {
-    for (const auto& adapter : _active) InitModule(*adapter);
+    for (const auto& adapter : _active) InitModule(adapter->ModuleType());
 }
 
-void AdModules::InitModule(AdvertisingHandler& adapter) const {
-    LogVerbose("[AdsManager]: Module {0} trying to initialize!", adapter.ModuleType());
-    adapter.Init(_settings);
+void AdModules::InitModule(AdvertisingModules kind) const {
+    AdvertisingHandler* adapter = Find(kind);
+    if (!adapter) return LogVerbose("[AdsManager]: Module {0} is disabled!", kind);
+    LogVerbose("[AdsManager]: Module {0} trying to initialize!", kind);
+    adapter->Init(_settings);
 }
 
 void AdModules::SetGDPR(bool state) const {
@@ -37,7 +39,7 @@ void AdModules::SetGDPR(bool state) const {
         if (adapter->IsInitialized()) {
             adapter->SetGDPR(state);
         } else {
-            InitModule(*adapter);
+            InitModule(adapter->ModuleType());
         }
     }
 }

@@ -9,7 +9,7 @@ namespace Sorbel {
 
 class AdModules;
 
-// An interstitial request, from the show to the caller's one answer.
+/// An interstitial request, from the show to the caller's one answer.
 class InterstitialFlow : public engine::Object {
 public:
     using Callback = AdvertisingHandler::InterstitialCallback;
@@ -26,7 +26,7 @@ private:
 
     const AdModules& _modules;
     Callback _paced, _forced;
-    // Answers a paced caller even if the adapter never reports.
+    /// Answers a paced caller even if the adapter never reports.
     engine::Tween _release;
 };
 

@@ -8,7 +8,7 @@ namespace Sorbel {
 
 class AdModules;
 
-// A rewarded request: probe, block the input, show, and answer with the first report that arrives.
+/// A rewarded request: probe, block the input, show, and answer with the first report that arrives.
 class RewardedFlow : public engine::Object {
 public:
     using Callback = AdvertisingHandler::RewardedVideoCallback;
@@ -17,7 +17,7 @@ public:
 
     void Request(const Callback& callback, const std::string& reason, bool showErrorMessage);
     void Finish(bool result);
-    // Ends the request without an answer.
+    /// Ends the request without an answer.
     void Abandon();
     static void UnpauseGame();
 

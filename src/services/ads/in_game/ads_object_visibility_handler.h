@@ -8,19 +8,19 @@ namespace platform {
 class AdPlacement;
 }
 
-// The ad cycle of one level node. Once armed and on screen, a curtain swaps the level's picture for an ad
-// and, some seconds later, brings the picture back.
+/// The ad cycle of one level node. Once armed and on screen, a curtain swaps the level's picture for an ad
+/// and, some seconds later, brings the picture back.
 class AdsObjectVisibilityHandler : public engine::Component {
 public:
     enum class AdsState { None, WaitLoad, Showing };
 
-    // Arms or disarms the node. A running cycle goes on.
+    /// Arms or disarms the node. A running cycle goes on.
     void SetIsVisible(bool armed);
     void SetVisibleCurtain(bool visible) const;
     void SetVisibleGadsme(bool visible) const;
     void HideAds(bool closeCurtainFirst);
 
-    // Whether a corner of the node is on screen.
+    /// Whether a corner of the node is on screen.
     bool CheckVisibility() const;
     void OnBecameVisibleUI();
     void OnBecameInvisibleUI() { _isVisible = false; }
@@ -31,7 +31,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     bool WillBeUpdated = false;
-    // Set by the level node, to show and hide its picture behind the closed curtain.
+    /// Set by the level node, to show and hide its picture behind the closed curtain.
     engine::Action OnShowImage, OnHideImage;
 
 protected:

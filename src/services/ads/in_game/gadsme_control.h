@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 
-// When enabled, shows one list of nodes if in-game ads are on and another if they are off.
+/// When enabled, shows one list of nodes if in-game ads are on and another if they are off.
 class GadsmeControl : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

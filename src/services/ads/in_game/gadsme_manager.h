@@ -6,14 +6,14 @@ namespace engine {
 class Camera;
 }
 
-// Switches in-game ad placements on when the remote flag allows them, and reports their revenue.
+/// Switches in-game ad placements on when the remote flag allows them, and reports their revenue.
 class GadsmeManager : public SingletonMonoPersistent<GadsmeManager> {
 public:
-    // Whether there is a manager and it can show ads.
+    /// Whether there is a manager and it can show ads.
     static bool AdsAreOn();
 
     void Init();
-    // False until the remote configuration has answered.
+    /// False until the remote configuration has answered.
     bool IsEnable() const { return _isEnable; }
     bool IsCanShowAds() const { return _isEnable; }
     void OnGamePhaseChange(engine::Camera* camera) const;

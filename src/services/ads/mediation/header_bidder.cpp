@@ -14,11 +14,13 @@ using platform::BidSlot;
 
 void HeaderBidder::Init(const ApsContainer& ids) {
     _ids = ids;
-    engine::Service<platform::HeaderBidding>().Initialise({.appId = ids.AppId(),
+    auto& client = engine::Service<platform::HeaderBidding>();
+    client.Initialise({.appId = ids.AppId(),
                                                            .useGeolocation = true,
                                                            .customRichMediaPolicy = true,
                                                            .richMediaVersions = {"1.0", "2.0", "3.0"},
                                                            .mediationNetwork = "ironSource"});
+    GameLog::LogI(engine::Format("Header bidding location enabled: {0}", client.IsLocationEnabled()));
     GameLog::LogI("Header bidding app id: " + ids.AppId());
     GameLog::LogI("Header bidding banner slot: " + ids.BannerSlotId());
     GameLog::LogI("Header bidding interstitial slot: " + ids.InterstitialSlotId());

@@ -8,13 +8,13 @@
 
 namespace Sorbel {
 
-// The production adapter. It starts the mediation client, hands each format to its own part, and passes
-// impression reports on to analytics and the revenue tiers. The units exist only once the client is ready.
+/// The production adapter. It starts the mediation client, hands each format to its own part, and passes
+/// impression reports on to analytics and the revenue tiers. The units exist only once the client is ready.
 class IronSourceHandler final : public AdvertisingHandler {
 public:
     IronSourceHandler();
 
-    // Raised on every pause and resume.
+    /// Raised on every pause and resume.
     static engine::Signal<bool>& OnApplicationPausedCallback();
 
     void Init(std::shared_ptr<const AdsData> settings) override;

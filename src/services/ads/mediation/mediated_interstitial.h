@@ -8,7 +8,7 @@ namespace Sorbel {
 
 class HeaderBidder;
 
-// Interstitials through the mediation client: the main unit, or an extra one that pays more.
+/// Interstitials through the mediation client: the main unit, or an extra one that pays more.
 class MediatedInterstitial : public MainUnit {
 public:
     MediatedInterstitial(std::string id, int& retryAttempt, HeaderBidder& bidder)

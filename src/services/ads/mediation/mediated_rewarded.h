@@ -6,7 +6,7 @@ class ZozAdUnitsManager;
 
 namespace Sorbel {
 
-// Rewarded videos through the mediation client: the main unit, or an extra one that pays more.
+/// Rewarded videos through the mediation client: the main unit, or an extra one that pays more.
 class MediatedRewarded : public MainUnit {
 public:
     MediatedRewarded(std::string id, int& retryAttempt) : MainUnit(std::move(id), retryAttempt) {}

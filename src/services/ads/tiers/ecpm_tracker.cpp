@@ -16,17 +16,15 @@ REGISTER_COMPONENT_AS(ecpmTracker, EcpmTracker);
 
 void ecpmTracker::OnCreate() {
     SingletonMonoPersistent::OnCreate();
+    if (Instance() != this) return;
     auto& mediation = engine::Service<platform::AdMediation>();
     mediation.initialised.Connect(*this, [this] { _initSuccess = true; });
     mediation.segmentReceived.Connect(*this,
                                       [this](const std::string& segment) { _currentSegment = segment; });
-    StartRoutine(FetchWhenReadyIE());
-}
-
-engine::Routine ecpmTracker::FetchWhenReadyIE() {
-    co_await engine::WaitUntil(&Sorbel::FirebaseManager::IsInitialised);
-    FetchData();
-    InitData();
+    Sorbel::FirebaseManager::WhenInitialised(*this, [this] {
+        FetchData();
+        InitData();
+    });
 }
 
 void ecpmTracker::FetchData() {

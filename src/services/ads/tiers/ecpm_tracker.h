@@ -10,8 +10,8 @@
 #include "core/singletons/component_singletons.h"
 #include "services/ads/ads_type.h"
 
-// Averages what the player's last impressions earned per thousand (eCPM), finds each average's tier in the
-// remote document "ecpmTracker", and gives the mediation client the resulting user segment.
+/// Averages what the player's last impressions earned per thousand (eCPM), finds each average's tier in the
+/// remote document "ecpmTracker", and gives the mediation client the resulting user segment.
 class ecpmTracker : public SingletonMonoPersistent<ecpmTracker> {
 public:
     struct ecpmTier {
@@ -29,11 +29,11 @@ public:
     void OnImpression(AdsType type, float revenue);
     void UpdateSegmentInfo(AdsType type);
 
-    // `format` followed by the name of the first tier that holds the value; empty when none does.
+    /// `format` followed by the name of the first tier that holds the value; empty when none does.
     static std::string GetSegment(std::string_view format, float ecpm, const std::vector<ecpmTier>& tiers);
     static float GetAverage(const std::deque<float>& values);
 
-    // Reads the values that are active now: at start-up, those fetched by the previous run.
+    /// Reads the values that are active now: at start-up, those fetched by the previous run.
     void FetchData();
     void LogConfig();
     void InitData() const { ecpmSegmentInitializedCallback(); }
@@ -45,7 +45,7 @@ protected:
     void OnCreate() override;
 
 private:
-    // The settings and the recent impressions of one format.
+    /// The settings and the recent impressions of one format.
     struct Window {
         bool enable = false;
         size_t numImps = 3;
@@ -55,8 +55,6 @@ private:
         void Read(const nlohmann::json& settings);
         std::string Segment(std::string_view format) const;
     };
-
-    engine::Routine FetchWhenReadyIE();
 
     Window _inter, _rv;
     std::string _defaultSegment, _currentSegment;

@@ -6,14 +6,14 @@
 #include "engine/layout/prefab.h"
 #include "services/startup/init_module.h"
 
-// The start-up modules of the framework's own pieces.
+/// The start-up modules of the framework's own pieces.
 namespace Sorbel {
 
 struct AudioSettings;
 
 enum class AllowedFrameRates { Rate30 = 30, Rate60 = 60, Rate90 = 90, Rate120 = 120 };
 
-// Comes first in the list, before anything starts a tween.
+/// Comes first in the list, before anything starts a tween.
 class TweenInitModule final : public InitModule {
 public:
     TweenInitModule() : InitModule("Tween") {}
@@ -51,7 +51,7 @@ public:
     engine::Prefab canvas;
 };
 
-// Instantiates layouts under the start-up object.
+/// Instantiates layouts under the start-up object.
 class PrefabInitModule final : public InitModule {
 public:
     PrefabInitModule() : InitModule("Custom Prefab Initialization") {}
@@ -61,7 +61,7 @@ public:
     std::vector<engine::Prefab> prefabs;
 };
 
-// Initialises configuration assets, named by their type.
+/// Initialises configuration assets, named by their type.
 class ScriptableObjectInitModule final : public InitModule {
 public:
     ScriptableObjectInitModule() : InitModule("Scriptable Object Initialization") {}
@@ -77,13 +77,13 @@ public:
     void CreateComponent(Initialiser& initialiser) override;
     void Describe(engine::Fields& fields) override;
 
-    // Follows the screen's refresh rate.
+    /// Follows the screen's refresh rate.
     bool setFrameRateAutomatically = false;
     AllowedFrameRates defaultFrameRate = AllowedFrameRates::Rate60;
     AllowedFrameRates batterySaveFrameRate = AllowedFrameRates::Rate30;
 };
 
-// Written as its number.
+/// Written as its number.
 void ReadField(const engine::FieldValue& value, AllowedFrameRates& rate);
 
 }  // namespace Sorbel

@@ -1,6 +1,5 @@
 #include "services/startup/modules/service_modules.h"
 
-#include "core/log/game_log.h"
 #include "data/config/data_table.h"
 #include "data/config/firebase_remote_config_manager.h"
 #include "engine/assets/fields.h"
@@ -10,6 +9,7 @@
 #include "services/startup/adjust_manager.h"
 #include "services/startup/facebook_manager.h"
 #include "services/startup/firebase_manager.h"
+#include "services/startup/absent_services.h"
 #include "services/startup/initialiser.h"
 
 namespace Sorbel {
@@ -40,9 +40,17 @@ void FirebaseInitModule::Describe(engine::Fields& fields) {
 }
 
 void AdjustInitModule::CreateComponent(Initialiser& /*initialiser*/) {
-    engine::Global<AdjustManager>().Init(Settings().GetString("attribution/app_token"),
+    engine::Global<AdjustManager>().Init(AppToken(),
                                          Settings().GetString("attribution/app_secret"), isSandBoxMode,
                                          isShowLog);
+}
+
+std::string AdjustInitModule::AppToken() {
+    return Settings().GetString("attribution/app_token");
+}
+
+std::string AdjustInitModule::AppTokenIOS() {
+    return Settings().GetString("attribution/app_token_ios");
 }
 
 void AdjustInitModule::Describe(engine::Fields& fields) {
@@ -54,15 +62,23 @@ void FacebookInitModule::CreateComponent(Initialiser& initialiser) {
 }
 
 void FirebaseDynamicLinksInitModule::CreateComponent(Initialiser& /*initialiser*/) {
-    GameLog::LogI("[Initialiser]: The dynamic-links service is not built into this program");
+    FirebaseDynamicLinks::Init();
 }
 
 void FirebaseMessagesInitModule::CreateComponent(Initialiser& /*initialiser*/) {
-    GameLog::LogI("[Initialiser]: The messaging service is not built into this program");
+    FirebaseMessages::Init();
+}
+
+void AppsFlyerInitModule::CreateComponent(Initialiser& /*initialiser*/) {
+    engine::Global<AppsFlyerManager>();
 }
 
 void AppsFlyerInitModule::Describe(engine::Fields& fields) {
     fields("developerKey", developerKey)("appleID", appleID);
+}
+
+void OneSignalInitModule::CreateComponent(Initialiser& /*initialiser*/) {
+    engine::Global<OneSignalManager>();
 }
 
 void OneSignalInitModule::Describe(engine::Fields& fields) {

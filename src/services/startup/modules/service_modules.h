@@ -10,7 +10,7 @@ namespace Kavrin {
 struct DataTable;
 }
 
-// The start-up modules of the outside services. Their keys and ids are in the game's settings.
+/// The start-up modules of the outside services. Their keys and ids are in the game's settings.
 namespace Sorbel {
 
 class AdsManagerInitModule final : public InitModule {
@@ -24,29 +24,32 @@ public:
     bool loadAdOnStart = true;
 };
 
-// Analytics, and remote configuration with it.
+/// Analytics, and remote configuration with it.
 class FirebaseInitModule final : public InitModule {
 public:
     void CreateComponent(Initialiser& initialiser) override;
     void Describe(engine::Fields& fields) override;
 
 private:
-    // Null keeps the built-in table.
+    /// Null keeps the built-in table.
     std::shared_ptr<Kavrin::DataTable> _remoteConfigData;
     bool _usingRemoteDefault = false;
 };
 
-// Attribution.
+/// Attribution.
 class AdjustInitModule final : public InitModule {
 public:
     void CreateComponent(Initialiser& initialiser) override;
     void Describe(engine::Fields& fields) override;
 
+    static std::string AppToken();
+    static std::string AppTokenIOS();
+
     bool isSandBoxMode = false;
     bool isShowLog = false;
 };
 
-// The social network's application events.
+/// The social network's application events.
 class FacebookInitModule final : public InitModule {
 public:
     void CreateComponent(Initialiser& initialiser) override;
@@ -66,7 +69,7 @@ public:
 
 class AppsFlyerInitModule final : public InitModule {
 public:
-    void CreateComponent(Initialiser& /*initialiser*/) override {}
+    void CreateComponent(Initialiser& initialiser) override;
     void Describe(engine::Fields& fields) override;
 
     std::string developerKey, appleID;
@@ -74,7 +77,7 @@ public:
 
 class OneSignalInitModule final : public InitModule {
 public:
-    void CreateComponent(Initialiser& /*initialiser*/) override {}
+    void CreateComponent(Initialiser& initialiser) override;
     void Describe(engine::Fields& fields) override;
     const std::string& GetAppID() const { return androidAppID; }
 
