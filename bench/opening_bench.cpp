@@ -41,8 +41,9 @@ public:
         const Step home = &Tour::AtHome;
         const Step classic = Both(home, Plays("new_game"));
         const Step daily = Both(home, Clicks("tab_daily"));
-        const Step withJourney = [](Tour& tour) { tour.BeginJourney(0, 1); };
-        const Step journey = Both(withJourney, Clicks("tab_journey"));
+        const Step journey = Both(AtLevel(1), Clicks("tab_journey"));
+        const Step gemLevel = Both(AtLevel(3), Clicks("tab_journey"));
+        const Step blockLevel = Both(AtLevel(9), Clicks("tab_journey"));
         const Step settings = Both(home, Clicks("settings"));
         const Step closeDialogs = &Tour::CloseDialogs;
 
@@ -51,12 +52,15 @@ public:
             {"Tutorial", settings, &Tour::StartTutorial, Both(Clicks("skip"), &Tour::Confirm)},
             {"DailyTab", home, Clicks("tab_daily"), Clicks("tab_home")},
             {"Trophies", daily, Clicks("trophies"), Clicks("challenges")},
-            {"JourneyTab", withJourney, Clicks("tab_journey"), Clicks("tab_home")},
+            {"JourneyTab", AtLevel(1), Clicks("tab_journey"), Clicks("tab_home")},
             {"Awards", journey, Clicks("awards"), Clicks("map")},
+            {"Event", &Tour::AtEventPage, Clicks("event"), Clicks("map")},
             {"ScoreTab", home, Clicks("tab_score"), Clicks("tab_home")},
             {"ClassicGame", home, Plays("new_game"), Clicks("home")},
             {"DailyGame", daily, Plays("play"), Clicks("home")},
-            {"JourneyGame", journey, Plays("play"), Clicks("home")},
+            {"ScoreGame", journey, Plays("play"), Clicks("home")},
+            {"GemGame", gemLevel, Plays("play"), Clicks("home")},
+            {"BlockGame", blockLevel, Plays("play"), Clicks("home")},
             {"Settings", home, Clicks("settings"), Clicks("close")},
             {"Languages", settings, Clicks("language"), Clicks("back")},
             {"Help", settings, Clicks("help"), Clicks("close")},
@@ -68,6 +72,7 @@ public:
             {"StageBanner", classic, InAFrame(ShowStageBanner), closeDialogs},
             {"Mechanic", home, InAFrame(ShowMechanic), closeDialogs},
             {"Win", Both(journey, Plays("play")), &Tour::WinLevel, Plays("next")},
+            {"GemWin", Both(gemLevel, Plays("play")), &Tour::WinLevel, Plays("next")},
         };
         // These take a long way to come about, and are shown without it.
         for (const DialogType type :
@@ -90,6 +95,10 @@ private:
             tour.Wait(1);
             second(tour);
         };
+    }
+
+    static Step AtLevel(int level) {
+        return [level](Tour& tour) { tour.BeginJourney(0, level); };
     }
 
     static Step Clicks(const std::string& id) {
@@ -118,6 +127,17 @@ private:
         Begin({{"dailyTutorialPanel", true},
                {"hideRateUsPermanently", false},
                {"hideJoinFBPermanently", false}});
+    }
+
+    void AtEventPage() {
+        SetRemote(nlohmann::json::object());
+        Begin({{"totalWinDaily", 99},
+               {"currentJourneyEvent", 5},
+               {"journeyLevelToPlay", 99},
+               {"allJourneysCompleted", true}});
+        ComeBackAfterDays(2);
+        Answer("UnlockEvent", "play");
+        OpenTab("map");
     }
 
     void AtSplash() {

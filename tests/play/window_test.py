@@ -33,17 +33,27 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.process.wait(PATIENCE), 0, game.log.read_text())
         self.assertEqual(self.life_cycle(game)[-3:], ["focus lost", "pause", "quit"])
 
-    def test_a_click_in_a_resized_window_starts_a_game_that_rests_undrawn_and_that_closing_saves(self):
+    def test_a_click_in_a_resized_window_starts_a_game_that_closing_saves(self):
         button = drive(BUILD, returning_player(self.folder / "probe"), "wait 9", "where new_game")
         game = self.start("--debug")
         # A third of the screen's size, with a margin of 100 on either side.
         xdotool("windowsize", "--sync", game.window, SCREEN_WIDTH // 3 + 200, 896)
         game.start_classic_game(100 + button["x"] / 3, button["y"] / 3)
-        game.await_stillness()
-
         game.press_close_button()
         self.assert_closed_in_order(game)
         self.assertIn("GameData_None", drive(BUILD, self.data, "record UserProfileData")["text"])
+
+    def test_a_still_board_draws_no_frames_until_it_is_touched(self):
+        probe = returning_player(self.folder / "probe")
+        button = drive(BUILD, probe, "wait 9", "where new_game")
+        add = drive(BUILD, probe, "wait 9", "tap new_game", "wait 3", "where add")
+        game = self.start("--window", f"{SCREEN_WIDTH // 3}x896")
+        game.start_classic_game(button["x"] / 3, button["y"] / 3)
+        game.await_stillness()
+
+        drawn = game.counts()[-1]
+        game.click(add["x"] / 3, add["y"] / 3)
+        until("a frame", lambda: game.counts()[-1] > drawn)
 
     def test_a_minimised_game_is_paused_and_draws_nothing_until_it_is_restored(self):
         game = self.start("--debug")
