@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/locale/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -74,6 +75,11 @@ void Gallery::SeeDialog(const std::string& situation, const std::string& dialog,
     AwaitDialog(dialog);
     AwaitButton(button);
     See(situation);
+}
+
+void Gallery::SeeTerm(const std::string& situation, std::string_view term, double settle) {
+    Await(situation, [&] { return HasText(engine::Translate(term)); });
+    See(situation, settle);
 }
 
 void Gallery::AwaitButton(const std::string& id) {

@@ -27,6 +27,8 @@ protected:
     void See(const std::string& situation, double settle = 1);
     /// Once the dialog shows and that button answers.
     void SeeDialog(const std::string& situation, const std::string& dialog, const std::string& button);
+    /// Once that term shows.
+    void SeeTerm(const std::string& situation, std::string_view term, double settle = 0.5);
     void AwaitButton(const std::string& id);
     void PlayMoves(int count);
 

@@ -2,13 +2,17 @@
 
 #include "data/content/journey.h"
 #include "data/records/daily_challenge_save.h"
+#include "data/records/special_event_profiler.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/base/enum_names.h"
 #include "engine/locale/localization.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_ref.h"
 #include "game/flow/global_info.h"
 #include "platform/local/system_screen.h"
 #include "playable/tutorial/closing_card.h"
+#include "presentation/hud/in_game_hud.h"
+#include "presentation/hud/text_box_hint.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "services/games/achievements.h"
@@ -51,7 +55,7 @@ public:
     }
 
     void Newcomer() {
-        Begin({{"ShowedAchievementLeaderboardAnnouncement", false}});
+        Begin({{"ShowedAchievementLeaderboardAnnouncement", false}, {"firstTutorial", true}});
         SeeDialog("announcement", "AchievementLeaderboardAnnouncement", "confirm");
         Click("confirm");
         SeeDialog("settings_highlight", "Setting", "cancel");
@@ -64,6 +68,7 @@ public:
         SeeOutsideScreen("help", "help");
         Answer("Setting", "close");
         See("home_new");
+        Click("hide_hint");
         OpenTab("tab_score");
         See("scores_empty");
         OpenTab("tab_journey");
@@ -84,7 +89,7 @@ public:
                               "-6 7 9 3 1 2 5 4 1", "5 6 2 8 6 7 3 7 3", "1 2 9 5"},
                              3, 1284);
         profile.update(Records());
-        profile.update({{"LevelStageMode", {3, 3, 3, 3, 3, 3}}, {"totalWinDaily", 1}});
+        profile.update({{"LevelStageMode", {3, 3, 3, 3, 3, 3}}, {"totalWinDaily", 1}, {"checkHandHint", 2}});
         Begin(profile);
         Answer("UnlockJourney", "close");
         See("home");
@@ -102,7 +107,7 @@ public:
         OpenTab("tab_home");
 
         Click("continue");
-        SetBoard({"1 2 3"});
+        AwaitReady();
         Click("hint");
         See("hint_guide", 2);
         Click("close");
@@ -115,8 +120,14 @@ public:
         TapPair({8, 0}, {0, 1});
         See("praise", 0.7);
         SetBoard({"1 2 3"});
+        AwaitReady();
         Click("hint");
-        See("no_pairs");
+        SeeTerm("no_pairs", "TXT_HUD_TIP_NO_PAIR", 2);
+        Click("add");
+        // A player would have to hesitate for three minutes.
+        const engine::Node& hud = GameManager::Ins().GetGameRef()->InGameHUD->GetNode();
+        hud.FindDescendant("tip_add_row")->Get<Kavrin::TextBoxHint>()->Show();
+        SeeTerm("stuck", "TXT_HUD_TIP_ADD_ROW");
         SetBoard({"5 5"});
         TapPair({0, 0}, {1, 0});
         AwaitDialog("Effect");
@@ -127,6 +138,7 @@ public:
         See("next_stage", 0.5);
 
         LoseGame();
+        SeeTerm("no_pairs_title", "TXT_NO_PAIRS_LEFT", 2.3);
         SeeDialog("revive_free", "Revive", "revive");
         Click("revive");
         LoseGame();
@@ -220,6 +232,7 @@ public:
         Lose("score_level_lost");
         Click("retry");
         WinLevel();
+        SeeTerm("win_title", "TXT_WELL_DONE", 3.2);
         SeeDialog("score_level_won", "Win", "next");
 
         GoToLevel(Journey::Ins().LevelCount());
@@ -227,11 +240,9 @@ public:
         WinLevel();
         SeeDialog("badge_level_won", "Win", "continue");
         Click("continue");
-        Await("the badge", [] { return HasText(engine::Translate("TXT_TAP_TO_COLLECT")); });
-        See("badge", 0.5);
+        SeeTerm("badge", "TXT_TAP_TO_COLLECT");
         Answer("CollectBadge", "confirm");
-        Await("the ribbon", [] { return HasText(engine::Translate("TXT_JOURNEY_COMPLETE")); });
-        See("journey_complete", 0.5);
+        SeeTerm("journey_complete", "TXT_JOURNEY_COMPLETE");
         AwaitDialog("UnlockJourney");
         Answer("UnlockJourney", "play");
         Wait(3);
@@ -255,7 +266,7 @@ public:
             AwaitReady();
             Click("add");
             PlayMoves(4);
-            See(name);
+            See(name, 2.5);
             Lose(std::string(name) + "_lost");
         }
         Click("retry");
@@ -265,11 +276,7 @@ public:
     }
 
     void Event() {
-        Configure({{"SpecialEvent",
-                    {{"EventID", "lantern_night"},
-                     {"StartDate", "19/03/2026 12:00:00"},
-                     {"EndDate", "29/03/2026 00:00:00"},
-                     {"Enabled", true}}}});
+        ConfigureEvent("lantern_night", "19/03/2026 12:00:00");
         BeginJourney(4, 9);
         OpenTab("tab_journey");
         OpenTab("event");
@@ -290,11 +297,42 @@ public:
         SeeDialog("event_over", "EventCompleted", "continue");
     }
 
+    void EventWon() {
+        ConfigureEvent("harvest_fair", "10/03/2026 00:00:00");
+        BeginAfterLastJourney();
+        Answer("UnlockEvent", "play");
+        auto& event = Kavrin::SpecialEventProfiler::Ins();
+        event.CurLevelPlaying = event.NumLevel - 1;
+        Restart();
+        OpenTab("tab_journey");
+        OpenTab("event");
+        WinAndReturn();
+        Answer("CollectBadge", "confirm");
+        SeeTerm("event_complete", "TXT_EVENT_COMPLETE");
+    }
+
+    void TestAds() {
+        Configure({{"AudioAdSettings", {{"enable", true}}},
+                   {"EnableInAppAds", true},
+                   {"TimeWaitToShowInterstitial", 0}});
+        SetSettings({{"ads", "all"}});
+        BeginJourney(0, 1);
+        Click("tab_journey");
+        SeeTerm("ad_on_map", "TXT_AD_TEST", 1.5);
+        OpenTab("tab_home");
+        // The first game of a run has no audio ad.
+        Click("new_game");
+        AwaitReady();
+        Click("home");
+        Click("new_game");
+        AwaitButton("ad_audio");
+        AwaitReady();
+        Click("hint");
+        See("ads_in_game");
+    }
+
     void NoJourneyLeft() {
-        Begin({{"totalWinDaily", 99},
-               {"currentJourneyEvent", 5},
-               {"journeyLevelToPlay", 99},
-               {"allJourneysCompleted", true}});
+        BeginAfterLastJourney();
         See("home_no_journey");
         OpenTab("tab_journey");
         See("journey_none_left");
@@ -371,6 +409,21 @@ private:
                 {"lastLoginDate", Now().ToString()}};
     }
 
+    void ConfigureEvent(const std::string& id, const std::string& start) const {
+        Configure({{"SpecialEvent",
+                    {{"EventID", id},
+                     {"StartDate", start},
+                     {"EndDate", "29/03/2026 00:00:00"},
+                     {"Enabled", true}}}});
+    }
+
+    void BeginAfterLastJourney() {
+        Begin({{"totalWinDaily", 99},
+               {"currentJourneyEvent", 5},
+               {"journeyLevelToPlay", 99},
+               {"allJourneysCompleted", true}});
+    }
+
     void SeeOutsideScreen(const std::string& button, const std::string& situation) {
         Click(button);
         Await(situation, [] { return engine::Runtime::Current().TopOverlay() != nullptr; });
@@ -405,6 +458,8 @@ constexpr std::pair<const char*, void (Tours::*)()> TOURS[] = {
     {"event", &Tours::Event},
     {"no_journey", &Tours::NoJourneyLeft},
     {"requests", &Tours::Requests},
+    {"event_won", &Tours::EventWon},
+    {"ads", &Tours::TestAds},
     {"scenes", &Tours::StandAloneScenes},
 };
 
