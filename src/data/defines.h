@@ -6,7 +6,7 @@
 
 namespace Kavrin {
 
-// Flags of the current run that several subsystems share. None of them is saved.
+/// Flags of the current run that several subsystems share. None of them is saved.
 struct Defines {
     static constexpr int NUM_JOURNEY_DEFAULT = 6;
 

@@ -10,12 +10,12 @@ enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork }
 
 struct DeviceFacts {
     std::string model{};
-    // Its first "-" is followed by the level of the system interface: "Linux / API-33 (6.1.0)".
+    /// Its first "-" is followed by the level of the system interface: "Linux / API-33 (6.1.0)".
     std::string operatingSystem{};
     int memoryMegabytes = 0;
-    // Stable, and of no use for recognising the device anywhere else. May be empty.
+    /// Stable, and of no use for recognising the device anywhere else. May be empty.
     std::string uniqueIdentifier{};
-    // By its English name: "French". "Unknown" when there is none.
+    /// By its English name: "French". "Unknown" when there is none.
     std::string systemLanguage{};
 
     std::string productName{};
@@ -23,7 +23,7 @@ struct DeviceFacts {
     std::string applicationVersion{};
 };
 
-// The device and the application on it: `Service<Device>()`.
+/// The device and the application on it: `Service<Device>()`.
 class Device {
 public:
     explicit Device(DeviceFacts facts, std::string launchLink = {})
@@ -37,9 +37,9 @@ public:
         _reachability = reachable ? NetworkReachability::ViaLocalNetwork : NetworkReachability::NotReachable;
     }
 
-    // The link that the game was started with, or was last given since; empty when there was none.
+    /// The link that the game was started with, or was last given since; empty when there was none.
     const std::string& LaunchLink() const { return _link; }
-    // A link arrives while the game is running.
+    /// A link arrives while the game is running.
     void DeliverLink(const std::string& link) {
         _link = link;
         OnLink(link);

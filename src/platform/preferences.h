@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The device's key-value store. A change is visible at once and reaches the disk with the next Save,
-// or when the game closes. Reading a key that holds another type answers the fallback.
+/// The device's key-value store. A change is visible at once and reaches the disk with the next Save,
+/// or when the game closes. Reading a key that holds another type answers the fallback.
 class Preferences {
 public:
     virtual ~Preferences() = default;
@@ -21,8 +21,8 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
 
-    // Commits all changes, or none: after a failure the disk holds the last good values and the next
-    // call tries again.
+    /// Commits all changes, or none: after a failure the disk holds the last good values and the next
+    /// call tries again.
     virtual bool Save() = 0;
 };
 

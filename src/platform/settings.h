@@ -9,14 +9,14 @@
 
 namespace platform {
 
-// Addresses, keys and ids: the data folder's settings.json over the bundled one. A key is a member's
-// name, or a path such as "achievements/farmer" into nested objects.
+/// Addresses, keys and ids: the data folder's settings.json over the bundled one. A key is a member's
+/// name, or a path such as "achievements/farmer" into nested objects.
 class Settings {
 public:
     explicit Settings(nlohmann::json values);
 
-    // `overrides` need not exist. Throws std::runtime_error, naming the file, when one is not a JSON object
-    // or gives a bundled setting a value of another type.
+    /// `overrides` need not exist. Throws std::runtime_error, naming the file, when one is not a JSON object
+    /// or gives a bundled setting a value of another type.
     static Settings Load(const std::filesystem::path& bundled, const std::filesystem::path& overrides);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -24,7 +24,7 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     double GetDouble(std::string_view key, double fallback = 0) const;
 
-    // Null when there is no such setting.
+    /// Null when there is no such setting.
     const nlohmann::json* Find(std::string_view key) const;
 
 private:

@@ -8,28 +8,24 @@
 
 namespace platform {
 
-// Parses JSON from outside the game. Absurdly deep documents are refused, because copying or printing one
-// would overflow the stack. On failure `problem`, when given, says what is wrong without quoting the text,
-// which may hold a secret.
+bool IsNestedTooDeeply(std::string_view json);
+
+/// Parses JSON from outside the game. Absurdly deep documents are refused, because copying or printing one
+/// would overflow the stack. On failure `problem`, when given, says what is wrong without quoting the text,
+/// which may hold a secret.
 template <class Json = nlohmann::json>
 std::optional<Json> ParseUntrustedJson(std::string_view text, std::string* problem = nullptr) {
-    static constexpr int MAX_DEPTH = 64;
-    struct TooDeep {};
     const auto fail = [problem](std::string what) {
         if (problem) *problem = std::move(what);
         return std::optional<Json>();
     };
+    if (IsNestedTooDeeply(text)) return fail("nested too deeply");
     try {
-        return std::optional<Json>(std::in_place, Json::parse(text, [](int depth, auto, Json&) {
-                                       if (depth > MAX_DEPTH) throw TooDeep{};
-                                       return true;
-                                   }));
+        return std::optional<Json>(std::in_place, Json::parse(text));
     } catch (const nlohmann::json::parse_error& error) {
         return fail("not valid JSON at byte " + std::to_string(error.byte));
     } catch (const nlohmann::json::exception&) {
         return fail("a number is out of range");
-    } catch (const TooDeep&) {
-        return fail("nested too deeply");
     }
 }
 

@@ -11,7 +11,7 @@
 #include "platform/preferences.h"
 #include "support/local_run.h"
 
-// The data layer by itself, with the layers above it played by the test.
+/// The data layer by itself, with the layers above it played by the test.
 class DataTest : public testing::Test, public LocalRun {
 protected:
     struct Play final : Kavrin::PlayLink {
@@ -65,9 +65,9 @@ protected:
 
     static Kavrin::UserProfileData& Profile() { return Kavrin::UserProfileData::Ins(); }
     static platform::Preferences& Store() { return engine::Service<platform::Preferences>(); }
-    // What the splash does about the remote configuration, up to the end of the fetch.
+    /// What the splash does about the remote configuration, up to the end of the fetch.
     void Fetch();
-    // The same in a new run, with these values in remote.json.
+    /// The same in a new run, with these values in remote.json.
     void RestartWithRemote(const std::string& json);
 
     std::shared_ptr<Play> play;

@@ -1,9 +1,6 @@
 #include "platform/local_platform.h"
 
-#include <csignal>
-
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "platform/address_opener.h"
 #include "platform/folders.h"
@@ -11,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
+#include "support/full_disk.h"
 #include "support/local_run.h"
 
 namespace platform {
@@ -55,23 +53,26 @@ TEST_F(LocalPlatformTest, DamagedPreferenceFilesAreSetAsideAndNeverOverwritten) 
     }
 }
 
-// While it lives, no file can grow beyond 64 KB.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit small{1 << 16, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
+TEST_F(LocalPlatformTest, ALongTextSurvivesChangesAnywhereInIt) {
+    std::string text(200000, 'a');
+    const auto change = [&](std::size_t at, std::size_t length, const std::string& bytes) {
+        Store().SetString("long", text.replace(at, length, bytes));
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { change(0, 0, ""); },
+        [&] { change(199999, 1, "end"); },
+        [&] { change(70000, 0, "\u20ac"), change(190000, 1, "later"); },
+        [&] { change(1 << 16, std::string::npos, ""); },
+        [&] { change(1 << 16, 0, "more"); },
+        [&] { Store().DeleteKey("long"), change(5, std::string::npos, ""); },
+    };
+    Start();
+    for (const auto& apply : changes) {
+        apply();
+        Restart();
+        ASSERT_TRUE(Store().GetString("long") == text) << &apply - changes.data();
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _limit{};
-    sighandler_t _handler;
-};
+}
 
 TEST_F(LocalPlatformTest, AFullDiskLeavesTheLastGoodValueAndALaterSaveCatchesUp) {
     const std::string large(1 << 20, 'n');

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// A real HTTP server on this machine, for as long as the object lives. Unknown paths answer 404.
+/// A real HTTP server on this machine, for as long as the object lives. Unknown paths answer 404.
 class LoopbackServer {
 public:
     struct Request {
@@ -20,12 +20,12 @@ public:
 
     std::string Url(const std::string& path) const;
 
-    // Each replaces what that path answered before.
+    /// Each replaces what that path answered before.
     void Serve(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, std::string location);
-    // Announces the whole body, sends half, and hangs up.
+    /// Announces the whole body, sends half, and hangs up.
     void CutOff(const std::string& path, std::string body);
-    // Answers only when the server is closed.
+    /// Answers only when the server is closed.
     void Stall(const std::string& path);
 
     std::vector<Request> Requests() const;

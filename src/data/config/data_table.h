@@ -15,7 +15,7 @@ class Fields;
 
 namespace Kavrin {
 
-// The built-in default of one remote key.
+/// The built-in default of one remote key.
 struct TableEntry {
     enum class ValueType { Bool, Int, String, Path, Data };
 
@@ -26,7 +26,7 @@ struct TableEntry {
 
     int GetIntValue() const;
     bool GetBoolValue() const;
-    // Nothing when a Path entry's file is missing.
+    /// Nothing when a Path entry's file is missing.
     std::optional<std::string> GetStringValue() const;
     const DataCustom* GetData() const { return CustomData.get(); }
     void ShowLog() const;
@@ -40,17 +40,18 @@ struct TableEntryList {
     void Describe(engine::Fields& fields);
 };
 
-// The built-in defaults of the remote configuration. A key that it lacks is logged and reads -1, false or "".
+/// The built-in defaults of the remote configuration. A key that it lacks is logged and reads -1, false or
+/// "".
 struct DataTable {
     static constexpr std::string_view BUILT_IN_PATH = "GameAssets/DataTable";
 
     TableEntryList entries;
 
-    // Of entries with one key, these take the first ...
+    /// Of entries with one key, these take the first ...
     int GetInt(std::string_view key) const;
     bool GetBool(std::string_view key) const;
     std::string GetString(std::string_view key) const;
-    // ... and this the last.
+    /// ... and this the last.
     platform::RemoteConfigClient::Defaults GetAllValue() const;
 
     void Describe(engine::Fields& fields);

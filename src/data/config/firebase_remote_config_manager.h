@@ -16,31 +16,31 @@ struct DataTable;
 
 namespace Sorbel {
 
-// What stands behind RemoteConfig: the defaults table, the one fetch of the run, and the parsed JSON values.
+/// What stands behind RemoteConfig: the defaults table, the one fetch of the run, and the parsed JSON values.
 class FirebaseRemoteConfigManager : public engine::Object {
 public:
-    // Starts with the table in assets/GameAssets/DataTable.json.
+    /// Starts with the table in assets/GameAssets/DataTable.json.
     FirebaseRemoteConfigManager();
     static FirebaseRemoteConfigManager& Ins();
 
-    // A run raises one of the two, once; success only after the fetched values have been activated.
+    /// A run raises one of the two, once; success only after the fetched values have been activated.
     engine::Signal<> OnRemoteFetchSuccess;
     engine::Signal<> OnRemoteFetchFail;
 
-    // Every read answers from the table. The fetch and its announcement still take place.
+    /// Every read answers from the table. The fetch and its announcement still take place.
     bool IsForceUsingRemoteDefault = false;
     bool IsCheckFireBaseCompleted() const { return _isReady; }
 
     void SetRemoteData(std::shared_ptr<const Kavrin::DataTable> table);
-    // To be called when the analytics service is ready. A frame later the defaults are pushed and the fetch
-    // starts.
+    /// To be called when the analytics service is ready. A frame later the defaults are pushed and the fetch
+    /// starts.
     void FirebaseInitialised();
     /// The same at once, for a scene that runs without the start-up object.
     void Start();
     void FetchDataAsync();
 
     int GetInt(std::string_view key) const;
-    // A negative value is replaced by the table's.
+    /// A negative value is replaced by the table's.
     int GetUnsignedInt(std::string_view key) const;
     int GetIntDefault(std::string_view key) const;
     bool GetBool(std::string_view key) const;
@@ -63,7 +63,7 @@ public:
 private:
     enum class OnMalformed { StaySilent, Log };
     using Cache = std::map<std::string, std::any, std::less<>>;
-    // Always leaves a value; false when it could not be read from the text and so has only its defaults.
+    /// Always leaves a value; false when it could not be read from the text and so has only its defaults.
     using Parser = bool (*)(std::string_view json, std::any& value);
 
     template <class T>

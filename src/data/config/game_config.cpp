@@ -9,6 +9,7 @@
 #include "data/links.h"
 #include "data/packs/journey_asset_bundle_manager.h"
 #include "data/packs/journey_bundle_manager.h"
+#include "data/records/counting.h"
 #include "data/records/theme_profile_data.h"
 #include "data/records/user_profile_data.h"
 #include "data/server/game_server.h"
@@ -50,7 +51,7 @@ constexpr int MAX_READY_PAIRS = 7;
 
 int PositiveOrDefault(std::string_view key) {
     const int value = Remote::GetInt(key);
-    return value > 0 ? value : Remote::GetIntDefault(key);
+    return value > 0 ? std::min(value, MAX_COUNT) : Remote::GetIntDefault(key);
 }
 
 template <class T>

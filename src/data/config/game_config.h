@@ -9,8 +9,8 @@
 
 namespace Kavrin {
 
-// The game's typed view of the remote configuration, with the rule that replaces each out-of-range value.
-// The component, which the splash scene holds, also applies the fetched values that others keep themselves.
+/// The game's typed view of the remote configuration, with the rule that replaces each out-of-range value.
+/// The component, which the splash scene holds, also applies the fetched values that others keep themselves.
 class GameConfig : public SingletonPersistentAutoCreate<GameConfig> {
 public:
     bool IsFetchRemoteDone() const { return _isFetchRemoteDone; }
@@ -20,9 +20,9 @@ public:
     static int GetNumHintReward();
     static int GetBlocksOnStage(int stage);
     static int GetPairOnStage(int stage, int highestStage);
-    // The value of "NumbersPerStage" or "NumbersPerStageJourney", or the table's when that is not valid.
+    /// The value of "NumbersPerStage" or "NumbersPerStageJourney", or the table's when that is not valid.
     static const NumbersPerStage& GetNumbersPerStage(std::string_view key);
-    // What customer support granted to this device, or null.
+    /// What customer support granted to this device, or null.
     static const SupportStageClassicUser* GetSupportClassicUser();
 
     // Reviving.
@@ -41,7 +41,7 @@ public:
     static int GetTimeWaitFirstInter();
     static int GetTimeBetweenToAddRow();
     static bool IsShowSplashAd();
-    // Whether an interstitial may be shown for that placement reason.
+    /// Whether an interstitial may be shown for that placement reason.
     static bool IsEnableUnexpectedAds(std::string_view reason);
     static bool InAppAdsEnabled();
     static bool GetUseAPS();

@@ -8,7 +8,7 @@
 #include "data/config/remote_values.h"
 #include "data/config/special_event.h"
 
-// The tunable values: from the built-in table until the service is ready, from the service afterwards.
+/// The tunable values: from the built-in table until the service is ready, from the service afterwards.
 namespace Sorbel::RemoteConfig {
 
 inline bool IsForceUsingDefault() {
@@ -37,14 +37,14 @@ inline std::string GetString(std::string_view key) {
     return FirebaseRemoteConfigManager::Ins().GetString(key);
 }
 
-// A JSON value, parsed once and shared by all readers for the rest of the run. One that is missing or
-// malformed is replaced by the table's, and a key that the table lacks too gives a T with its defaults.
+/// A JSON value, parsed once and shared by all readers for the rest of the run. One that is missing or
+/// malformed is replaced by the table's, and a key that the table lacks too gives a T with its defaults.
 template <class T>
 T& GetValue(std::string_view key) {
     return FirebaseRemoteConfigManager::Ins().GetValue<T>(key);
 }
 
-// The same, but a malformed value is logged.
+/// The same, but a malformed value is logged.
 template <class T>
 T& GetValueWithValid(std::string_view key) {
     return FirebaseRemoteConfigManager::Ins().GetValueWithValid<T>(key);

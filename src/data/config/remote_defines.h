@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The keys of the remote configuration. Each has an entry in assets/GameAssets/DataTable.json.
+/// The keys of the remote configuration. Each has an entry in assets/GameAssets/DataTable.json.
 namespace Kavrin::RemoteDefines {
 
 inline constexpr std::string_view NUMBER_OF_PLUS = "NumberOfPlus";

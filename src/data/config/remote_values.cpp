@@ -168,7 +168,7 @@ void SupportStageClassicUser::ListFields(RecordFields& field) {
     field("UDID", UDID);
     field("UserPseudoID", UserPseudoID);
     field("Stage", Stage);
-    field("Score", Score);
+    field.Counter("Score", Score);
     field("Version", Version);
 }
 

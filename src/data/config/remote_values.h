@@ -8,8 +8,8 @@
 
 class RecordFields;
 
-// The remote keys whose value is a JSON object. A member that the text lacks keeps the default given here.
-// SpecialEvent has a header of its own.
+/// The remote keys whose value is a JSON object. A member that the text lacks keeps the default given here.
+/// SpecialEvent has a header of its own.
 namespace Kavrin {
 
 struct AudioAdsSetting {
@@ -20,7 +20,7 @@ struct AudioAdsSetting {
     void ListFields(RecordFields& field);
 };
 
-// The lifetime ad revenue that fires the social-network achievement event, and for how long it can.
+/// The lifetime ad revenue that fires the social-network achievement event, and for how long it can.
 struct UnlockedAchievement {
     float value = 0;  // dollars
     int time = 0;     // hours after the first login
@@ -36,7 +36,7 @@ struct JourneyBundle {
     void ListFields(RecordFields& field);
 };
 
-// The downloadable journeys, in the order in which they follow the built-in ones.
+/// The downloadable journeys, in the order in which they follow the built-in ones.
 struct JourneyMasterBundleConfig {
     std::vector<JourneyBundle> AndroidBundle;
     std::vector<JourneyBundle> IOSBundle;
@@ -46,7 +46,7 @@ struct JourneyMasterBundleConfig {
     void ListFields(RecordFields& field);
 };
 
-// The older shape of LevelRemoteConfig: a pack's address and version.
+/// The older shape of LevelRemoteConfig: a pack's address and version.
 struct JourneyRemoteConfig {
     std::string AndroidData;
     int AndroidVersion = 0;
@@ -58,7 +58,7 @@ struct JourneyRemoteConfig {
     void ListFields(RecordFields& field);
 };
 
-// The level collection's pack, and whether journeys take their durations and targets from it.
+/// The level collection's pack, and whether journeys take their durations and targets from it.
 struct LevelRemoteConfig : JourneyRemoteConfig {
     bool IsUsingRemoteAndroid = false;
     bool IsUsingRemoteIOS = false;
@@ -67,7 +67,7 @@ struct LevelRemoteConfig : JourneyRemoteConfig {
     void ListFields(RecordFields& field);
 };
 
-// The matching pairs that a classic stage is dealt with.
+/// The matching pairs that a classic stage is dealt with.
 struct PairOnStage {
     int stage = 1;
     int pair = 1;
@@ -94,7 +94,7 @@ struct PairOnHighestStage {
     void ListFields(RecordFields& field);
 };
 
-// Pair lists in bands, ascending by the highest stage that the player has reached.
+/// Pair lists in bands, ascending by the highest stage that the player has reached.
 struct PairOnHighestStageData {
     std::vector<PairOnHighestStage> PairOnHighestStages;
 
@@ -121,17 +121,17 @@ struct ListNumbersPerStage {
     void ListFields(RecordFields& field);
 };
 
-// How many numbers a stage is dealt, in bands ascending by the highest stage that the player has reached.
+/// How many numbers a stage is dealt, in bands ascending by the highest stage that the player has reached.
 struct NumbersPerStage {
     std::vector<ListNumbersPerStage> Data;
 
     int GetNumberTile(int highestStage, int stage) const;
-    // There is a band, every band has a rule, and every rule's number is in range.
+    /// There is a band, every band has a rule, and every rule's number is in range.
     bool IsValid() const;
     void ListFields(RecordFields& field);
 };
 
-// The kinds of play that offer a revive, and how many revives of an installation need no video.
+/// The kinds of play that offer a revive, and how many revives of an installation need no video.
 struct ReviveConfig {
     int freecontinue = 0;
     bool journey = false;
@@ -146,7 +146,7 @@ struct ReviveConfig {
     void ListFields(RecordFields& field);
 };
 
-// A classic stage and score that customer support grants to one player, once per version.
+/// A classic stage and score that customer support grants to one player, once per version.
 struct SupportStageClassicUser {
     std::string UDID;
     std::string UserPseudoID;
@@ -174,7 +174,7 @@ struct TimeBetweenPacing {
     void ListFields(RecordFields& field);
 };
 
-// The time between two add-row interstitials, in bands ascending by the days since the first login.
+/// The time between two add-row interstitials, in bands ascending by the days since the first login.
 struct TimeBetweenAddRow2 {
     std::vector<TimeBetweenPacing> adFrequency;
 

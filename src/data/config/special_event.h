@@ -8,8 +8,8 @@ class RecordFields;
 
 namespace Kavrin {
 
-// The one special event that the remote configuration announces. Until CheckDate has read the dates, the
-// event is not valid and is neither open nor coming.
+/// The one special event that the remote configuration announces. Until CheckDate has read the dates, the
+/// event is not valid and is neither open nor coming.
 class SpecialEvent {
 public:
     std::string EventID;
@@ -21,12 +21,12 @@ public:
 
     void CheckDate();
     bool IsEventValid() const;
-    // Not valid, or journeys are still locked for the player.
+    /// Not valid, or journeys are still locked for the player.
     bool IsForceDisable() const;
     bool IsInDateEvent() const;
-    // Whether it starts within 15 days. `dayLeft` gets the time until the start.
+    /// Whether it starts within 15 days. `dayLeft` gets the time until the start.
     bool IsInDateComingSoonEvent(engine::TimeSpan& dayLeft) const;
-    // Negative once it has ended.
+    /// Negative once it has ended.
     engine::TimeSpan GetTimeRemain();
 
     void ListFields(RecordFields& field);

@@ -9,7 +9,7 @@ namespace engine {
 class Fields;
 }
 
-// One set of gems: a picture and two colours per kind. A kind that it lacks has no picture and is black.
+/// One set of gems: a picture and two colours per kind. A kind that it lacks has no picture and is black.
 class GemCollector {
 public:
     engine::Picture Item(int index) const;

@@ -5,7 +5,7 @@
 #include "data/content/gem_collector.h"
 #include "engine/base/math.h"
 
-// The pictures of a level's marker on the map.
+/// The pictures of a level's marker on the map.
 struct JourneyLevelIndicatorSpritesSet {
     engine::Picture sprLevelCurrent;
     engine::Picture sprLevelNormal;
@@ -14,7 +14,7 @@ struct JourneyLevelIndicatorSpritesSet {
     void Describe(engine::Fields& fields);
 };
 
-// The art of a journey's card on the home screen.
+/// The art of a journey's card on the home screen.
 struct JourneyShortcutAsset {
     engine::Picture TopBG;
     engine::Picture CustomPicture;
@@ -32,14 +32,14 @@ struct JourneyShortcutAssetSO {
     void Describe(engine::Fields& fields);
 };
 
-// The card art of journeys that bring none, by journey index.
+/// The card art of journeys that bring none, by journey index.
 struct JourneyShortcutAssetListSO {
     std::vector<JourneyShortcutAssetSO> Data;
 
     void Describe(engine::Fields& fields);
 };
 
-// The art of a journey or special event.
+/// The art of a journey or special event.
 struct JourneyAsset {
     engine::Picture unlockingThemeImage;
     engine::Picture gateDecorImage;
@@ -54,7 +54,7 @@ struct JourneyAsset {
     void Describe(engine::Fields& fields);
 };
 
-// The ribbon shown at the end of a journey.
+/// The ribbon shown at the end of a journey.
 struct RibbonCollection {
     engine::Picture ribbon;
     engine::Picture ribbonContent;

@@ -9,7 +9,7 @@ namespace engine {
 class Fields;
 }
 
-// The downloadable level collection, which can replace the durations and level targets of journeys.
+/// The downloadable level collection, which can replace the durations and level targets of journeys.
 namespace Kavrin {
 
 struct JourneyLevelAssetData {
@@ -30,7 +30,7 @@ struct FileDataJourney {
     std::string SheetName;
 
     int GetLength() const { return static_cast<int>(journeyLevelData.size()); }
-    // From 0; null when out of range.
+    /// From 0; null when out of range.
     const JourneyLevelAssetData* GetJourneyLevel(int index) const;
     void Describe(engine::Fields& fields);
 };
@@ -39,7 +39,7 @@ struct JourneyAssetData {
     std::vector<FileDataJourney> dataJourneys;
 
     int GetLength() const { return static_cast<int>(dataJourneys.size()); }
-    // Null when out of range.
+    /// Null when out of range.
     const FileDataJourney* GetJourneyData(int index) const;
     void Describe(engine::Fields& fields);
 };

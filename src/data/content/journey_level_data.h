@@ -8,7 +8,7 @@
 
 /// The definition of a journey, or of a special event's strip: its levels, time limit and art.
 struct JourneyLevelData {
-    // For the designers' import tool; the game does not read them.
+    /// For the designers' import tool; the game does not read them.
     std::string UrlBundle;
     std::string VersionBundle;
     std::string DocummentID;

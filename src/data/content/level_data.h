@@ -26,8 +26,8 @@ struct LevelData {
     int targetScore = 0;
     bool hasBadge = false;
 
-    // Dealt from the journey's art when it is loaded: the earned badge, its empty slot on the map, and
-    // the slot of the level to play.
+    /// Dealt from the journey's art when it is loaded: the earned badge, its empty slot on the map, and
+    /// the slot of the level to play.
     engine::Picture badgeEmpty;
     engine::Picture badgeSlot;
     engine::Picture badgeFill;

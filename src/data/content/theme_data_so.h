@@ -13,7 +13,7 @@ class Fields;
 
 namespace Kavrin::Themes {
 
-// One look of the board. Its id is its place in the game definitions' list.
+/// One look of the board. Its id is its place in the game definitions' list.
 struct ThemeDataSO {
     enum class ThemType { Free, Reward };
 
@@ -35,7 +35,7 @@ struct ThemeDataSO {
     engine::Picture ThemeBackground;
     ThemType Type = ThemType::Free;
 
-    // The colour of a digit on BlockSelected.
+    /// The colour of a digit on BlockSelected.
     engine::Color ChosenColor() const { return ThemeNumberColorChosen.value_or(ThemeNumberColor); }
     /// The name as analytics and ad placements spell it.
     std::string LowerCaseName() const;

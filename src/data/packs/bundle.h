@@ -8,13 +8,13 @@
 
 namespace Kavrin {
 
-// An open content pack. What was loaded from it keeps alive as much of it as it needs.
+/// An open content pack. What was loaded from it keeps alive as much of it as it needs.
 using Bundle = std::shared_ptr<const platform::ContentPack>;
 using BundleCallback = std::function<void(const Bundle&)>;
-// Whether a downloaded pack is good enough to take the place of the stored one.
+/// Whether a downloaded pack is good enough to take the place of the stored one.
 using BundleCheck = std::function<bool(const Bundle&)>;
 
-// The asset that the pack is about; null when there is none, or it is not a T.
+/// The asset that the pack is about; null when there is none, or it is not a T.
 template <class T>
 std::shared_ptr<T> LoadFirstAsset(const Bundle& bundle) {
     const auto names = bundle->AssetNames();

@@ -16,8 +16,8 @@ class DownloadHandlerFileCustom;
 
 platform::PackCache BundleCache();
 
-// Gets one pack. A download goes into a file beside its target and replaces that only once it has opened as a
-// pack and passed the check, so that no failure can cost the pack that was there.
+/// Gets one pack. A download goes into a file beside its target and replaces that only once it has opened as
+/// a pack and passed the check, so that no failure can cost the pack that was there.
 class BundleRequest : public engine::Object {
 public:
     enum class Reuse { Never, ExistingFile };
@@ -29,10 +29,10 @@ public:
 
     bool IsDone() const { return _isDone; }
     float Progress() const;
-    // Empty unless the transfer or the disk failed.
+    /// Empty unless the transfer or the disk failed.
     const std::string& Error() const { return _error; }
-    // Null after an error, and when what came is not a pack. One that failed the check is here, but not
-    // stored.
+    /// Null after an error, and when what came is not a pack. One that failed the check is here, but not
+    /// stored.
     const Bundle& Result() const { return _bundle; }
 
 private:

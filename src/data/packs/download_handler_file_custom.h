@@ -9,12 +9,12 @@
 
 namespace Kavrin {
 
-// Streams a download into a file, which it creates, with its folder, or empties.
+/// Streams a download into a file, which it creates, with its folder, or empties.
 class DownloadHandlerFileCustom final : public platform::DownloadHandler {
 public:
     DownloadHandlerFileCustom(const std::filesystem::path& path, std::size_t bufferSize);
 
-    // False for an empty chunk, and when the file cannot be written.
+    /// False for an empty chunk, and when the file cannot be written.
     bool ReceiveData(std::string_view data) override;
     void ReceiveContentLength(std::int64_t contentLength) override { _contentLength = contentLength; }
     void CompleteContent() override { CloseStream(); }

@@ -4,7 +4,7 @@
 
 namespace Kavrin {
 
-// The host of the download routines, which must outlive the scene that started them.
+/// The host of the download routines, which must outlive the scene that started them.
 class ThreadController : public SingletonPersistentAutoCreate<ThreadController> {};
 
 }  // namespace Kavrin

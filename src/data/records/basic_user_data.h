@@ -7,8 +7,8 @@
 
 namespace Kavrin {
 
-// A player's identity and audio switches. The game keeps its own switches in the profile and never loads
-// this.
+/// A player's identity and audio switches. The game keeps its own switches in the profile and never loads
+/// this.
 class BasicUserData : public UserData {
 public:
     static BasicUserData& Ins();

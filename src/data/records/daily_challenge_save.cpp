@@ -90,9 +90,9 @@ bool DailyChallengeData::HoldsBoard(const BoardText& json) {
 void DailyChallengeData::ListFields(RecordFields& field) {
     field("jDataInit", jDataInit);
     field("jDataCurrent", jDataCurrent);
-    field("ScoreTarget", ScoreTarget);
-    field("ScoreAchieved", ScoreAchieved);
-    field("ScoreMultiCoeff", ScoreMultiCoeff);
+    field.Counter("ScoreTarget", ScoreTarget, -1);
+    field.Counter("ScoreAchieved", ScoreAchieved, -1);
+    field.Counter("ScoreMultiCoeff", ScoreMultiCoeff);
     field("Date", Date);
     field("DailyTrackingData", DailyTrackingData);
     field("IsEndGame", IsEndGame);

@@ -30,7 +30,7 @@ struct DailyChallengeData {
     /// Won at least once; never cleared.
     bool IsCompleted = false;
 
-    // Neither of these two writes the record.
+    /// Neither of these two writes the record.
     void Init(const BoardText& json, int target, int score, int multiplier);
     void Save(const BoardText& json, int target, int score, int multiplier);
     /// Drops the game in progress, and writes the record.

@@ -18,7 +18,7 @@ void JourneyProfileData::ListFields(RecordFields& field) {
     field("CurGameMode", CurGameMode);
     field("CurSubGameMode", CurSubGameMode);
     field("ScoreModeTargetSaved", ScoreModeTargetSaved);
-    field("CurLevelStage", CurLevelStage);
+    field.Counter("CurLevelStage", CurLevelStage);
     field("IsNewGame", IsNewGame);
     field("IsNeedRemindShowUnlockJourney", IsNeedRemindShowUnlockJourney);
     field("DayInYearToRefreshRemindJourney", DayInYearToRefreshRemindJourney);

@@ -5,7 +5,7 @@
 
 namespace Kavrin {
 
-// Journey play: the next designed levels, the game that can be continued, and the unlock reminder.
+/// Journey play: the next designed levels, the game that can be continued, and the unlock reminder.
 class JourneyProfileData : public UserData {
 public:
     static JourneyProfileData& Ins();
@@ -29,7 +29,7 @@ public:
     void RemoveRemindShowUnlockJourney() { IsNeedRemindShowUnlockJourney = false; }
     bool IsSavedJourney() const { return !IsNewGame; }
     void ResetTimeRemindJourneyUnlock();
-    // Once a day, and whenever a journey link opened the game.
+    /// Once a day, and whenever a journey link opened the game.
     bool IsTimeRemindToShowUnlockJourney() const;
 };
 

@@ -34,11 +34,6 @@ void ProfileFields::Repair() {
         LevelStageMode, [](int stage) { return stage < 0; }, 1);
     if (CurrentGoalScoreType == ScoreType::None) CurrentGoalScoreType = defaults.CurrentGoalScoreType;
     std::erase_if(ListScoreOrder, [](const ScorePopup& toast) { return toast.Type == ScoreType::None; });
-    journeyLevelToPlay = std::max(journeyLevelToPlay, 1);
-    for (int* index : {&currentJourneyEvent, &currentGemSpriteIndex, &currentBlockSpriteIndex,
-                       &currentSEGemSpriteIndex, &currentIndexRibbon}) {
-        *index = std::max(*index, 0);
-    }
     // A journey that could exist stays, since its pack may only be missing for now.
     if (currentJourneyEvent >= Defines::NUM_JOURNEY_DEFAULT + JourneyAssetBundleManager::MAX_PACKS) {
         currentJourneyEvent = Defines::NUM_JOURNEY_DEFAULT - 1;
@@ -49,7 +44,7 @@ void ProfileFields::ListProfileFields(RecordFields& field) {
     field("userId", userId);
     field("IsNeedCheckCreative", IsNeedCheckCreative);
     field("IsFirstLogin", IsFirstLogin);
-    field("checkHandHint", checkHandHint);
+    field.Counter("checkHandHint", checkHandHint);
     field("checkBooster", checkBooster);
     field("checkExitJourneyBadge", checkExitJourneyBadge);
     field("checkExitDialogWinBeforeCollectBadge", checkExitDialogWinBeforeCollectBadge);
@@ -69,10 +64,10 @@ void ProfileFields::ListProfileFields(RecordFields& field) {
     field("firstTutorial", firstTutorial);
     field("soundOn", soundOn);
     field("vibrateOn", vibrateOn);
-    field("journeyLevelToPlay", journeyLevelToPlay);
-    field("currentJourneyEvent", currentJourneyEvent);
-    field("currentGemSpriteIndex", currentGemSpriteIndex);
-    field("currentBlockSpriteIndex", currentBlockSpriteIndex);
+    field.Counter("journeyLevelToPlay", journeyLevelToPlay, 1);
+    field.Counter("currentJourneyEvent", currentJourneyEvent);
+    field.Counter("currentGemSpriteIndex", currentGemSpriteIndex);
+    field.Counter("currentBlockSpriteIndex", currentBlockSpriteIndex);
     field("isUnlockJourney", isUnlockJourney);
     field("HasNewJourneyEvent", HasNewJourneyEvent);
     field("isLevelUpJourney", isLevelUpJourney);
@@ -92,12 +87,12 @@ void ProfileFields::ListProfileFields(RecordFields& field) {
     field("IsNeedShowJourneyCompleted", IsNeedShowJourneyCompleted);
     field("awardsInfo", awardsInfo);
     field("Language", Language);
-    field("totalWinDaily", totalWinDaily);
+    field.Counter("totalWinDaily", totalWinDaily);
     field("dailyTargetScores", dailyTargetScores);
     field("dailyTargetScoresForceDefault", dailyTargetScoresForceDefault);
     field("previousDayTargetScore", previousDayTargetScore);
     field("targetScoreIndex", targetScoreIndex);
-    field("dailyTargetScore", dailyTargetScore);
+    field.Counter("dailyTargetScore", dailyTargetScore);
     field("dailyTutorialPanel", dailyTutorialPanel);
     field.Array("FirstUserBooster", FirstUserBooster);
     field("isSkipNextIntersAds", isSkipNextIntersAds);
@@ -106,24 +101,24 @@ void ProfileFields::ListProfileFields(RecordFields& field) {
     field("gemCollected", gemCollected);
     field("gemRemain", gemRemain);
     field("GemEventSave", GemEventSave);
-    field("currentSEGemSpriteIndex", currentSEGemSpriteIndex);
-    field("currentIndexRibbon", currentIndexRibbon);
+    field.Counter("currentSEGemSpriteIndex", currentSEGemSpriteIndex);
+    field.Counter("currentIndexRibbon", currentIndexRibbon);
     field("TimeDistanceAddRow", TimeDistanceAddRow);
     field("ClassicTrackingData", ClassicTrackingData);
     field("JourneyTrackingData", JourneyTrackingData);
-    field("CurrentJourneyWinStreak", CurrentJourneyWinStreak);
+    field.Counter("CurrentJourneyWinStreak", CurrentJourneyWinStreak);
     field("HighestJourneyWinStreak", HighestJourneyWinStreak);
     field("HighestGameplayStage", HighestGameplayStage);
     field("FreeContinueUsed", FreeContinueUsed);
     field("NeedPlayTutStage", NeedPlayTutStage);
-    field("NumberOfBlocksRemovedInLevel", NumberOfBlocksRemovedInLevel);
+    field.Counter("NumberOfBlocksRemovedInLevel", NumberOfBlocksRemovedInLevel);
     field("CanShowPopupAnnouncement", CanShowPopupAnnouncement);
     field("ShowedAchievementLeaderboardAnnouncement", ShowedAchievementLeaderboardAnnouncement);
     field("HighestClassicStage", HighestClassicStage);
-    field("ConsecutiveStagesWin", ConsecutiveStagesWin);
-    field("ConsecutiveStagesWinWithoutHint", ConsecutiveStagesWinWithoutHint);
-    field("ConsecutiveDiagonalPairs", ConsecutiveDiagonalPairs);
-    field("NumberOfJourneysCompleted", NumberOfJourneysCompleted);
+    field.Counter("ConsecutiveStagesWin", ConsecutiveStagesWin, -1);
+    field.Counter("ConsecutiveStagesWinWithoutHint", ConsecutiveStagesWinWithoutHint, -1);
+    field.Counter("ConsecutiveDiagonalPairs", ConsecutiveDiagonalPairs, -1);
+    field.Counter("NumberOfJourneysCompleted", NumberOfJourneysCompleted);
     field("NumberOfDaysCompletedDailyChallenges", NumberOfDaysCompletedDailyChallenges);
     field("NumberOfGemsCollected", NumberOfGemsCollected);
     field("NumberOfBlocksRemoved", NumberOfBlocksRemoved);

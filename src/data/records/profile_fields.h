@@ -15,14 +15,14 @@
 
 namespace Kavrin {
 
-// The mechanic tutorials of the journey modes, as a set of bits.
+/// The mechanic tutorials of the journey modes, as a set of bits.
 enum class TutorialMechanicFlags { None = 0, IsTutBlock = 1, IsTutGem = 2, IsTutIce = 4 };
 
 constexpr TutorialMechanicFlags operator|(TutorialMechanicFlags a, TutorialMechanicFlags b) {
     return static_cast<TutorialMechanicFlags>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-// A position as records store it, with three axes.
+/// A position as records store it, with three axes.
 struct StoredVector {
     float x = 0;
     float y = 0;
@@ -31,7 +31,7 @@ struct StoredVector {
     void ListFields(RecordFields& field);
 };
 
-// What the player profile stores, in the stored order. UserProfileData adds the rules.
+/// What the player profile stores, in the stored order. UserProfileData adds the rules.
 struct ProfileFields {
     static constexpr std::size_t SCORE_PERIODS = 5;
     static constexpr std::size_t GAME_MODES = 6;
@@ -44,7 +44,7 @@ struct ProfileFields {
     int checkHandHint = 0;     // add-rows used so far
     int checkBooster = 0;      // step of the booster hand guide
 
-    // Set while a badge sequence runs, so that the map can finish one that the player left.
+    /// Set while a badge sequence runs, so that the map can finish one that the player left.
     bool checkExitJourneyBadge = false;
     bool checkExitDialogWinBeforeCollectBadge = false;
     bool checkExitOnCompleteJourney = false;
@@ -153,7 +153,7 @@ struct ProfileFields {
 
 protected:
     void ListProfileFields(RecordFields& field);
-    // Mends what an older version or a damaged file left: short tables and indexes out of range.
+    /// Mends what an older version or a damaged file left: short tables and indexes out of range.
     void Repair();
 };
 

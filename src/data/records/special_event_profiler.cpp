@@ -23,21 +23,16 @@ SpecialEventProfiler& SpecialEventProfiler::Ins() {
 
 void SpecialEventProfiler::ListFields(RecordFields& field) {
     field("ListBadgeUnlocked", ListBadgeUnlocked);
-    field("CurLevelPlaying", CurLevelPlaying);
-    field("NumLevel", NumLevel);
+    field.Counter("CurLevelPlaying", CurLevelPlaying);
+    field.Counter("NumLevel", NumLevel);
     field("CurEventPlaying", CurEventPlaying);
     field("ListBadgePosition", ListBadgePosition);
     field("IsNewGame", IsNewGame);
     field("CurGameMode", CurGameMode);
     field("CurSubGameMode", CurSubGameMode);
     field("ScoreModeTargetSaved", ScoreModeTargetSaved);
-    field("CurLevelStage", CurLevelStage);
+    field.Counter("CurLevelStage", CurLevelStage);
     field("DayInYearToRefreshRemindJourney", DayInYearToRefreshRemindJourney);
-}
-
-void SpecialEventProfiler::OnLoad() {
-    NumLevel = std::max(NumLevel, 0);
-    CurLevelPlaying = std::max(CurLevelPlaying, 0);
 }
 
 void SpecialEventProfiler::CheckStartEvent(std::string_view eventId, int numLevel,

@@ -15,8 +15,8 @@ struct SpecialEventData;
 
 namespace Kavrin {
 
-// The special event that is running, how far the player got in it, and the events started before.
-// What is looked up in the event's content is null when the event or the level does not exist.
+/// The special event that is running, how far the player got in it, and the events started before.
+/// What is looked up in the event's content is null when the event or the level does not exist.
 class SpecialEventProfiler : public UserData {
 public:
     static SpecialEventProfiler& Ins();
@@ -35,11 +35,10 @@ public:
 
     std::string_view TypeName() const override { return "Kavrin.SpecialEventProfiler"; }
     void ListFields(RecordFields& field) override;
-    void OnLoad() override;
 
-    // Starts the event and saves, unless one is running or that id has been started before.
+    /// Starts the event and saves, unless one is running or that id has been started before.
     void CheckStartEvent(std::string_view eventId, int numLevel, const std::vector<int>& badgePositions);
-    // Saves.
+    /// Saves.
     void StopEvent();
 
     bool IsPlayingSpecialEvent() const { return !CurEventPlaying.empty(); }
@@ -51,12 +50,12 @@ public:
     int GetLevelInScrollView() const { return IsPlayedAllLevel() ? NumLevel - 1 : CurLevelPlaying; }
 
     void ResetTimeRemindEventUnlock();
-    // Once a day, and whenever an event link opened the game.
+    /// Once a day, and whenever an event link opened the game.
     bool IsTimeRemindToShowRemind() const;
 
-    // Makes the current level the one being played.
+    /// Makes the current level the one being played.
     const LevelData* PlayCurrentSpecialEvent();
-    // Counts the won level and moves on to the next. Saves.
+    /// Counts the won level and moves on to the next. Saves.
     void WinGame();
     void WinCurLevel(int journeyIndex);
     void UnlockBadge(int journeyIndex);
@@ -65,7 +64,7 @@ public:
     const LevelData* GetCurLevelData() const;
     const SpecialEventData* GetCurSpecialEventData() const;
     const JourneyLevelData* GetCurStrip() const;
-    // From 1.
+    /// From 1.
     int GetIndexCurSpecialEvent() const;
     const JourneyAsset* GetCurJourneyAsset() const;
     engine::Picture GetLastBadgeSprite() const;

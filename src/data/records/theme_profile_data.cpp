@@ -21,7 +21,7 @@ void ThemeProfileData::ListFields(RecordFields& field) {
     field("State", State);
     field("CurrentTheme", CurrentTheme);
     field("DefaultTheme", DefaultTheme);
-    field("CountNextState", CountNextState);
+    field.Counter("CountNextState", CountNextState);
     field("NewGameCount", NewGameCount);
     field("ThemeUnlocked", ThemeUnlocked);
 }

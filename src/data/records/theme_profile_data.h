@@ -7,13 +7,13 @@
 
 namespace Kavrin {
 
-// Whether themes have been offered, which are unlocked and which is in use.
+/// Whether themes have been offered, which are unlocked and which is in use.
 class ThemeProfileData : public UserData {
 public:
     static constexpr int MAX_STAGE_TO_UNLOCK = 3;
     static constexpr int MAX_GAMEPLAY_TO_UNLOCK = 3;
 
-    // The values of State.
+    /// The values of State.
     static constexpr int NOT_OFFERED = 0;
     static constexpr int TUTORIAL_PENDING = 1;
     static constexpr int TUTORIAL_SHOWN = 2;
@@ -29,25 +29,25 @@ public:
 
     std::string_view TypeName() const override { return "Kavrin.ThemeProfileData"; }
     void ListFields(RecordFields& field) override;
-    // Puts the first theme in the place of one that does not exist.
+    /// Puts the first theme in the place of one that does not exist.
     void OnLoad() override;
 
     void Init() { State = NOT_OFFERED; }
     bool IsUnlocked() const { return State == TUTORIAL_PENDING || State == TUTORIAL_SHOWN; }
     bool IsUnlockTheme() const;
-    // Saves.
+    /// Saves.
     void SetTutorialShowed();
-    // A classic stage was cleared.
+    /// A classic stage was cleared.
     void NextStage();
     void StartGamePlay();
 
     bool IsThemeUnlocked(int theme) const;
     void UnlockTheme(int theme);
-    // Only an unlocked one. Dispatches "UpdateTheme".
+    /// Only an unlocked one. Dispatches "UpdateTheme".
     void SetCurrentTheme(int theme);
     int GetCurrentTheme() const { return CurrentTheme; }
 
-    // Null when CurrentTheme is out of range; the three below then answer for the first theme.
+    /// Null when CurrentTheme is out of range; the three below then answer for the first theme.
     const Themes::ThemeDataSO* GetCurrentThemeData() const;
     engine::Picture GetNumberSprite(int number, bool isGem, bool isActive) const;
     engine::Color GetColorNumber() const;

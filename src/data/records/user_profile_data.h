@@ -9,8 +9,8 @@
 
 namespace Kavrin {
 
-// The player profile: the fields of ProfileFields and the rules that keep them. An operation writes the
-// record only where its comment says "saves".
+/// The player profile: the fields of ProfileFields and the rules that keep them. An operation writes the
+/// record only where its comment says "saves".
 class UserProfileData : public UserData, public ProfileFields {
 public:
     using TutorialMechanicFlags = Kavrin::TutorialMechanicFlags;
@@ -31,7 +31,7 @@ public:
     void SetGamePlay(GamePlay gamePlay);
     void ClearSaveLastGame() { Save(); }
 
-    // The board in the slot with that key; empty when there is none.
+    /// The board in the slot with that key; empty when there is none.
     std::string GetSaveGamePlay(std::string_view key) const;
 
     // Mechanic tutorials.
@@ -44,25 +44,25 @@ public:
     int GetStage(GameMode mode) const;
     void SetStage(GameMode mode, int stage);
     int GetStageMultiplier(GameMode mode) const;
-    // The bonus for clearing the current stage.
+    /// The bonus for clearing the current stage.
     int GetStageScore(GameMode mode) const;
-    // A stage was cleared. Saves.
+    /// A stage was cleared. Saves.
     void NextLevel(GameMode mode, GamePlay gamePlay);
     void RestartNewGame(GameMode mode);
-    // Freezes the highest stage for the game that starts now.
+    /// Freezes the highest stage for the game that starts now.
     void SetHighestStageIsUsedInGame(GamePlay gamePlay);
     int GetHighestStageIsUsedInGame(GamePlay gamePlay) const;
     int GetHighestStage() const;
-    // Counts a revive as free while free ones are left. Saves.
+    /// Counts a revive as free while free ones are left. Saves.
     void UpdateFreeContinue();
 
     // Classic best scores.
     ScoreType GetGoalType() const;
     ScoreType GetNextGoalType(ScoreType beaten) const;
-    // With the condition, the goal only moves to a longer period.
+    /// With the condition, the goal only moves to a longer period.
     void SetCurrentGoalScore(ScoreType type, bool withCondition);
     void AddScoreType(ScoreType type, bool isShown);
-    // Zeroes the bests of the periods that have passed since lastLoginDate.
+    /// Zeroes the bests of the periods that have passed since lastLoginDate.
     void CheckResetScore();
 
     // Daily challenges.
@@ -70,7 +70,7 @@ public:
     int GetDailyTargetForceScore() const;
     void RemoveDailyTargetForceDefault();
     void UpdateForceScoreTargetDefault();
-    // Credits the day being played. Saves.
+    /// Credits the day being played. Saves.
     void WinDaily();
 
     // Unlocking journeys.
@@ -81,7 +81,7 @@ public:
 
     // Playing journeys. `levelNumber` counts from 1 in the current journey.
     void PlayJourneyLevel(int levelNumber);
-    // Saves. Call it before UpdateGemSpriteIndex and UpdateBlockSpriteIndex.
+    /// Saves. Call it before UpdateGemSpriteIndex and UpdateBlockSpriteIndex.
     void WinJourney();
     int GetCurrentJourneyTargetScore() const;
     int GetTargetBlockScoreJourney() const;

@@ -13,7 +13,8 @@ struct SavedDataContainer {
     std::shared_ptr<UserData> saveObject;
 };
 
-// Several saved objects as one value, for a store that writes them together. LocalData writes each by itself.
+/// Several saved objects as one value, for a store that writes them together. LocalData writes each by
+/// itself.
 class GlobalSave {
 public:
     GlobalSave() = default;

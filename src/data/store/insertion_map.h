@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-// A small dictionary that keeps its entries in the order they were added, which is also the order they are
-// stored in. References to entries stay valid while others come and go. It reads like std::map.
+/// A small dictionary that keeps its entries in the order they were added, which is also the order they are
+/// stored in. References to entries stay valid while others come and go. It reads like std::map.
 template <class Key, class Value>
 class InsertionMap {
 public:

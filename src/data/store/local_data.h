@@ -11,16 +11,20 @@
 
 namespace Kavrin {
 
-// The record store. It loads each record once and keeps it for the run, and writes them all when the game
-// gains or loses focus, is paused or quits.
+/// The record store. It loads each record once and keeps it for the run, and writes them all when the game
+/// gains or loses focus, is paused or quits.
 class LocalData : public engine::Object {
 public:
     static constexpr float FrequencySaveDataTime = 5;  // minutes between two periodic passes
 
+    /// Records are stored as plain text, in every kind of build.
+    static constexpr bool useEncode = false;
+    static constexpr bool encodeInEditor = false;
+
     LocalData();
     static LocalData& Ins();
 
-    // A record that does not exist yet is made with its defaults and written at once.
+    /// A record that does not exist yet is made with its defaults and written at once.
     template <std::derived_from<UserData> T>
     static T& Get() {
         LocalData& store = Ins();
@@ -31,11 +35,11 @@ public:
     }
 
     static void Save(UserData& record);
-    // In one commit.
+    /// In one commit.
     static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
-    // Unless forced, only the records marked dirty.
+    /// Unless forced, only the records marked dirty.
     void SaveAll(bool forced);
     void ForceSave();
 

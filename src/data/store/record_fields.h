@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <initializer_list>
 #include <memory>
@@ -10,30 +11,32 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/counting.h"
 #include "data/store/stored_text.h"
 #include "engine/assets/field_value.h"
 #include "engine/base/enum_names.h"
 
-// The visitor of a stored type's one field list, which serves writing and reading:
-//
-//     void AwardsInfo::ListFields(RecordFields& field) { field("journeyIndex", journeyIndex); ... }
-//
-// A field may be a bool, int, float, double, std::string, engine::DateTime, enumeration, a type with a field
-// list of its own, a std::vector of those, a map from int to those, or an optional or shared_ptr of any of
-// them (stored as null when empty).
-//
-// Reading is forgiving, since texts of older versions must load: a member that is missing, null or of the
-// wrong kind leaves its field as it was, and unknown members are ignored.
+/// The visitor of a stored type's one field list, which serves writing and reading:
+///
+///     void AwardsInfo::ListFields(RecordFields& field) { field("journeyIndex", journeyIndex); ... }
+///
+/// A field may be a bool, int, float, double, std::string, engine::DateTime, enumeration, a type with a field
+/// list of its own, a std::vector of those, a map from int to those, or an optional or shared_ptr of any of
+/// them (stored as null when empty).
+///
+/// Reading is forgiving, since texts of older versions must load: a member that is missing, null or of the
+/// wrong kind leaves its field as it was (with a warning for the wrong kind), and unknown members are
+/// ignored.
 class RecordFields {
 public:
-    // A std::vector is a list here: stored items replace the default ones in place, and further defaults
-    // stay.
+    /// A std::vector is a list here: stored items replace the default ones in place, and further defaults
+    /// stay.
     template <class T>
     void operator()(std::string_view name, T& field) {
         Visit(name, field, [&field](const engine::FieldValue& stored) { ReadWhole(stored, field, field); });
     }
 
-    // An array or set: the stored items replace all of the default ones.
+    /// An array or set: the stored items replace all of the default ones.
     template <class T>
     void Array(std::string_view name, std::vector<T>& field) {
         Visit(name, field, [&field](const engine::FieldValue& stored) {
@@ -41,7 +44,14 @@ public:
         });
     }
 
-    // A set of bits, stored as names joined by commas. `bitNames` starts with the lowest bit.
+    /// A number that the game goes on counting with. No game reaches its limits; a damaged text is held to
+    /// them.
+    void Counter(std::string_view name, int& field, int lowest = 0) {
+        (*this)(name, field);
+        if (IsReading()) field = std::clamp(field, lowest, Kavrin::MAX_COUNT);
+    }
+
+    /// A set of bits, stored as names joined by commas. `bitNames` starts with the lowest bit.
     template <class Enum>
     void Flags(std::string_view name, Enum& field, std::initializer_list<std::string_view> bitNames) {
         std::string names = stored_text::FromFlags(static_cast<int>(field), bitNames);
@@ -49,8 +59,10 @@ public:
         field = static_cast<Enum>(stored_text::ToFlags(names, bitNames).value_or(static_cast<int>(field)));
     }
 
-    // Compact JSON; `typeName`, when given, follows the fields as "$type".
-    // Throws std::invalid_argument for a text that is not UTF-8.
+    bool IsReading() const { return _input != nullptr; }
+
+    /// Compact JSON; `typeName`, when given, follows the fields as "$type".
+    /// Throws std::invalid_argument for a text that is not UTF-8.
     template <class T>
     static std::string ToJson(T& object, std::string_view typeName = {}) {
         std::string json;
@@ -58,7 +70,17 @@ public:
         return json;
     }
 
-    // Reads over what `object` holds. False, with nothing changed, unless the text is a JSON object.
+    /// The same, added to the end of `json`.
+    template <class T>
+    static void WriteObject(std::string& json, T& object, std::string_view typeName) {
+        json += '{';
+        RecordFields fields(json);
+        object.ListFields(fields);
+        if (std::string type(typeName); !type.empty()) fields("$type", type);
+        json += '}';
+    }
+
+    /// Reads over what `object` holds. False, with nothing changed, unless the text is a JSON object.
     template <class T>
     static bool FromJson(std::string_view json, T& object) {
         return stored_text::ReadObject(json,
@@ -87,25 +109,17 @@ private:
         } else if (const auto stored = _input->Member(name)) {
             try {
                 read(*stored);
-            } catch (const engine::AssetError&) {  // NOLINT(bugprone-empty-catch): the field stays as it was.
+            } catch (const engine::AssetError& error) {
+                stored_text::ReportMisfit(error);
             }
         }
     }
 
-    // Changes `field` only when all of the value fits.
+    /// Changes `field` only when all of the value fits.
     template <class T>
     static void ReadWhole(const engine::FieldValue& stored, T& field, std::type_identity_t<T> start) {
         Read(stored, start);
         field = std::move(start);
-    }
-
-    template <class T>
-    static void WriteObject(std::string& json, T& object, std::string_view typeName) {
-        json += '{';
-        RecordFields fields(json);
-        object.ListFields(fields);
-        if (std::string type(typeName); !type.empty()) fields("$type", type);
-        json += '}';
     }
 
     template <class T>

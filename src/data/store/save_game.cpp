@@ -53,8 +53,9 @@ void Save(std::string_view identifier, Kavrin::UserData& record) {
 void Stage(std::string_view identifier, Kavrin::UserData& record) {
     const std::string path = PathOf(identifier);
     try {
-        Store().SetString(path, std::string(stored_text::BYTE_ORDER_MARK) +
-                                    RecordFields::ToJson(record, record.TypeName()));
+        std::string text(stored_text::BYTE_ORDER_MARK);
+        RecordFields::WriteObject(text, record, record.TypeName());
+        Store().SetString(path, text);
     } catch (const std::invalid_argument& error) {
         engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
     }

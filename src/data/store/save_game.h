@@ -7,25 +7,25 @@ namespace Kavrin {
 class UserData;
 }
 
-// Moves a record between memory and its entry in the preference store. Every operation throws
-// std::invalid_argument for an empty identifier.
+/// Moves a record between memory and its entry in the preference store. Every operation throws
+/// std::invalid_argument for an empty identifier.
 namespace SaveGame {
 
-// An entry's key, which is also where older versions kept the record as a file.
+/// An entry's key, which is also where older versions kept the record as a file.
 std::string PathOf(std::string_view identifier);
 
-// Writes and commits. A record that cannot be turned into text is logged, and its old text stays.
+/// Writes and commits. A record that cannot be turned into text is logged, and its old text stays.
 void Save(std::string_view identifier, Kavrin::UserData& record);
-// The two halves of Save.
+/// The two halves of Save.
 void Stage(std::string_view identifier, Kavrin::UserData& record);
 void Commit();
 
-// Reads the entry over the record's defaults, after moving an older version's file into the store.
-// False when there is none or it is unreadable; an unreadable text is first copied to the key
-// "<path>.unreadable" (then ".unreadable-2" and so on), where support can still find it.
+/// Reads the entry over the record's defaults, after moving an older version's file into the store.
+/// False when there is none or it is unreadable; an unreadable text is first copied to the key
+/// "<path>.unreadable" (then ".unreadable-2" and so on), where support can still find it.
 bool Load(std::string_view identifier, Kavrin::UserData& record);
 
-// The entry as it stands; empty when there is none.
+/// The entry as it stands; empty when there is none.
 std::string StoredText(std::string_view identifier);
 
 bool Exists(std::string_view identifier);

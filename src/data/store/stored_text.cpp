@@ -1,6 +1,7 @@
 #include "data/store/stored_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "data/store/stored_date.h"
 #include "data/text_values.h"
 #include "engine/assets/field_value.h"
+#include "engine/base/log.h"
 #include "platform/untrusted_json.h"
 
 namespace stored_text {
@@ -27,6 +29,28 @@ void AppendCodeUnit(std::string& json, unsigned unit) {
 
 bool IsAscii(char c) {
     return static_cast<unsigned char>(c) < 0x80;
+}
+
+bool IsPrintable(char c) {
+    return static_cast<signed char>(c) >= ' ';
+}
+
+// Takes printable characters off the front of `text` and answers how many. Saved boards, megabytes of them
+// with a quote every few characters, all pass through here: hence the buffer and the lack of a branch.
+std::size_t AppendPrintable(std::string& json, std::string_view text) {
+    constexpr std::size_t BATCH = 1024;
+    std::array<char, 2 * BATCH> escaped;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    char* end = escaped.data();
+    std::size_t taken = 0;
+    for (const char c : text.substr(0, BATCH)) {
+        if (!IsPrintable(c)) break;
+        *end = '\\';
+        end += static_cast<int>(c == '"') | static_cast<int>(c == '\\');
+        *end++ = c;
+        ++taken;
+    }
+    json.append(escaped.data(), end - escaped.data());
+    return taken;
 }
 
 // Here the library's escapes are the stored ones.
@@ -57,7 +81,9 @@ void AppendDocument(std::string& json, const Json& value) {
     if (value.is_object()) {
         json += '{';
         for (const auto& [name, member] : value.items()) {
-            BeginMember(json, name);
+            if (json.back() != '{') json += ',';
+            Append(json, name);
+            json += ':';
             AppendDocument(json, member);
         }
         json += '}';
@@ -81,8 +107,9 @@ void AppendDocument(std::string& json, const Json& value) {
 
 void BeginMember(std::string& json, std::string_view name) {
     if (json.back() != '{') json += ',';
-    Append(json, name);
-    json += ':';
+    json += '"';
+    json += name;
+    json += "\":";
 }
 
 void Append(std::string& json, bool value) {
@@ -107,21 +134,19 @@ void Append(std::string& json, engine::DateTime value) {
 
 void Append(std::string& json, std::string_view value) {
     json += '"';
-    for (std::size_t at = 0; at < value.size(); ++at) {
-        const char c = value[at];
-        if (!IsAscii(c)) {
-            const std::string_view run(value.begin() + at,
-                                       std::find_if(value.begin() + at, value.end(), IsAscii));
-            AppendBeyondAscii(json, run);
-            at += run.size() - 1;
-        } else if (c >= ' ') {
-            if (c == '"' || c == '\\') json += '\\';
-            json += c;
-        } else if (const auto escape = ESCAPED.find(c); escape != std::string_view::npos) {
+    while (!value.empty()) {
+        std::size_t taken = 1;
+        if (IsPrintable(value[0])) {
+            taken = AppendPrintable(json, value);
+        } else if (!IsAscii(value[0])) {
+            taken = std::ranges::find_if(value, IsAscii) - value.begin();
+            AppendBeyondAscii(json, value.substr(0, taken));
+        } else if (const auto escape = ESCAPED.find(value[0]); escape != std::string_view::npos) {
             json += {'\\', ESCAPE_LETTERS[escape]};
         } else {
-            AppendCodeUnit(json, static_cast<unsigned char>(c));
+            AppendCodeUnit(json, static_cast<unsigned char>(value[0]));
         }
+        value.remove_prefix(taken);
     }
     json += '"';
 }
@@ -177,6 +202,10 @@ std::optional<int> ToFlags(std::string_view names, std::initializer_list<std::st
         bits |= 1 << (bit - bitNames.begin());
     }
     return bits;
+}
+
+void ReportMisfit(const engine::AssetError& error) {
+    engine::LogWarning(fmt::format("A stored member is left at its default{}", error.what()));
 }
 
 bool ReadObject(std::string_view json, const std::function<void(const engine::FieldValue&)>& read) {

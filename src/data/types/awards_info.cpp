@@ -11,6 +11,6 @@ std::string AwardsInfo::ToString() const {
 void AwardsInfo::ListFields(RecordFields& field) {
     field("acquiredTime", acquiredTime);
     field("journeyIndex", journeyIndex);
-    field("numberOfBadges", numberOfBadges);
+    field.Counter("numberOfBadges", numberOfBadges);
     field("SpecialEventId", SpecialEventId);
 }

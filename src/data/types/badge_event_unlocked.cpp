@@ -9,6 +9,6 @@ void BadgeEventUnlocked::UnlockNewBadge(int journeyIndex) {
 
 void BadgeEventUnlocked::ListFields(RecordFields& field) {
     field("EventID", EventID);
-    field("NumBadgeUnlocked", NumBadgeUnlocked);
+    field.Counter("NumBadgeUnlocked", NumBadgeUnlocked);
     field("BadgeUnlockedAtJourneyCollection", BadgeUnlockedAtJourneyCollection);
 }

@@ -4,7 +4,7 @@
 
 class RecordFields;
 
-// A special event that was started on this device, with the badges counted for it.
+/// A special event that was started on this device, with the badges counted for it.
 struct BadgeEventUnlocked {
     std::string EventID{};
     int NumBadgeUnlocked = 0;

@@ -30,8 +30,8 @@ void GameplayTrackingData::ResetData() {
 }
 
 void GameplayTrackingData::ListFields(RecordFields& field) {
-    field("PairMatched", PairMatched);
-    field("HintUsed", HintUsed);
+    field.Counter("PairMatched", PairMatched);
+    field.Counter("HintUsed", HintUsed);
     field("AddRowLeft", AddRowLeft);
     field("TimeTaken", TimeTaken);
     field.Array("StageToTrack", StageToTrack);

@@ -4,9 +4,10 @@
 
 class RecordFields;
 
-// The counters of the game or stage being played, which feed the result events, and the tables of milestones.
+/// The counters of the game or stage being played, which feed the result events, and the tables of
+/// milestones.
 struct GameplayTrackingData {
-    // Both numbers count from 1.
+    /// Both numbers count from 1.
     struct Milestone {
         int level = 0;
         int journey = 0;
@@ -26,12 +27,12 @@ struct GameplayTrackingData {
     static std::vector<Milestone> DefaultJourneyMilestones();
     bool IsJourneyMilestone(int level, int journey) const;
 
-    // Starts counting a new game, with the add-rows that the play has now.
+    /// Starts counting a new game, with the add-rows that the play has now.
     void ResetData();
     void ListFields(RecordFields& field);
 };
 
-// The social-network events that fire once per installation, and the steps towards one of them.
+/// The social-network events that fire once per installation, and the steps towards one of them.
 struct FBTrackingFlags {
     bool FB_AddRowTriggered = false;
     bool FB_UseHintTriggered = false;

@@ -27,6 +27,12 @@ int GemLevelData::Count(int gemType) const {
 
 void GemLevelData::ListFields(RecordFields& field) {
     field("GemData", GemData);
+    // Only a damaged text has such an entry.
+    const auto isAbsurd = [](const auto& entry) {
+        return std::min(entry.first, entry.second) < 0 ||
+               std::max(entry.first, entry.second) > Kavrin::MAX_COUNT;
+    };
+    if (field.IsReading() && GemData && std::ranges::any_of(*GemData, isAbsurd)) Reset();
 }
 
 void GemLevelSave::ListFields(RecordFields& field) {

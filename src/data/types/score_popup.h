@@ -4,7 +4,7 @@
 
 class RecordFields;
 
-// The toast for one period's best score, beaten in the classic game being played.
+/// The toast for one period's best score, beaten in the classic game being played.
 struct ScorePopup {
     ScoreType Type = ScoreType::Day;
     bool IsShown = false;

@@ -55,13 +55,13 @@ UserInfo& UserInfo::LoadDataClassic() {
 }
 
 void UserInfo::ListFields(RecordFields& field) {
-    field("NumAdds", NumAdds);
-    field("NumHints", NumHints);
+    field.Counter("NumAdds", NumAdds);
+    field.Counter("NumHints", NumHints);
     field("ClassicBestScore", ClassicBestScore);
-    field("ClassicCurrentScore", ClassicCurrentScore);
-    field("ScoreModeCurrentScore", ScoreModeCurrentScore);
-    field("ScoreJourneyModeCurrentScore", ScoreJourneyModeCurrentScore);
-    field("ScoreEventModeCurrentScore", ScoreEventModeCurrentScore);
-    field("BlockModeCurrentScore", BlockModeCurrentScore);
-    field("BlockEventModeCurrentScore", BlockEventModeCurrentScore);
+    field.Counter("ClassicCurrentScore", ClassicCurrentScore);
+    field.Counter("ScoreModeCurrentScore", ScoreModeCurrentScore);
+    field.Counter("ScoreJourneyModeCurrentScore", ScoreJourneyModeCurrentScore);
+    field.Counter("ScoreEventModeCurrentScore", ScoreEventModeCurrentScore);
+    field.Counter("BlockModeCurrentScore", BlockModeCurrentScore);
+    field.Counter("BlockEventModeCurrentScore", BlockEventModeCurrentScore);
 }

@@ -14,7 +14,8 @@ void Write(LogLevel level, std::string_view line) {
     const Log withoutRun;
     const Log& log = Globals::Exists() ? Global<Log>() : withoutRun;
     if (level < log.threshold) return;
-    if (level >= log.printed) fmt::print(stderr, "{}\n", line);
+    // Not fmt::print, which throws when standard error is a file on a full disk.
+    if (level >= log.printed) std::fputs(fmt::format("{}\n", line).c_str(), stderr);
     AddTrace(level == LogLevel::Error ? "error" : "log", line);
     log.OnLine(level, std::string(line));
 }

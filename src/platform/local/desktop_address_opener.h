@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Notes every address in the trace and, unless told to keep to that, passes it to the desktop as one argument
-// of its opener; no shell sees it.
+/// Notes every address in the trace and, unless told to keep to that, passes it to the desktop as one
+/// argument of its opener; no shell sees it.
 class DesktopAddressOpener final : public AddressOpener {
 public:
     explicit DesktopAddressOpener(bool reallyOpen) : _reallyOpen(reallyOpen) {}

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// This computer, described as a phone would describe itself. `locale` is such as "fr_FR"; when it is empty
-// the environment's is taken.
+/// This computer, described as a phone would describe itself. `locale` is such as "fr_FR"; when it is empty
+/// the environment's is taken.
 DeviceFacts ReadDesktopFacts(std::string_view locale);
 
 }  // namespace platform

@@ -5,14 +5,14 @@
 
 namespace platform {
 
-// The remote-configuration service's stand-in. A fetch always succeeds and brings, each over the one before:
-// the bundled values; the object at the address in the setting "remote_config_url", or its last good answer
-// when there is none now; and remote.json in the data folder. Activated values are kept between runs.
+/// The remote-configuration service's stand-in. A fetch always succeeds and brings, each over the one before:
+/// the bundled values; the object at the address in the setting "remote_config_url", or its last good answer
+/// when there is none now; and remote.json in the data folder. Activated values are kept between runs.
 class LocalRemoteConfig final : public RemoteConfigClient, public engine::Object {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    // `bundled` is asked at every fetch.
+    /// `bundled` is asked at every fetch.
     explicit LocalRemoteConfig(std::function<Values()> bundled);
 
     void SetDefaults(const Defaults& defaults, std::function<void()> onComplete) override;

@@ -1,6 +1,7 @@
 #include "platform/local/sqlite_preferences.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,12 @@ namespace platform {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 1000;
+// The first piece of a text is its value in `preferences`; the others are in `pieces`, counted from 1.
+constexpr std::size_t PIECE_BYTES = 32 << 10;
+
+std::string_view Piece(std::string_view text, std::size_t number) {
+    return text.substr(std::min(number * PIECE_BYTES, text.size()), PIECE_BYTES);
+}
 
 // A locked, unreadable or full disk says nothing about the file, which must then stay where it is.
 bool MeansDamage(const SQLite::Exception& error) {
@@ -43,7 +50,8 @@ void SqlitePreferences::Load() {
         _file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
     _database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)");
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+        "CREATE TABLE IF NOT EXISTS pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))");
     SQLite::Statement rows(*_database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) {
         Value& value = _values[rows.getColumn(0).getString()];
@@ -55,6 +63,11 @@ void SqlitePreferences::Load() {
         } else {
             value = column.getString();
         }
+    }
+    SQLite::Statement pieces(*_database, "SELECT key, text FROM pieces ORDER BY key, number");
+    while (pieces.executeStep()) {
+        if (std::string* text = FindText(pieces.getColumn(0).getString()))
+            *text += pieces.getColumn(1).getString();
     }
 }
 
@@ -76,27 +89,58 @@ void SqlitePreferences::Set(std::string_view key, Value value) {
     const auto [entry, isNew] = _values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = std::move(value);
-    _changed.insert(entry->first);
+    _changed[entry->first] = 0;
+}
+
+std::string* SqlitePreferences::FindText(std::string_view key) {
+    const auto entry = _values.find(key);
+    return entry == _values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+}
+
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+    std::string* text = FindText(key);
+    if (!text) return Set(key, std::string(value));
+    if (*text == value) return;
+    std::size_t samePieces = 0;
+    while (Piece(*text, samePieces) == Piece(value, samePieces)) ++samePieces;
+    text->replace(samePieces * PIECE_BYTES, std::string::npos, value.substr(samePieces * PIECE_BYTES));
+    std::size_t& firstChanged = _changed.try_emplace(std::string(key), samePieces).first->second;
+    firstChanged = std::min(firstChanged, samePieces);
 }
 
 void SqlitePreferences::DeleteKey(std::string_view key) {
-    if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+    if (_values.erase(std::string(key)) > 0) _changed[std::string(key)] = 0;
+}
+
+void SqlitePreferences::Write(const std::string& key, std::size_t firstPiece) {
+    const auto run = [&](const char* query, const auto&... values) {
+        SQLite::Statement statement(*_database, query);
+        SQLite::bind(statement, key, values...);
+        statement.exec();
+    };
+    const auto setValue = [&](const auto& value) {
+        run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", value);
+    };
+
+    run("DELETE FROM pieces WHERE key = ? AND number >= ?", static_cast<int>(firstPiece));
+    if (const std::string* text = FindText(key)) {
+        if (firstPiece == 0) setValue(std::string(Piece(*text, 0)));
+        for (auto number = std::max<std::size_t>(firstPiece, 1); !Piece(*text, number).empty(); ++number) {
+            run("INSERT INTO pieces VALUES (?, ?, ?)", static_cast<int>(number),
+                std::string(Piece(*text, number)));
+        }
+    } else if (const auto entry = _values.find(key); entry != _values.end()) {
+        std::visit(setValue, entry->second);
+    } else {
+        run("DELETE FROM preferences WHERE key = ?");
+    }
 }
 
 bool SqlitePreferences::Save() {
     if (_changed.empty()) return true;
     try {
         SQLite::Transaction transaction(*_database);
-        for (const std::string& key : _changed) {
-            const auto entry = _values.find(key);
-            const bool deleted = entry == _values.end();
-            SQLite::Statement change(*_database, deleted
-                                                     ? "DELETE FROM preferences WHERE key = ?"
-                                                     : "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
-            change.bind(1, key);
-            if (!deleted) std::visit([&change](const auto& value) { change.bind(2, value); }, entry->second);
-            change.exec();
-        }
+        for (const auto& [key, firstPiece] : _changed) Write(key, firstPiece);
         transaction.commit();
     } catch (const SQLite::Exception& error) {
         engine::LogError(fmt::format("cannot save to {}: {}", _file.string(), error.what()));

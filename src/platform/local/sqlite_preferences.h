@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <variant>
 
 #include "platform/preferences.h"
@@ -14,12 +13,12 @@ class Database;
 
 namespace platform {
 
-// Preferences in one SQLite file. Reads are answered from memory; Save writes what changed in one
-// transaction.
+/// Preferences in one SQLite file. Reads are answered from memory; Save writes what changed in one
+/// transaction. A long text is kept in pieces, so that a change near its end does not rewrite all of it.
 class SqlitePreferences final : public Preferences {
 public:
-    // A file that is not a sound database is renamed, never deleted, and the store starts empty.
-    // Throws std::runtime_error when there is no way to have a store at that path.
+    /// A file that is not a sound database is renamed, never deleted, and the store starts empty.
+    /// Throws std::runtime_error when there is no way to have a store at that path.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
@@ -32,7 +31,7 @@ public:
 
     void SetInt(std::string_view key, int value) override { Set(key, value); }
     void SetFloat(std::string_view key, float value) override { Set(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
+    void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     bool Save() override;
 
@@ -46,13 +45,16 @@ private:
         return value ? *value : fallback;
     }
     void Set(std::string_view key, Value value);
+    std::string* FindText(std::string_view key);
+    void Write(const std::string& key, std::size_t firstPiece);
     void Load();
     void SetDamagedFileAside();
 
     std::filesystem::path _file;
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, Value, std::less<>> _values;
-    std::set<std::string> _changed;
+    /// What Save has to write, and from which piece on.
+    std::map<std::string, std::size_t> _changed;
 };
 
 }  // namespace platform

@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// A content pack: a zip file of data only, JSON assets and SVG pictures. It is read into memory whole, so the
-// names inside are only keys, never paths, and its file may change or go once it is open.
+/// A content pack: a zip file of data only, JSON assets and SVG pictures. It is read into memory whole, so
+/// the names inside are only keys, never paths, and its file may change or go once it is open.
 class ContentPack final : public engine::AssetSource {
 public:
     static constexpr std::int64_t MAX_FILE_BYTES = std::int64_t{32} << 20;
@@ -25,16 +25,16 @@ public:
         std::string bytes;
     };
 
-    // Null when it is not a zip file, is damaged, too large, or holds an asset that is not JSON.
-    // Entries of other kinds are left out.
+    /// Null when it is not a zip file, is damaged, too large, or holds an asset that is not JSON.
+    /// Entries of other kinds are left out.
     static std::shared_ptr<const ContentPack> Open(const std::filesystem::path& file);
     static std::shared_ptr<const ContentPack> FromBytes(std::string name, std::string_view zip);
 
     const std::string& Name() const { return _name; }
-    // The CRC-32 of the zip file.
+    /// The CRC-32 of the zip file.
     std::uint32_t Crc() const { return _crc; }
 
-    // The JSON assets in the pack's order, without ".json". The first is what the pack is about.
+    /// The JSON assets in the pack's order, without ".json". The first is what the pack is about.
     std::vector<std::string> AssetNames() const;
 
     bool Contains(std::string_view name) const override { return Find(name) != nullptr; }
@@ -48,7 +48,7 @@ private:
     std::vector<Entry> _entries;
 };
 
-// Whether a pack may hold an entry of that name.
+/// Whether a pack may hold an entry of that name.
 bool IsPackEntryName(std::string_view name);
 
 }  // namespace platform

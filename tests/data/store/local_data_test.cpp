@@ -8,6 +8,7 @@
 #include "data/records/theme_profile_data.h"
 #include "data/store/new_profile.h"
 #include "data/store/save_game.h"
+#include "engine/base/log.h"
 
 namespace Kavrin {
 namespace {
@@ -152,6 +153,28 @@ TEST_F(LocalDataTest, BoardsLiveInSlotsNamedAfterTheKindOfPlay) {
     SaveUtils::DeleteSave(slots, GamePlay::None);
     EXPECT_FALSE(SaveUtils::IsSaved(slots, GamePlay::None));
     EXPECT_THAT(Stored(), HasSubstr(R"([{"mode":"GameData_None","save":""}])"));
+}
+
+TEST_F(LocalDataTest, AnAwardWithoutAnEventIdKeepsItsNull) {
+    WriteFile("UserProfileData", R"({"awardsInfo": [{"SpecialEventId": null}, {"SpecialEventId": ""}, {}]})");
+    Profile().Save();
+    EXPECT_THAT(Stored(),
+                ContainsRegex(R"("SpecialEventId":null.*"SpecialEventId":"".*"SpecialEventId":null)"));
+}
+
+TEST_F(LocalDataTest, DamagedCountersLeaveRoomToCountAndAMisfitIsLogged) {
+    std::vector<std::string> lines;
+    engine::Global<engine::Log>().OnLine.Connect(
+        *runtime, [&](auto, const std::string& line) { lines.push_back(line); });
+    WriteFile("UserProfileData", R"({"totalWinDaily": -2147483648, "soundOn": 3, "Score": [2147483647],
+        "GameplaySaved": {"ClassicCurrentScore": 2147483647},
+        "gemRemain": {"GemData": [{"Key": 2147483647, "Value": 1}]}})");
+    EXPECT_EQ(Profile().totalWinDaily, 0);
+    EXPECT_EQ(Profile().GameplaySaved.ClassicCurrentScore, 1'000'000'000);
+    EXPECT_EQ(Profile().Score[0], 2147483647);
+    EXPECT_FALSE(Profile().gemRemain.GemData);
+    EXPECT_THAT(lines, Contains(HasSubstr(R"("soundOn": expected true or false)")));
+    Close();
 }
 
 }  // namespace

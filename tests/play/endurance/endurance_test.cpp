@@ -171,8 +171,3 @@ void EnduranceTest::GoToTab(const std::string& id) {
         GoHome();
     }
 }
-
-int NumberFromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::stoi(text) : fallback;
-}

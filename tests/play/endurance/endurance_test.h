@@ -2,6 +2,7 @@
 
 #include "game/board/hint_search.h"
 #include "play/endurance/dice.h"
+#include "support/environment.h"
 #include "support/game_test.h"
 
 /// A GameTest for long runs, whose player follows no script but answers whatever is on screen.
@@ -42,6 +43,3 @@ protected:
 
     Dice dice;
 };
-
-/// The whole number in that environment variable, or `fallback`.
-int NumberFromEnvironment(const char* name, int fallback);

@@ -30,10 +30,10 @@ std::vector<int> BadgeGroup::RowCounts(int badges) {
 }
 
 bool BadgeGroup::HasContent(const AwardsInfo& award) {
-    if (award.SpecialEventId.empty()) {
+    if (award.EventId().empty()) {
         return Journey::Ins().GetJourneyLevelData(award.journeyIndex) != nullptr;
     }
-    return Kavrin::GameDefinesData::Ins().GetSpecialEventData(award.SpecialEventId) != nullptr;
+    return Kavrin::GameDefinesData::Ins().GetSpecialEventData(award.EventId()) != nullptr;
 }
 
 void BadgeGroup::Describe(engine::Fields& fields) {
@@ -43,10 +43,10 @@ void BadgeGroup::Describe(engine::Fields& fields) {
 }
 
 void BadgeGroup::Setup(const AwardsInfo& award) {
-    const bool isEvent = !award.SpecialEventId.empty();
+    const bool isEvent = !award.EventId().empty();
     _imgTagEvent->SetActive(isEvent);
     if (isEvent) {
-        SetupEvent(award.SpecialEventId, award.numberOfBadges);
+        SetupEvent(award.EventId(), award.numberOfBadges);
     } else {
         SetupJourney(award.journeyIndex, award.numberOfBadges);
     }
