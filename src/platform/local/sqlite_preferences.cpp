@@ -31,9 +31,13 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
         try {
             Load();
         } catch (const SQLite::Exception& error) {
-            if (!MeansDamage(error) && !std::filesystem::is_directory(_file)) throw;
-            SetDamagedFileAside();
-            Load();
+            if (MeansDamage(error) || std::filesystem::is_directory(_file)) {
+                SetDamagedFileAside();
+                Load();
+            } else {
+                // Sharing the database takes a file of its own, for which a full disk has no room.
+                Load(Locking::Exclusive);
+            }
         }
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
@@ -44,10 +48,12 @@ SqlitePreferences::~SqlitePreferences() {
     Save();
 }
 
-void SqlitePreferences::Load() {
+void SqlitePreferences::Load(Locking locking) {
     _values.clear();
+    _database.reset();
     _database = std::make_unique<SQLite::Database>(
         _file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+    if (locking == Locking::Exclusive) _database->exec("PRAGMA locking_mode = EXCLUSIVE");
     _database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value);"

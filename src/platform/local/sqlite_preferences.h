@@ -36,6 +36,7 @@ public:
     bool Save() override;
 
 private:
+    enum class Locking { Shared, Exclusive };
     using Value = std::variant<int, float, std::string>;
 
     template <class T>
@@ -47,7 +48,7 @@ private:
     void Set(std::string_view key, Value value);
     std::string* FindText(std::string_view key);
     void Write(const std::string& key, std::size_t firstPiece);
-    void Load();
+    void Load(Locking locking = Locking::Shared);
     void SetDamagedFileAside();
 
     std::filesystem::path _file;
