@@ -103,9 +103,14 @@ void Tour::PlayOnBoard() {
     }
 }
 
+// Past the event catalogue: the names of the milestone events are part of the records.
 void Tour::CheckErrors() {
-    for (const std::string& error : TakeErrors()) {
-        const auto excuses = [&](const std::string& part) { return error.find(part) != std::string::npos; };
-        if (std::ranges::none_of(excused, excuses)) throw DriveError(error + ". " + Situation());
+    for (const engine::TraceEntry& entry : TakeTrace()) {
+        const auto excuses = [&](const std::string& part) {
+            return entry.name.find(part) != std::string::npos;
+        };
+        if (entry.kind == "error" && std::ranges::none_of(excused, excuses)) {
+            throw DriveError(entry.name + ". " + Situation());
+        }
     }
 }
