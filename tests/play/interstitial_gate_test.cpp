@@ -73,3 +73,23 @@ TEST_F(InterstitialGateTest, AnAdThatIsForbiddenDuringTheWaitStillContinues) {
     ExpectContinuedOnce();
     EXPECT_FALSE(HasButton("ad_close"));
 }
+
+TEST_F(InterstitialGateTest, OfTwoRequestsForTheSameAdTheLaterGoesOn) {
+    LaunchWithAnAdReady();
+    GameUtils::ShowInters([] { ADD_FAILURE() << "The replaced request went on"; }, REASON, true);
+    Pass(REASON, true);
+    Click("ad_close");
+    ExpectContinuedOnce();
+}
+
+// So a player cannot make the second request that would replace the first.
+TEST_F(InterstitialGateTest, NoButtonAnswersWhileARequestWaits) {
+    LaunchWithAnAdReady();
+    Pass(REASON, true);
+    while (!HasButton("ad_close") && continued == 0) {
+        ASSERT_FALSE(HasButton("new_game") || HasButton("settings") || HasButton("tab_daily"));
+        Wait(1 / 60.0);
+    }
+    Click("ad_close");
+    ExpectContinuedOnce();
+}

@@ -9,7 +9,7 @@
 
 namespace Kavrin {
 
-// The tables of AudioManager. A look-up answers null when there is no such entry.
+/// The tables of AudioManager. A look-up answers null when there is no such entry.
 class AudioSettings : public SingletonScriptObject<AudioSettings> {
 public:
     const Sound* GetSound(std::string_view name) const { return FindSound(_sounds, name); }
@@ -25,14 +25,14 @@ private:
     std::vector<Sound> _musics;
 };
 
-// A player with looping music that, unlike SoundManager, adds sources rather than drop an effect.
-// It is switched by a bool on the bus scope "UpdateSound", not by the profile.
+/// A player with looping music that, unlike SoundManager, adds sources rather than drop an effect.
+/// It is switched by a bool on the bus scope "UpdateSound", not by the profile.
 class AudioManager : public SingletonMono<AudioManager> {
 public:
     static constexpr int ShortVibration = 25;
     static constexpr int LongVibration = 50;
 
-    // `sound` is a name or an index.
+    /// `sound` is a name or an index.
     static void Play(auto sound, float volumePercentage = 1, float pitch = 1) {
         if (AudioManager* manager = Ins()) manager->PlaySound(sound, volumePercentage, pitch);
     }
@@ -51,7 +51,7 @@ public:
     engine::AudioSource& GetAudioSourceAvail();
     void PlayMusic(int index);
     void PlayRandomMusic();
-    // Stops the music and every effect.
+    /// Stops the music and every effect.
     void ReleaseSounds();
     void SetVolumeC(float volume);
 

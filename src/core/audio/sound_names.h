@@ -1,6 +1,6 @@
 #pragma once
 
-// The names in SoundManager's table, reached as SoundManager::SOUND_PAIR_CLEAR.
+/// The names in SoundManager's table, reached as SoundManager::SOUND_PAIR_CLEAR.
 struct SoundNames {
     static constexpr const char* SOUND_BUTTON_CLICK = "ButtonClick";
     static constexpr const char* SOUND_PAIR_CLEAR = "PairClear";

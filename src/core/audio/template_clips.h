@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_clip.h"
 
-// The fixed clip records of the framework's audio settings.
+/// The fixed clip records of the framework's audio settings.
 namespace Sorbel {
 
 struct Music {

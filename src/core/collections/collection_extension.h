@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-// Queries on any sized collection. Where there is no such element they answer its default value.
+/// Queries on any sized collection. Where there is no such element they answer its default value.
 namespace Oskel::ICollectionExtension {
 
 template <class Collection, class Condition, class T = typename Collection::value_type>
@@ -14,7 +14,7 @@ T FindFirst(const Collection& collection, Condition condition) {
     return found == collection.end() ? T{} : *found;
 }
 
-// Exactly `count` entries, padded with default values.
+/// Exactly `count` entries, padded with default values.
 template <class Collection, class T = typename Collection::value_type>
 std::vector<T> First(const Collection& collection, int count) {
     std::vector<T> result(count);

@@ -5,7 +5,7 @@
 #include "core/collections/list_ext.h"
 #include "engine/base/log.h"
 
-// The framework's shorthands on lists and maps.
+/// The framework's shorthands on lists and maps.
 namespace Sorbel::CoreExtensions {
 
 using ListExt::ForEach;
@@ -36,7 +36,7 @@ const T& GetByIndexOrRandom(const std::vector<T>& list, int index) {
     return IsInRange(list, index) ? list[index] : GetRandomItem(list);
 }
 
-// `count` different indexes, or all of them when there are fewer.
+/// `count` different indexes, or all of them when there are fewer.
 template <class T>
 std::vector<int> GetUniqueRandomObjectIDs(const std::vector<T>& list, int count) {
     std::vector<int> indexes(list.size());
@@ -94,7 +94,7 @@ auto Find(const List& list, Predicate predicate) {
     return Oskel::ICollectionExtension::FindFirst(list, predicate);
 }
 
-// -1 when the list does not hold it.
+/// -1 when the list does not hold it.
 template <class List>
 int IndexOf(const List& list, const typename List::value_type& item) {
     const auto found = std::ranges::find(list, item);

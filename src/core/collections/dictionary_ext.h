@@ -5,7 +5,7 @@
 
 namespace DictionaryExt {
 
-// The value under `key`, made by `creator(key)` when there is none yet.
+/// The value under `key`, made by `creator(key)` when there is none yet.
 template <class Map, class Creator>
 auto& GetOrCreate(Map& map, const typename Map::key_type& key, Creator creator) {
     auto found = map.find(key);
@@ -18,7 +18,7 @@ auto& GetOrCreate(Map& map, const typename Map::key_type& key) {
     return map[key];
 }
 
-// The entries whose key satisfies `selector`.
+/// The entries whose key satisfies `selector`.
 template <class Map, class Selector>
 Map Filter(const Map& map, Selector selector) {
     Map result;

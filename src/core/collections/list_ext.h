@@ -14,8 +14,8 @@
 #include "engine/base/globals.h"
 #include "engine/base/random.h"
 
-// Operations on lists. Where there is no element to answer they answer its default value.
-// Seeded boards depend on the number and order of the random draws made here.
+/// Operations on lists. Where there is no element to answer they answer its default value.
+/// Seeded boards depend on the number and order of the random draws made here.
 namespace ListExt {
 
 template <class Sequence>
@@ -23,7 +23,7 @@ using Element = typename Sequence::value_type;
 template <class Sequence, class Getter>
 using Projected = std::decay_t<std::invoke_result_t<Getter, const Element<Sequence>&>>;
 
-// `action` takes the element, or the element and its index.
+/// `action` takes the element, or the element and its index.
 template <class Sequence, class Action>
 void ForEach(const Sequence& sequence, Action action) {
     if constexpr (std::invocable<Action, const Element<Sequence>&>) {
@@ -57,7 +57,7 @@ void Replace(std::vector<T>& list, T value, int index) {
     if (index >= 0 && index < std::ssize(list)) list[index] = std::move(value);
 }
 
-// Removes and answers the first element that satisfies `predicate`.
+/// Removes and answers the first element that satisfies `predicate`.
 template <class T, class Predicate>
 T Remove(std::vector<T>& list, Predicate predicate) {
     const auto found = std::ranges::find_if(list, predicate);
@@ -67,7 +67,7 @@ T Remove(std::vector<T>& list, Predicate predicate) {
     return removed;
 }
 
-// Removes whatever `subList` holds and answers how many elements went.
+/// Removes whatever `subList` holds and answers how many elements went.
 template <class T>
 int RemoveAll(std::vector<T>& list, const std::vector<T>& subList) {
     return static_cast<int>(
@@ -84,7 +84,7 @@ std::vector<T> RemoveAll(std::vector<T>& list, Predicate predicate) {
 
 namespace detail {
 
-// Removes by value: of several equal elements the first one goes.
+/// Removes by value: of several equal elements the first one goes.
 template <class T>
 T TakeValueAt(std::vector<T>& list, std::size_t index) {
     if (list.empty()) throw std::out_of_range("List is empty!");
@@ -134,7 +134,7 @@ T PopRandom(std::vector<T>& list) {
     return list.size() < 2 ? Pop(list) : detail::TakeValueAt(list, detail::DrawIndex(list));
 }
 
-// One element that is not among `excepts`.
+/// One element that is not among `excepts`.
 template <class T>
 T Random(const std::vector<T>& list, const std::vector<T>& excepts) {
     const auto excluded = [&](const T& element) { return std::ranges::count(excepts, element) > 0; };
@@ -148,7 +148,7 @@ T Random(const std::vector<T>& list, const std::vector<T>& excepts) {
     }
 }
 
-// Up to `amount` picks without repetition.
+/// Up to `amount` picks without repetition.
 template <class T>
 std::vector<T> Random(std::vector<T> list, int amount) {
     if (amount >= std::ssize(list)) return list;
@@ -157,7 +157,7 @@ std::vector<T> Random(std::vector<T> list, int amount) {
     return picks;
 }
 
-// Runs from the front; Utils::Shuffle runs from the back and so deals differently.
+/// Runs from the front; Utils::Shuffle runs from the back and so deals differently.
 template <class T>
 void Shuffle(std::vector<T>& list) {
     Oskel::ListExtension::Shuffle(list, engine::Global<engine::Random>());
@@ -165,7 +165,7 @@ void Shuffle(std::vector<T>& list) {
 
 // Searching
 
-// The element after `from`; the first one when `from` is not in the list.
+/// The element after `from`; the first one when `from` is not in the list.
 template <class T>
 T Next(const std::vector<T>& list, const T& from, bool loop = false) {
     const auto found = std::ranges::find(list, from);
@@ -174,7 +174,7 @@ T Next(const std::vector<T>& list, const T& from, bool loop = false) {
     return loop ? list.at(0) : T{};
 }
 
-// The key after `from`. Without `loop` it stays on the last one.
+/// The key after `from`. Without `loop` it stays on the last one.
 template <class T, class Key, std::invocable<const T&> Getter>
 Key Next(const std::vector<T>& list, const Key& from, Getter getter, bool loop = true) {
     const auto found = std::ranges::find(list, from, getter);
@@ -183,7 +183,7 @@ Key Next(const std::vector<T>& list, const Key& from, Getter getter, bool loop =
     return std::invoke(getter, list.at(next));
 }
 
-// The first element with the smallest (largest) key, which must strictly beat the given bound.
+/// The first element with the smallest (largest) key, which must strictly beat the given bound.
 template <class Sequence, class Getter, class Key = Projected<Sequence, Getter>>
 auto MinBy(const Sequence& sequence, Getter valueGetter, Key minValue = std::numeric_limits<Key>::max()) {
     return detail::Best(sequence, valueGetter, minValue, std::less{});
@@ -214,7 +214,7 @@ auto FindAll(const Sequence& sequence, Predicate predict, int maxAmount = std::n
     return matches;
 }
 
-// Up to `amount` elements from `fromIdx` on; with `allowLoop` it wraps round, never repeating one.
+/// Up to `amount` elements from `fromIdx` on; with `allowLoop` it wraps round, never repeating one.
 template <class T>
 std::vector<T> SubList(const std::vector<T>& list, int fromIdx, int amount = std::numeric_limits<int>::max(),
                        bool allowLoop = false) {
@@ -238,7 +238,7 @@ auto ToArray(const std::vector<T>& list, Getter getter) {
     return Map(list, getter);
 }
 
-// A later element replaces an earlier one with the same key.
+/// A later element replaces an earlier one with the same key.
 template <class Sequence, class KeyGetter, class ValueGetter = std::identity>
 auto ToMap(const Sequence& sequence, KeyGetter keyGetter, ValueGetter valueGetter = {}) {
     std::map<Projected<Sequence, KeyGetter>, Projected<Sequence, ValueGetter>> map;

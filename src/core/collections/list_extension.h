@@ -7,7 +7,7 @@
 
 namespace Oskel::ListExtension {
 
-// A longer copy of the array, filled up with `valueDefault`.
+/// A longer copy of the array, filled up with `valueDefault`.
 inline std::vector<int> ExpandArray(std::vector<int> originalArray, int newSize, int valueDefault) {
     if (newSize <= std::ssize(originalArray)) {
         throw std::invalid_argument("New size must be greater than the size of the original array.");
@@ -33,7 +33,7 @@ void Swap(std::vector<T>& list, int i, int j) {
     std::swap(list.at(i), list.at(j));
 }
 
-// Shuffles from the front, drawing from `rnd.Range(min, max)` only.
+/// Shuffles from the front, drawing from `rnd.Range(min, max)` only.
 template <class T, class Generator>
 void Shuffle(std::vector<T>& list, Generator& rnd) {
     const int count = static_cast<int>(list.size());

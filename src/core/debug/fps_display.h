@@ -9,7 +9,7 @@ namespace engine {
 class Label;
 }
 
-// Shows the smoothed time from one frame to the next.
+/// Shows the smoothed time from one frame to the next.
 class FPSDisplay : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

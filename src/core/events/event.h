@@ -7,7 +7,7 @@
 
 namespace Kavrin {
 
-// Scopes of the bus by enumeration; each stands for its name. Only SetInputBlocker has a payload, a bool.
+/// Scopes of the bus by enumeration; each stands for its name. Only SetInputBlocker has a payload, a bool.
 enum class Event { NONE, CoinChange, EndGame, SetInputBlocker, Lose, HideHintConnector };
 
 struct EventDefines {
@@ -20,7 +20,7 @@ struct EventDefines {
     static constexpr const char* COMPLETED_ALL_JOURNEY = "CompletedAllJourney";
 };
 
-// One scope or a braced list of them, all texts or all Events. No scope at all means "" or NONE.
+/// One scope or a braced list of them, all texts or all Events. No scope at all means "" or NONE.
 struct Scopes {
     Scopes() = default;
     Scopes(const char* name) : names{name} {}

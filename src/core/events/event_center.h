@@ -14,7 +14,7 @@
 
 enum class GameEvent { WatchVideoSuccess, GameRestart };
 
-// A listener of EventCenter. Copies are the same listener: keep one to remove it later.
+/// A listener of EventCenter. Copies are the same listener: keep one to remove it later.
 template <class... Args>
 class Callback {
 public:
@@ -28,8 +28,8 @@ private:
     std::shared_ptr<std::function<void(Args...)>> _function;
 };
 
-// A messenger whose listeners take typed arguments. All listeners of one event, and its
-// broadcasts, must agree on those types.
+/// A messenger whose listeners take typed arguments. All listeners of one event, and its
+/// broadcasts, must agree on those types.
 class EventCenter {
 public:
     struct ListenerException : std::logic_error {
@@ -61,9 +61,9 @@ public:
     }
 
     static void MarkAsPermanent(GameEvent event);
-    // Forgets the listeners of every event that is not permanent.
+    /// Forgets the listeners of every event that is not permanent.
     static void Cleanup();
-    // Writes the table to the engine's log.
+    /// Writes the table to the engine's log.
     static void PrEGameEventEventTable();
 
 private:
@@ -76,7 +76,7 @@ private:
     static Listeners& OnListenerAdding(GameEvent event, const std::type_info& kind);
     static Listeners& OnListenerRemoving(GameEvent event, const std::type_info& kind);
     static void OnListenerRemoved(GameEvent event);
-    // A copy, so that listeners may come and go during the broadcast.
+    /// A copy, so that listeners may come and go during the broadcast.
     static Listeners OnBroadcasting(GameEvent event, const std::type_info& kind);
     static BroadcastException CreateBroadcastSignatureException(GameEvent event);
 

@@ -13,10 +13,10 @@
 
 namespace Kavrin {
 
-// Any value, or `{}` for none.
+/// Any value, or `{}` for none.
 using Payload = std::any;
 
-// A callback of the bus. It takes nothing, the Payload, or the payload's value: `[](bool blocked) {}`.
+/// A callback of the bus. It takes nothing, the Payload, or the payload's value: `[](bool blocked) {}`.
 class Listener {
 public:
     template <class Callback>
@@ -40,11 +40,11 @@ private:
     std::function<void(const Payload&)> _call;
 };
 
-// Marks a method as a listener. A class lists its marks for EventDispatch::Register:
-//
-//     static std::vector<Kavrin::EventListenAttribute> EventListeners() {
-//         return {{"PlayBadgeMove", "PlayBadgeEffect", &JourneyController::PlayBadgeEffect}};
-//     }
+/// Marks a method as a listener. A class lists its marks for EventDispatch::Register:
+///
+///     static std::vector<Kavrin::EventListenAttribute> EventListeners() {
+///         return {{"PlayBadgeMove", "PlayBadgeEffect", &JourneyController::PlayBadgeEffect}};
+///     }
 struct EventListenAttribute {
     template <class T, class... Value>
     EventListenAttribute(std::string event, std::string methodName, void (T::*method)(Value...),
@@ -57,21 +57,21 @@ struct EventListenAttribute {
 
     std::string Event;
     std::string MethodName;
-    // Informative only: listeners are called in the order of registration.
+    /// Informative only: listeners are called in the order of registration.
     int Priority;
     std::function<Listener(engine::Object&)> Bind;
 };
 
-// The game's publish/subscribe bus. Delivery is synchronous and in the order of registration. An owner
-// has at most one entry per scope (a second is dropped), and its entries end with it.
+/// The game's publish/subscribe bus. Delivery is synchronous and in the order of registration. An owner
+/// has at most one entry per scope (a second is dropped), and its entries end with it.
 class EventDispatch : public SingletonMono<EventDispatch> {
 public:
-    // The owner is the listener's node. What the callback throws reaches the raiser.
+    /// The owner is the listener's node. What the callback throws reaches the raiser.
     static void AddEvent(const engine::Owner& owner, const Listener& callback, const Scopes& scopes = {});
     static void RemoveEvent(const engine::Owner& owner);
 
-    // Adds the methods that T::EventListeners() marks. They hear text scopes only, and what they throw
-    // is logged.
+    /// Adds the methods that T::EventListeners() marks. They hear text scopes only, and what they throw
+    /// is logged.
     template <class T>
     static void Register(T& listener) {
         for (const EventListenAttribute& mark : T::EventListeners()) AddMethod(listener, mark);
@@ -92,7 +92,7 @@ private:
 
     static void AddMethod(engine::Object& listener, const EventListenAttribute& mark);
     static void Add(const IEventData& entry, const Scopes& scopes);
-    // Without the entries whose owner has gone.
+    /// Without the entries whose owner has gone.
     Entries& GetEventDatasByScope(const std::string& scope);
 
     std::map<std::string, Entries> _dispatchMaps;

@@ -8,7 +8,7 @@
 
 namespace Kavrin {
 
-// Marks what can be observed: the player records.
+/// Marks what can be observed: the player records.
 class IObservable {
 public:
     virtual ~IObservable() = default;
@@ -19,7 +19,7 @@ public:
     virtual void OnNotify(IObservable& data, const std::vector<std::string>& scopes) = 0;
 };
 
-// The observers of one record, by scope. Those of the scope "" hear every notification.
+/// The observers of one record, by scope. Those of the scope "" hear every notification.
 class ObserverProvider {
 public:
     void Subcribe(IObserver& observer, std::vector<std::string> scopes = {});

@@ -11,7 +11,7 @@ enum class HapticType { Vibrate, Pop, Peek, Nope };
 enum class AndroidHapticType { Cancel, Duration, Pattern, Feedback };
 enum class iOSHapticType { Light, Medium, Heavy, Rigid, Soft, Error, Success, Warning };
 
-// Handed to the vibration service by name.
+/// Handed to the vibration service by name.
 // clang-format off
 enum class HapticFeedbackConstants {
     CLOCK_TICK, CONFIRM, CONTEXT_CLICK, DRAG_START, FLAG_IGNORE_GLOBAL_SETTING, FLAG_IGNORE_VIEW_SETTING,
@@ -21,7 +21,7 @@ enum class HapticFeedbackConstants {
 };
 // clang-format on
 
-// A waveform as two lists of integers with commas between: milliseconds, and amplitudes up to 255.
+/// A waveform as two lists of integers with commas between: milliseconds, and amplitudes up to 255.
 struct PatternHaptic {
     std::string pattern;
     std::string amplitudes;
@@ -29,7 +29,7 @@ struct PatternHaptic {
     void Describe(engine::Fields& fields);
 };
 
-// A step of a sequence: the entry `Id`, played `times` times within `continuousDuration` seconds.
+/// A step of a sequence: the entry `Id`, played `times` times within `continuousDuration` seconds.
 struct ContinuousHaptic {
     std::string Id;
     float continuousDuration = 0;
@@ -38,7 +38,7 @@ struct ContinuousHaptic {
     void Describe(engine::Fields& fields);
 };
 
-// A named vibration: a sequence of other entries, else the override, else the preset `type`.
+/// A named vibration: a sequence of other entries, else the override, else the preset `type`.
 struct Haptic {
     std::string Id;
     HapticType type = HapticType::Vibrate;
@@ -47,14 +47,14 @@ struct Haptic {
     int duration = 0;
     PatternHaptic pattern;
     HapticFeedbackConstants feedbackConstants = HapticFeedbackConstants::CLOCK_TICK;
-    // These three are for another kind of phone and change nothing here.
+    /// These three are for another kind of phone and change nothing here.
     bool iOSOverride = false;
     iOSHapticType iOSType = iOSHapticType::Light;
     float intensity = 1;
     bool isContinuous = false;
     std::vector<ContinuousHaptic> continuousHaptics;
 
-    // Which of the fields matter for this entry.
+    /// Which of the fields matter for this entry.
     bool CanShowOverride() const { return !isContinuous; }
     bool CanShowHapticType() const { return !isContinuous && !androidOverride && !iOSOverride; }
     bool CanShowDuration() const { return Overrides(AndroidHapticType::Duration); }
@@ -73,7 +73,7 @@ private:
 struct HapticConfiguration {
     std::vector<Haptic> Haptics;
 
-    // The first entry of that id, or null.
+    /// The first entry of that id, or null.
     const Haptic* Find(std::string_view id) const;
     void Describe(engine::Fields& fields);
 };

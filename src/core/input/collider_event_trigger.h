@@ -9,23 +9,23 @@ namespace engine {
 class Collider;
 }
 
-// The tap area of a tile: passes on what the Collider on the same node reports, one press at a time.
+/// The tap area of a tile: passes on what the Collider on the same node reports, one press at a time.
 class ColliderEventTrigger : public engine::Component {
 public:
     engine::Signal<> OnPointerPress;
     engine::Signal<> OnPointerRelease;
-    // Every frame while the press is held.
+    /// Every frame while the press is held.
     engine::Signal<> OnPointerDrag;
     engine::Signal<> OnPointerEnter;
     engine::Signal<> OnPointerOver;
     engine::Signal<> OnPointerExit;
-    // Another collider begins or ceases to overlap this one.
+    /// Another collider begins or ceases to overlap this one.
     engine::Signal<engine::Collider&> OnTriggerEnter_2D;
     engine::Signal<engine::Collider&> OnTriggerExit_2D;
 
-    // Drops every subscription. A press that is held still has to be released before the next counts.
+    /// Drops every subscription. A press that is held still has to be released before the next counts.
     void ReleaseEvents();
-    // Switches the collider.
+    /// Switches the collider.
     void SetInteractable(bool en);
     void InvokeOnPress() const { OnPointerPress(); }
 

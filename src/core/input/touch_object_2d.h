@@ -5,14 +5,14 @@
 
 namespace Tamrix {
 
-// Follows a touch that begins inside its RectEx, whatever lies above. The hooks get screen positions.
+/// Follows a touch that begins inside its RectEx, whatever lies above. The hooks get screen positions.
 class TouchObject2D : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
 protected:
     virtual void OnTouchReleased(engine::Vec2 /*position*/) {}
-    // Released outside the area.
+    /// Released outside the area.
     virtual void OnTouchCancel(engine::Vec2 /*position*/) {}
     virtual void OnTouchBegan(engine::Vec2 /*position*/) {}
     virtual void OnTouchMove(engine::Vec2 /*position*/) {}
@@ -21,13 +21,13 @@ private:
     void OnUpdate() override;
     bool IsHit(engine::Vec2 position);
 
-    // The one on this node unless set.
+    /// The one on this node unless set.
     engine::Handle<Kavrin::RectEx> _rectEx;
     engine::Vec2 _lastTouchPosition{0};
     bool _isTouchBegan = false;
 };
 
-// Its node follows the finger.
+/// Its node follows the finger.
 class TouchDrag : public TouchObject2D {
 public:
     engine::Signal<engine::Vec2> Began;
@@ -49,7 +49,7 @@ struct TouchData {
     void SetData(engine::Node& object, engine::Vec2 worldPosition, engine::Vec2 touchPosition);
 };
 
-// Reports its touches; a cancelled one just stops.
+/// Reports its touches; a cancelled one just stops.
 class TouchHandle2D : public TouchObject2D {
 public:
     engine::Signal<const TouchData&> Began;
@@ -67,7 +67,7 @@ private:
 
 namespace MiniGames {
 
-// A button of the world.
+/// A button of the world.
 class TouchZone : public TouchObject2D {
 public:
     engine::Signal<> Released;

@@ -13,9 +13,9 @@ namespace engine {
 class ScrollView;
 }
 
-// A long list on a ScrollView's node that has nodes only for the rows in view and reuses them. Rows may
-// differ in size; each is measured once. Content and rows are anchored and pivoted at the list's start.
-// Changes show with the next frame.
+/// A long list on a ScrollView's node that has nodes only for the rows in view and reuses them. Rows may
+/// differ in size; each is measured once. Content and rows are anchored and pivoted at the list's start.
+/// Changes show with the next frame.
 class ListView : public engine::Component {
 public:
     using RowKind = std::function<std::unique_ptr<ItemView>(engine::Node& row)>;
@@ -32,11 +32,11 @@ public:
     void ClearData();
     int Count() const { return static_cast<int>(_itemsData.size()); }
 
-    // Measures every row up to that one.
+    /// Measures every row up to that one.
     void CoverData(int target);
-    // At once for a duration of 0.
+    /// At once for a duration of 0.
     void ScrollToEnd(float duration) { _scrollToEndDuration = duration; }
-    // Told (index, count) when a row is measured as it first comes into view.
+    /// Told (index, count) when a row is measured as it first comes into view.
     void SetOnCoverItemListener(std::function<void(int, int)> listener) {
         _onCoverItemListener = std::move(listener);
     }
@@ -52,7 +52,7 @@ private:
 
     int CoveredCount() const { return static_cast<int>(_offsets.size()) - 1; }
     int Axis() const { return _isVertical ? 1 : 0; }
-    // How far the list has been scrolled from its start.
+    /// How far the list has been scrolled from its start.
     float ContentPos() const;
     void FitContent() const;
 
@@ -62,7 +62,7 @@ private:
     RowKind _rowKind;
 
     std::vector<std::any> _itemsData;
-    // Where each measured row starts, and then where the last of them ends.
+    /// Where each measured row starts, and then where the last of them ends.
     std::vector<float> _offsets{0};
     std::vector<std::unique_ptr<ItemView>> _recycleItemViews;
     float _lastContentPos = 0;

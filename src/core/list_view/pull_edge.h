@@ -2,28 +2,28 @@
 
 #include <memory>
 
-// Hears how far a ListView is pulled beyond one of its ends.
+/// Hears how far a ListView is pulled beyond one of its ends.
 class IPullHandler {
 public:
     virtual ~IPullHandler() = default;
 
-    // The distance that counts as a full pull.
+    /// The distance that counts as a full pull.
     virtual float GetPullingLimit() = 0;
     virtual void OnBeginPulling() = 0;
     virtual void OnEndPulling() = 0;
-    // From 0 to 1.
+    /// From 0 to 1.
     virtual void OnPulling(float value) = 0;
-    // Let go at a full pull.
+    /// Let go at a full pull.
     virtual void OnActionPerformed() = 0;
 };
 
-// One end of a list, with its handler if it has one.
+/// One end of a list, with its handler if it has one.
 class PullEdge {
 public:
     explicit PullEdge(std::shared_ptr<IPullHandler> handler = {});
 
     float Limit() const { return _limit; }
-    // `distance` is how far the content is beyond this end; negative inside.
+    /// `distance` is how far the content is beyond this end; negative inside.
     void Update(float distance);
     void Release() const;
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/globals.h"
 
-// Builds classes derived from T by number. All of them have a constructor that takes `Arguments`.
+/// Builds classes derived from T by number. All of them have a constructor that takes `Arguments`.
 template <class T, class... Arguments>
 class Factory {
 public:

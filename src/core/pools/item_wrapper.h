@@ -7,15 +7,15 @@
 #include "core/pools/pooling.h"
 #include "engine/base/globals.h"
 
-// Lets a node or component that knows nothing of pools be pooled. What happens to it on its way back
-// is registered once per wrapped type and pool id.
+/// Lets a node or component that knows nothing of pools be pooled. What happens to it on its way back
+/// is registered once per wrapped type and pool id.
 template <class T>
 class ItemWrapper final : public IPoolable {
 public:
     ItemWrapper(int poolId, engine::Handle<T> obj) : Obj(std::move(obj)), PoolId(poolId) {}
 
-    // Replaces an earlier action of that id. It stays for the whole run, so it must not capture a bare
-    // `this`.
+    /// Replaces an earlier action of that id. It stays for the whole run, so it must not capture a bare
+    /// `this`.
     static void SetReleaseFunc(int poolId, std::function<void(T&)> release) {
         engine::Global<ReleaseFuncs>().byPoolId[poolId] = std::move(release);
     }

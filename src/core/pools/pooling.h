@@ -14,26 +14,26 @@
 
 class IPoolable;
 
-// A pool as its items see it.
+/// A pool as its items see it.
 class IPooling {
 public:
     virtual ~IPooling() = default;
     virtual void GetBack(IPoolable& item) = 0;
 };
 
-// An item that knows it is pooled.
+/// An item that knows it is pooled.
 class IPoolable {
 public:
     virtual ~IPoolable() = default;
     virtual int GetId() const = 0;
     virtual void SetId(int id) = 0;
-    // Called when the item goes back to its pool.
+    /// Called when the item goes back to its pool.
     virtual void Release() = 0;
     virtual void SetPooling(std::weak_ptr<IPooling> pool) = 0;
 };
 
-// Hands out the item that has waited longest, or makes a new one. It never destroys or shrinks.
-// Components stay the scene's and are held by handle; other items are shared with their users.
+/// Hands out the item that has waited longest, or makes a new one. It never destroys or shrinks.
+/// Components stay the scene's and are held by handle; other items are shared with their users.
 template <class T>
 class Pooling final : public IPooling, public std::enable_shared_from_this<Pooling<T>> {
 public:
@@ -61,7 +61,7 @@ public:
         return item;
     }
 
-    // An item that is not out is ignored: queued twice, it would go to two users.
+    /// An item that is not out is ignored: queued twice, it would go to two users.
     void GetBack(IPoolable& item) override {
         const auto busy = _busyObjects.find(item.GetId());
         if (busy == _busyObjects.end() || !busy->second || &*busy->second != &item) return;

@@ -5,7 +5,7 @@
 
 #include "core/singletons/singleton.h"
 
-// Knows the folder that holds the layouts for this resolution.
+/// Knows the folder that holds the layouts for this resolution.
 class ResolutionResolver : public Singleton<ResolutionResolver> {
 public:
     std::string GetResourceFullPath(std::string_view resourcePath) const {

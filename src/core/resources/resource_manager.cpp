@@ -1,11 +1,23 @@
 #include "core/resources/resource_manager.h"
 
+#include "engine/layout/layout_library.h"
+
 using engine::Node;
 using engine::Picture;
 using engine::Prefab;
 
+Prefab ResourceManager::ReadBundledLayout(const std::string& name) const {
+    if (!Bundle->Contains(name + ".json")) return {};
+    try {
+        return Prefab::Load(engine::Global<engine::LayoutLibrary>().Import(Bundle, name));
+    } catch (const engine::AssetError& error) {
+        engine::LogError(error.what());
+        return {};
+    }
+}
+
 Prefab ResourceManager::LoadResourceGameObject(const std::string& path) {
-    const auto prefab = LoadResourceUnit<Prefab>(path).As<Prefab>();
+    const auto prefab = ReadsBundle() ? Read<Prefab>(path) : LoadResourceUnit<Prefab>(path).As<Prefab>();
     return prefab ? *prefab : Prefab();
 }
 

@@ -9,13 +9,13 @@ class Graphic;
 class Image;
 }  // namespace engine
 
-// Three overlays for a wait: a fade over everything, a spinner, and a full-screen progress bar.
+/// Three overlays for a wait: a fade over everything, a spinner, and a full-screen progress bar.
 class SceneAnimation : public ActiveComponentSingleton<SceneAnimation> {
 public:
-    // The instance, made from the standard layout when no scene has placed one.
+    /// The instance, made from the standard layout when no scene has placed one.
     static SceneAnimation& Overlays();
 
-    // `onInComplete` runs while the screen is covered.
+    /// `onInComplete` runs while the screen is covered.
     void DoSplashAnimation(const engine::Action& onInComplete);
     engine::Tween DoFadeIn();
     engine::Tween DoFadeOut();
@@ -24,7 +24,7 @@ public:
     void HideNormalLoading();
 
     void ShowFullScreenLoading();
-    // Unless forced, it lets the bar fill and then fades out.
+    /// Unless forced, it lets the bar fill and then fades out.
     void HideFullScreenLoading(const engine::Action& onComplete, bool isForce);
     void DoFullScreenoHideAnimation(const engine::Action& onComplete);
 

@@ -10,31 +10,31 @@
 enum class GameScene { Splash, Main };
 enum class LoadSceneMode { Single, Additive };
 
-// A load under way. It waits at a progress of 0.9 until the caller allows the activation.
+/// A load under way. It waits at a progress of 0.9 until the caller allows the activation.
 struct AsyncOperation {
     float progress = 0;
     bool allowSceneActivation = false;
     bool isDone = false;
 };
 
-// Loads the application's scenes by id. It keeps one callback for the next scene loaded and one for
-// the next unloaded; each runs once.
+/// Loads the application's scenes by id. It keeps one callback for the next scene loaded and one for
+/// the next unloaded; each runs once.
 class SceneLoader : public ActiveComponentSingleton<SceneLoader> {
 public:
     using LoadedCallback = std::function<void(const std::string& scene, LoadSceneMode mode)>;
     using UnloadedCallback = std::function<void(const std::string& scene)>;
 
     static std::string GetSceneName(GameScene sceneId);
-    // Whether the splash scene was the loaded one when this loader was made.
+    /// Whether the splash scene was the loaded one when this loader was made.
     bool IsSplashActive() const { return _isSplashActive; }
 
-    // Takes effect at the end of the frame.
+    /// Takes effect at the end of the frame.
     void Load(GameScene sceneId, LoadedCallback onSceneLoaded = {},
               LoadSceneMode mode = LoadSceneMode::Single);
-    // Reports the scene as loaded as soon as it is ready to be activated.
+    /// Reports the scene as loaded as soon as it is ready to be activated.
     std::shared_ptr<AsyncOperation> LoadAsync(GameScene sceneId, LoadedCallback onSceneLoaded = {},
                                               LoadSceneMode mode = LoadSceneMode::Single);
-    // Only a scene that was loaded additively can be unloaded.
+    /// Only a scene that was loaded additively can be unloaded.
     void Unload(GameScene sceneId, UnloadedCallback onSceneUnloaded = {});
 
     void OnSceneLoaded(const std::string& scene, LoadSceneMode mode);

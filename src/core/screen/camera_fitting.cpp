@@ -42,7 +42,7 @@ namespace Tamrix::MiniGames {
 REGISTER_COMPONENT(CameraScaler);
 
 void CameraScaler::Describe(engine::Fields& fields) {
-    fields("_sizeRatio", _sizeRatio)("_orthoRatio", _orthoRatio);
+    fields("_sizeRatio", _sizeRatio)("_orthoRatio", _orthoRatio)("_isPortrait", _isPortrait);
 }
 
 void CameraScaler::OnStart() {

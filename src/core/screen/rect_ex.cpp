@@ -16,6 +16,7 @@ REGISTER_COMPONENT(RectEx);
 
 void RectEx::Describe(engine::Fields& fields) {
     fields("_width", _width)("_height", _height)("_offset", _offset)("_scaleTouch", _scaleTouch);
+    fields("_showDebug", _showDebug);
 }
 
 engine::Rect RectEx::GetRect() const {

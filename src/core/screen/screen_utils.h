@@ -1,6 +1,6 @@
 #pragma once
 
-// The shape of the screen. A ratio is width over height.
+/// The shape of the screen. A ratio is width over height.
 namespace ScreenUtils {
 
 constexpr float DesignAspectRatio() {
@@ -10,11 +10,11 @@ constexpr float DesignCameraOrthographicSize() {
     return 13.44f;
 }
 
-// Logs the ratio too.
+/// Logs the ratio too.
 float GetRatio();
-// Of the whole screen when no safe area is reported.
+/// Of the whole screen when no safe area is reported.
 float GetSafeAreaRatio();
-// Above 1 on screens narrower than the design.
+/// Above 1 on screens narrower than the design.
 float ScaleRatio();
 float TabletRatio();
 bool IsTabletRatio();

@@ -14,7 +14,7 @@
 
 namespace Sorbel {
 
-// The choices of a drop-down list, in order: display name and value.
+/// The choices of a drop-down list, in order: display name and value.
 template <class T>
 class DropdownList {
 public:
@@ -36,7 +36,7 @@ private:
     std::vector<std::pair<std::string, T>> _values;
 };
 
-// How a field is to be drawn.
+/// How a field is to be drawn.
 struct BaseAttribute {
     std::type_index TargetAttributeType;
 };
@@ -53,7 +53,7 @@ struct BoxGroupAttribute {
 struct SmartArrayAttribute {};
 struct ScreenshotResizeAttribute {};
 
-// Bases and hooks for a project to fill.
+/// Bases and hooks for a project to fill.
 struct SavableObject {};
 struct GameSettings {
     void Describe(engine::Fields& /*fields*/) {}
@@ -62,7 +62,7 @@ class ExampleCode : public engine::Component {};
 struct BuildPostProcessor {};
 struct BuildPostProcessorForTheLastCall {};
 
-// What a search for unused assets has found.
+/// What a search for unused assets has found.
 struct CleanUpToolDatabase {
     struct FileInfo {
         std::string filename, guid, diskSize, buildSize;

@@ -14,11 +14,11 @@
 #include "engine/base/type_name.h"
 #include "engine/scene/scene.h"
 
-// What all the bases share: the run's handle to the instance.
+/// What all the bases share: the run's handle to the instance.
 template <class T>
 class SingletonComponent : public engine::Component {
 public:
-    // The instance if there is one already; safe while the scene is being torn down.
+    /// The instance if there is one already; safe while the scene is being torn down.
     static T* Existing() { return engine::Globals::Exists() ? Held().Get() : nullptr; }
 
 protected:
@@ -26,7 +26,7 @@ protected:
     static std::vector<T*> FindAllInScene() { return engine::Scene::Current().FindAll<T>(); }
     static T& CreateOnNewNode(std::string name) { return engine::Node::Create(std::move(name)).Add<T>(); }
 
-    // Looks in the scene first, and otherwise makes one on a node named after T.
+    /// Looks in the scene first, and otherwise makes one on a node named after T.
     static T& FindOrCreate() {
         const std::string name = engine::ShortTypeName(typeid(T));
         GameLog::LogI("Don't have " + name + " on Scene");
@@ -36,14 +36,14 @@ protected:
         return *Held();
     }
 
-    // True when another instance is held; this one's node then goes at the end of the frame.
+    /// True when another instance is held; this one's node then goes at the end of the frame.
     bool DestroyIfDuplicate() {
         const bool isDuplicate = Held() && Held().Get() != this;
         if (isDuplicate) GetNode().Destroy();
         return isDuplicate;
     }
 
-    // The first to be created wins, and is kept across scenes.
+    /// The first to be created wins, and is kept across scenes.
     void BecomeInstance() {
         if (DestroyIfDuplicate()) return;
         Held() = static_cast<T*>(this);
@@ -56,7 +56,7 @@ private:
     };
 };
 
-// Found or created on first use, and kept across scenes.
+/// Found or created on first use, and kept across scenes.
 template <class T>
 class SingletonPersistentAutoCreate : public SingletonComponent<T> {
 public:
@@ -72,7 +72,7 @@ private:
     using Base = SingletonComponent<T>;
 };
 
-// Found or created on first use; it goes with its scene.
+/// Found or created on first use; it goes with its scene.
 template <class T>
 class SingletonMonoAutoCreate : public SingletonComponent<T> {
 public:
@@ -85,7 +85,7 @@ private:
     using Base = SingletonComponent<T>;
 };
 
-// Never created on demand: null until a layout or a caller has made one.
+/// Never created on demand: null until a layout or a caller has made one.
 template <class T>
 class SingletonMonoPersistent : public SingletonComponent<T> {
 public:
@@ -95,7 +95,7 @@ protected:
     void OnCreate() override { this->BecomeInstance(); }
 };
 
-// Registers itself when created; otherwise created on first use, on a node without a name.
+/// Registers itself when created; otherwise created on first use, on a node without a name.
 template <class T, bool NAMED = false>
 class ComponentSingleton : public SingletonComponent<T> {
 public:
@@ -123,14 +123,14 @@ private:
     using Base = SingletonComponent<T>;
 };
 
-// The same on a node named after T.
+/// The same on a node named after T.
 template <class T>
 using ActiveComponentSingleton = ComponentSingleton<T, true>;
 
 namespace Kavrin {
 
-// Found or created on first use and kept across scenes; T's public Init(), if it has one, then runs.
-// Once the component has been destroyed, as it is when the application quits, Ins() is null for good.
+/// Found or created on first use and kept across scenes; T's public Init(), if it has one, then runs.
+/// Once the component has been destroyed, as it is when the application quits, Ins() is null for good.
 template <class T>
 class SingletonMono : public SingletonComponent<T> {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/base/globals.h"
 
-// A plain object that exists once per run, made on first use.
+/// A plain object that exists once per run, made on first use.
 template <class T>
 class Singleton {
 public:

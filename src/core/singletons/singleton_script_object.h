@@ -9,12 +9,12 @@
 
 namespace Kavrin {
 
-// The configuration asset "GameAssets/<T>", read through T's Describe. T's Init(), if it has one,
-// runs after every load; a private one needs this base as a friend.
+/// The configuration asset "GameAssets/<T>", read through T's Describe. T's Init(), if it has one,
+/// runs after every load; a private one needs this base as a friend.
 template <class T>
 class SingletonScriptObject {
 public:
-    // Null while the asset is missing; every call then tries again.
+    /// Null while the asset is missing; every call then tries again.
     static T* Ins() {
         if (!engine::Global<State>().instance) Reload();
         return engine::Global<State>().instance.get();
@@ -30,7 +30,7 @@ public:
 private:
     struct State {
         std::shared_ptr<T> instance;
-        // Callers keep plain pointers into the asset.
+        /// Callers keep plain pointers into the asset.
         std::vector<std::shared_ptr<T>> replaced;
     };
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-// Arrays as JSON objects of one member. An object without that member holds no array; text that is
-// no JSON throws as the reader does.
+/// Arrays as JSON objects of one member. An object without that member holds no array; text that is
+/// no JSON throws as the reader does.
 namespace JsonHelper {
 
 namespace detail {
@@ -52,7 +52,7 @@ std::optional<std::vector<T>> getJsonArrayPure(const std::string& json) {
     return ::JsonHelper::detail::Unwrap<T>(json, "array");
 }
 
-// Reads a bare array.
+/// Reads a bare array.
 template <class T>
 std::optional<std::vector<T>> getJsonArray(const std::string& json) {
     return getJsonArrayPure<T>("{ \"array\": " + json + "}");

@@ -13,20 +13,20 @@ namespace Kavrin::LateExe {
 
 using InvokeId = engine::RoutineHandle;
 
-// A step of a sequence: a wait, then an action.
+/// A step of a sequence: a wait, then an action.
 struct Executable {
     float delay = 0;
     engine::Action action;
 };
 
-// Runs callbacks later, as routines of one component: they end when that is destroyed or switched off.
+/// Runs callbacks later, as routines of one component: they end when that is destroyed or switched off.
 class Executer {
 public:
     using Parameters = std::vector<std::any>;
     using Method = std::function<void(const Parameters&)>;
     using Condition = std::function<bool()>;
 
-    // `methods` are what can be called by name. An unknown name starts nothing and answers the empty id.
+    /// `methods` are what can be called by name. An unknown name starts nothing and answers the empty id.
     explicit Executer(engine::Component& owner, std::map<std::string, Method> methods = {})
         : _owner(owner), _methods(std::move(methods)) {}
 
@@ -35,7 +35,7 @@ public:
     InvokeId DelayExecute(float seconds, const std::string& methodName,
                           const Parameters& parameters = {}) const;
     InvokeId DelayExecuteUnscale(float seconds, std::vector<engine::Action> callbacks) const;
-    // At least one frame.
+    /// At least one frame.
     InvokeId DelayExecuteByFrame(int frame, engine::Action callback) const;
     InvokeId ConditionExecute(const Condition& condition, const Method& callback,
                               const Parameters& parameters = {}) const;
@@ -44,7 +44,7 @@ public:
     InvokeId ExecuteSequences(std::vector<Executable> sequence) const;
 
     static void StopExecute(const InvokeId& id) { id.Stop(); }
-    // Also the routines that others started on the component.
+    /// Also the routines that others started on the component.
     void StopAllExecute() const;
 
 private:

@@ -19,13 +19,13 @@ double GetCurrentUnixTimestamp() {
 }
 
 int GetUnixTime() {
-    const engine::TimeSpan sinceEpoch = engine::Service<engine::Clock>().UtcNow() - DateTime::UnixEpoch();
+    const engine::TimeSpan sinceEpoch = engine::Service<engine::Clock>().UtcNow() - DEFAULT_DATE_UNIX;
     return static_cast<int>(sinceEpoch.ticks / engine::TimeSpan::TICKS_PER_SECOND);
 }
 
 DateTime GetDateTime(double seconds) {
     constexpr int ZONE_HOURS = 7;
-    return DateTime::UnixEpoch().AddHours(ZONE_HOURS).AddSeconds(seconds);
+    return DEFAULT_DATE_UNIX.AddHours(ZONE_HOURS).AddSeconds(seconds);
 }
 
 int GetCurrentDayNumber() {
@@ -63,11 +63,11 @@ double GetCurrentDayUnixTimestamp() {
 }
 
 double GetUnixTimestampFromDateTime(DateTime dateTime) {
-    return (dateTime - DateTime::UnixEpoch()).TotalSeconds();
+    return (dateTime - DEFAULT_DATE_UNIX).TotalSeconds();
 }
 
 DateTime GetDateTimeFromUnixTime(double seconds) {
-    return DateTime::UnixEpoch().AddSeconds(seconds);
+    return DEFAULT_DATE_UNIX.AddSeconds(seconds);
 }
 
 }  // namespace Sorbel::TimeUtils

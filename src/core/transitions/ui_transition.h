@@ -8,14 +8,14 @@ namespace Kavrin::UITransitionScene {
 class UIView;
 }
 
-// One aspect of how a UIView comes and goes. Starting one does not stop an earlier one.
+/// One aspect of how a UIView comes and goes. Starting one does not stop an earlier one.
 class UITransition : public engine::Component {
 public:
     float DurationShow = 0.5f;
     float DurationHide = 0.5f;
     engine::Ease EaseShow = engine::Ease::Linear;
     engine::Ease EaseHide = engine::Ease::Linear;
-    // Set by the view.
+    /// Set by the view.
     engine::Handle<Kavrin::UITransitionScene::UIView> ViewParent;
     engine::Curve CustomEase;
 
@@ -27,7 +27,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
 protected:
-    // These run the view's callback and leave it set, so it runs once per transition.
+    /// These run the view's callback and leave it set, so it runs once per transition.
     void RunShowAction() const;
     void RunHideAction() const;
 };

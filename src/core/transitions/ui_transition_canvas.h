@@ -14,7 +14,7 @@ public:
     void Hide() override;
 };
 
-// An iris: the mask closes to show and opens to hide.
+/// An iris: the mask closes to show and opens to hide.
 class UITransitionCanvasScale : public UITransition {
 public:
     engine::Handle<engine::Node> mask;

@@ -3,12 +3,12 @@
 #include "core/transitions/ui_transition.h"
 #include "engine/base/math.h"
 
-// Slides its node in from beyond an edge of the screen, and out again.
+/// Slides its node in from beyond an edge of the screen, and out again.
 class UITransitionMove : public UITransition {
 public:
-    // FromTarget appears in place.
+    /// FromTarget appears in place.
     enum class ShowType { FromTarget, FromBottom, FromTop, FromRight, FromLeft };
-    // ToRight vanishes at once, and neither it nor ToTarget tells the view. The other three leave upwards.
+    /// ToRight vanishes at once, and neither it nor ToTarget tells the view. The other three leave upwards.
     enum class HideType { ToTarget, ToBottom, ToTop, ToRight, ToLeft };
 
     ShowType showType = ShowType::FromTarget;

@@ -10,8 +10,8 @@
 
 namespace Kavrin::UITransitionScene {
 
-// A piece of the interface that comes and goes by the transitions on its node and descendants, as
-// they were when it was created. Without any, it does nothing and its callbacks never run.
+/// A piece of the interface that comes and goes by the transitions on its node and descendants, as
+/// they were when it was created. Without any, it does nothing and its callbacks never run.
 class UIView : public engine::Component {
 public:
     std::string ViewName;
@@ -20,10 +20,10 @@ public:
 
     void Show();
     void Hide(bool animate);
-    // These clear the callback, so that it runs once per setting.
+    /// These clear the callback, so that it runs once per setting.
     void InvokeActionOnShow();
     void InvokeActionOnHide();
-    // The longest duration among the transitions.
+    /// The longest duration among the transitions.
     float GetTotalTimeForAnim(bool show) const;
 
     void Describe(engine::Fields& fields) override;
@@ -37,12 +37,12 @@ private:
     std::vector<engine::Handle<UITransition>> _uiTransitions;
 };
 
-// The enabled views.
+/// The enabled views.
 class UIViewManager : public SingletonPersistentAutoCreate<UIViewManager> {
 public:
     void AddView(UIView& view) { _listView.emplace_back(view); }
     void RemoveView(UIView& view);
-    // The first of that name, or null.
+    /// The first of that name, or null.
     UIView* GetView(std::string_view name) const;
 
 private:

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-// The easing curves of the framework's tween cases. They are not those of engine/tween: the back,
-// elastic and bounce families are shaped differently.
+/// The easing curves of the framework's tween cases. They are not those of engine/tween: the back,
+/// elastic and bounce families are shaped differently.
 namespace Sorbel::Ease {
 
 // clang-format off
@@ -24,7 +24,7 @@ enum class Type {
 
 using EaseFunction = std::function<float(float)>;
 
-// The curve at progress p, 0 to 1. An unknown type is linear.
+/// The curve at progress p, 0 to 1. An unknown type is linear.
 float Interpolate(float p, Type type);
 EaseFunction GetFunction(Type type);
 

@@ -8,7 +8,7 @@
 
 namespace Sorbel {
 
-// The duration of a case that time alone never completes.
+/// The duration of a case that time alone never completes.
 constexpr float ENDLESS = std::numeric_limits<float>::max();
 
 inline TweenCasePtr StartCase(const TweenCasePtr& tweenCase, float time, bool unscaledTime,
@@ -16,7 +16,7 @@ inline TweenCasePtr StartCase(const TweenCasePtr& tweenCase, float time, bool un
     return tweenCase->SetTime(time)->SetUnscaledMode(unscaledTime)->SetType(tweenType)->StartTween();
 }
 
-// Moves one value from where it was at the call. An easing that overshoots carries it past the ends.
+/// Moves one value from where it was at the call. An easing that overshoots carries it past the ends.
 template <class Value>
 class TweenCaseFunction final : public TweenCase {
 public:
@@ -38,7 +38,7 @@ private:
     std::function<void(Value)> _set;
 };
 
-// A case given by what it does at each step and at its end.
+/// A case given by what it does at each step and at its end.
 class TweenCaseAction final : public TweenCase {
 public:
     using StepAction = std::function<void(TweenCase& self, float deltaTime)>;

@@ -18,7 +18,7 @@ class Node;
 
 namespace Sorbel {
 
-// How long a case takes and what steps it: `0.5f`, or `{0.5f, true}` for unscaled time.
+/// How long a case takes and what steps it: `0.5f`, or `{0.5f, true}` for unscaled time.
 struct Timing {
     Timing(float time, bool unscaledTime = false, TweenType tweenType = TweenType::Update)
         : time(time), unscaledTime(unscaledTime), tweenType(tweenType) {}
@@ -28,8 +28,8 @@ struct Timing {
     TweenType tweenType;
 };
 
-// Each starts a linear case that its target owns. The start value is the one at the call, and even a
-// time of 0 changes nothing before the next pass.
+/// Each starts a linear case that its target owns. The start value is the one at the call, and even a
+/// time of 0 changes nothing before the next pass.
 namespace TweenExtensions {
 
 using engine::Node;
@@ -50,19 +50,19 @@ TweenCasePtr DOScaleX(Node& node, float scale, Timing timing);
 TweenCasePtr DOScaleY(Node& node, float scale, Timing timing);
 TweenCasePtr DOSize(Node& node, Vec2 sizeDelta, Timing timing);
 TweenCasePtr DOSizeScale(Node& node, float factor, Timing timing);
-// The height that a LayoutGroup leaves for the node.
+/// The height that a LayoutGroup leaves for the node.
 TweenCasePtr DOPreferredHeight(Node& node, float height, Timing timing);
 
 TweenCasePtr DOColor(engine::Graphic& graphic, engine::Color color, Timing timing);
 TweenCasePtr DOFade(engine::Graphic& graphic, float alpha, Timing timing);
 TweenCasePtr DOFade(engine::CanvasGroup& group, float alpha, Timing timing);
 TweenCasePtr DOFillAmount(engine::Image& image, float fill, Timing timing);
-// In whole sizes, rounded down.
+/// In whole sizes, rounded down.
 TweenCasePtr DOFontSize(engine::Label& label, int size, Timing timing);
 TweenCasePtr DOVolume(engine::AudioSource& source, float volume, Timing timing);
 TweenCasePtr DOSize(engine::Camera& camera, float size, Timing timing);
 
-// Calls `action(start, result, progress)`.
+/// Calls `action(start, result, progress)`.
 template <class Value, class Action>
 TweenCasePtr DOAction(engine::Owner owner, Action action, Value start, Value result, Timing timing) {
     const auto report = [=](float progress) { action(start, result, progress); };

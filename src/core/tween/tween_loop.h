@@ -8,15 +8,15 @@
 
 namespace Sorbel {
 
-// The cases of one update loop, in the order in which they were started.
+/// The cases of one update loop, in the order in which they were started.
 class TweenLoop {
 public:
     TweenLoop(std::string_view name, int capacity) : _name(name) { SetCapacity(capacity); }
 
-    // Starting more cases than this still works, with a warning.
+    /// Starting more cases than this still works, with a warning.
     void SetCapacity(int capacity);
     void Add(TweenCasePtr tweenCase);
-    // Steps every case, those added on the way included, then drops the ones that have ended.
+    /// Steps every case, those added on the way included, then drops the ones that have ended.
     void RunPass();
 
     std::int64_t FramesCount() const { return _framesCount; }

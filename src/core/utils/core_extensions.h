@@ -31,7 +31,7 @@ namespace ExtendedRandom {
 inline bool TrueFalse() {
     return engine::Global<engine::Random>().Range(0, 2) == 0;
 }
-// Without the second value.
+/// Without the second value.
 inline int Range(DuoInt range) {
     return engine::Global<engine::Random>().Range(range.firstValue, range.secondValue);
 }
@@ -43,16 +43,18 @@ inline float Range(DuoFloat range) {
 
 namespace CoreExtensions {
 
+/// The members that ObjectToString lists, as flags: an instance's (4), public (16) or not (32).
+constexpr int PUBLIC_BINDING_FLAGS = 52;
 constexpr std::string_view FIELD_SPACE = "    ";
 constexpr int MAX_DEPTH = 3;
 
-// 1 or -1; the larger `value` is, the likelier -1.
+/// 1 or -1; the larger `value` is, the likelier -1.
 template <class Number>
 Number SetRandomSign(Number value) {
     return engine::Global<engine::Random>().Value() * static_cast<double>(value) < 0.5 ? 1 : -1;
 }
 
-// "HelloWorld" becomes "Hello World".
+/// "HelloWorld" becomes "Hello World".
 std::string AddSpaces(const std::string& text);
 std::string FindStringInsideBrackets(const std::string& text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -67,7 +69,7 @@ Enum ToEnum(std::string_view text, bool ignoreCase, Enum defaultValue) {
     return defaultValue;
 }
 
-// A dump for debugging of an object in its JSON form, nested objects down to MAX_DEPTH.
+/// A dump for debugging of an object in its JSON form, nested objects down to MAX_DEPTH.
 std::string ObjectToString(std::string_view typeName, const nlohmann::ordered_json& object);
 
 // clang-format off
@@ -86,17 +88,17 @@ inline engine::Vec2 ToVector2(float value) { return engine::Vec2(value); }
 inline glm::vec3 ToVector3(float value) { return glm::vec3(value); }
 using Vector2Ext::ToVector3;
 
-// An int counts from 0 to 255; a byte, like a float, is the alpha itself.
+/// An int counts from 0 to 255; a byte, like a float, is the alpha itself.
 inline engine::Color SetAlpha(engine::Color color, float a) { return color.WithAlpha(a); }
 inline engine::Color SetAlpha(engine::Color color, int a) { return color.WithAlpha(static_cast<float>(a) / 255); }
 inline engine::Color SetAlpha(engine::Color color, std::uint8_t a) { return color.WithAlpha(a); }
 // clang-format on
 
-// "#RRGGBB", each part rounded down.
+/// "#RRGGBB", each part rounded down.
 std::string ToHex(engine::Color color);
 
 engine::Vec2 ToWorldPosition(engine::Vec2 screenPoint);
-// On the ground plane, x and z.
+/// On the ground plane, x and z.
 glm::vec3 GetRandomPositionAroundObject(glm::vec3 position, float minRadius, float maxRadius);
 inline glm::vec3 GetRandomPositionAroundObject(glm::vec3 position, float radius) {
     return GetRandomPositionAroundObject(position, 0, radius);

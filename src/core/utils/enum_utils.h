@@ -9,7 +9,7 @@
 
 namespace Sorbel::EnumUtils {
 
-// The members of an enumeration that engine::EnumName can name, by rising value.
+/// The members of an enumeration that engine::EnumName can name, by rising value.
 template <class Enum>
 std::vector<Enum> GetValues() {
     std::vector<Enum> values;

@@ -9,12 +9,13 @@
 namespace Extensions {
 
 using Utils::FormatCurrency;
+using Utils::InitCurrencyFormat;
 
 inline engine::Color CustomAlpha(engine::Color color, float a) {
     return color.WithAlpha(a);
 }
 
-// The first element that satisfies `prediction`, or `def`.
+/// The first element that satisfies `prediction`, or `def`.
 template <class Array, class Predicate>
 typename Array::value_type Find(const Array& array, Predicate prediction,
                                 typename Array::value_type def = {}) {
@@ -39,14 +40,14 @@ constexpr int IntValue(bool value) {
 }  // namespace BoolExtension
 
 namespace IntExtension {
-// Only 1 is true.
+/// Only 1 is true.
 constexpr bool BoolValue(int value) {
     return value == 1;
 }
 }  // namespace IntExtension
 
 namespace ObjectExtensions {
-// The game's data are values, so a copy is deep.
+/// The game's data are values, so a copy is deep.
 template <class T>
 T DeepClone(const T& value) {
     return value;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/node.h"
 
-// Shorthands on nodes and components. Whatever they destroy goes at the end of the frame.
+/// Shorthands on nodes and components. Whatever they destroy goes at the end of the frame.
 namespace GameObjectExt {
 
 inline void SetVisible(engine::Node& node, bool visible) {
@@ -15,7 +15,7 @@ inline void SetVisible(engine::Node& node, bool visible) {
 inline void SetVisible(const engine::Component& component, bool visible) {
     component.GetNode().SetActive(visible);
 }
-// An empty handle is passed over.
+/// An empty handle is passed over.
 template <class T>
 void SetVisible(const engine::Handle<T>& handle, bool visible) {
     if (handle) SetVisible(*handle, visible);
@@ -26,7 +26,7 @@ inline bool IsVisible(const engine::Component& component) {
 
 void SetLayer(engine::Node& node, const std::string& layer, bool includeChildren);
 
-// The component's whole node.
+/// The component's whole node.
 inline void Destroy(const engine::Component& component) {
     component.GetNode().Destroy();
 }

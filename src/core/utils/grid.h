@@ -10,11 +10,11 @@
 
 namespace Utils {
 
-// Indexed [row][column].
+/// Indexed [row][column].
 template <class T>
 using Grid = std::vector<std::vector<T>>;
 
-// Turns one ring of a square grid a quarter clockwise.
+/// Turns one ring of a square grid a quarter clockwise.
 template <class T>
 void RotateEgde(Grid<T>& grid, int layer, int elementCount) {
     GameLog::LogI(engine::Format("layer {0} element count {1}", layer, elementCount));
@@ -27,7 +27,7 @@ void RotateEgde(Grid<T>& grid, int layer, int elementCount) {
     }
 }
 
-// Turns a square grid a quarter clockwise, in place.
+/// Turns a square grid a quarter clockwise, in place.
 template <class T>
 Grid<T>& RotateMatrix(Grid<T>& grid) {
     const int side = static_cast<int>(grid.size());
@@ -53,7 +53,7 @@ void PrintValues(const Grid<T>& grid) {
 
 namespace Kavrin::Utils {
 
-// False, and nothing copied, unless the two have the same shape.
+/// False, and nothing copied, unless the two have the same shape.
 template <class T>
 bool Arr2DCopyTo(const ::Utils::Grid<T>& origin, ::Utils::Grid<T>& target) {
     if (!std::ranges::equal(origin, target,
@@ -68,7 +68,7 @@ inline int ArrConvert2DTo1D(int x, int y, int width, int /*height*/) {
     return x + y * width;
 }
 
-// Divides by the longer side, so it undoes ArrConvert2DTo1D only for grids that are not higher than wide.
+/// Divides by the longer side, so it undoes ArrConvert2DTo1D only for grids that are not higher than wide.
 inline engine::IntVec2 ArrConvert1DTo2D(int id, int width, int height) {
     const int divisor = std::max(width, height);
     return {id % divisor, id / divisor};

@@ -9,7 +9,7 @@
 
 namespace IlseUtils {
 
-// An identifier in a tree: each level down adds a byte.
+/// An identifier in a tree: each level down adds a byte.
 struct ID {
     std::uint32_t mID = 0;
 
@@ -22,7 +22,7 @@ struct ID {
 
     constexpr ID operator[](int childID) const { return {static_cast<std::uint32_t>(childID) | mID << 8}; }
     constexpr ID super() const { return {mID >> 8}; }
-    // True for every proper ancestor.
+    /// True for every proper ancestor.
     constexpr bool isa(ID ancestor) const {
         return mID != 0 && (ancestor == super() || super().isa(ancestor));
     }
@@ -32,14 +32,14 @@ struct ID {
 
 inline constexpr ID ID::none{};
 
-// Named identifiers, with further registries nested inside.
+/// Named identifiers, with further registries nested inside.
 struct IdRegistry {
     std::string name;
     std::vector<std::pair<std::string, ID>> constants;
     std::vector<IdRegistry> nested;
 };
 
-// The dotted name of the first constant that holds `id`, depth first.
+/// The dotted name of the first constant that holds `id`, depth first.
 inline std::optional<std::string> ToString(ID id, const IdRegistry& registry) {
     for (const auto& [name, value] : registry.constants) {
         if (value == id) return registry.name + "." + name;

@@ -9,12 +9,6 @@ using engine::Vec2;
 
 namespace IlseUtils {
 
-Vec2 CustomValue(Vec2 vector, Coordinate coordinate, float newValue) {
-    if (coordinate == Coordinate::X) vector.x = newValue;
-    if (coordinate == Coordinate::Y) vector.y = newValue;
-    return vector;
-}
-
 void ShakeObject(engine::Node& node, float strength, float duration, float fluctuatePercent, bool shakePos,
                  bool shakeRotate, bool shakeScale) {
     const auto draw = [&] {

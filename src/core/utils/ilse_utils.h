@@ -9,13 +9,12 @@ namespace engine {
 class Node;
 }
 
-// Z is there for completeness: the world is flat.
 enum class Coordinate { X, Y, Z };
 
-// Its identifiers are in id.h.
+/// Its identifiers are in id.h.
 namespace IlseUtils {
 
-// Both ends are included.
+/// Both ends are included.
 inline int RandomInt(int from, int to) {
     return engine::Global<engine::Random>().Range(from, to + 1);
 }
@@ -23,13 +22,13 @@ inline float RandomFloat(float from, float to) {
     return engine::Global<engine::Random>().Range(from, to);
 }
 
-// Both ends are included, in either order.
+/// Both ends are included, in either order.
 template <class Number>
 bool IsBetween(Number n, Number a, Number b) {
     return std::min(a, b) <= n && n <= std::max(a, b);
 }
 
-// The next member by value, negative ones last, and after the last the first.
+/// The next member by value, negative ones last, and after the last the first.
 template <class Enum>
     requires std::is_enum_v<Enum>
 Enum Next(Enum value) {
@@ -44,8 +43,14 @@ void AddOrUpdate(Map& map, const typename Map::key_type& key, typename Map::mapp
     map.insert_or_assign(key, std::move(value));
 }
 
-engine::Vec2 CustomValue(engine::Vec2 vector, Coordinate coordinate, float newValue);
-// Each chosen property gets a strength of its own, up to `fluctuatePercent` (a fraction) off `strength`.
+/// A coordinate that the vector does not have leaves it as it is.
+template <class Vector>
+Vector CustomValue(Vector vector, Coordinate coordinate, float newValue) {
+    const int axis = static_cast<int>(coordinate);
+    if (axis >= 0 && axis < Vector::length()) vector[axis] = newValue;
+    return vector;
+}
+/// Each chosen property gets a strength of its own, up to `fluctuatePercent` (a fraction) off `strength`.
 void ShakeObject(engine::Node& node, float strength, float duration, float fluctuatePercent, bool shakePos,
                  bool shakeRotate, bool shakeScale);
 void UpdateCanvas(engine::Node& node);

@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/shortcuts.h"
 
-// Moves along a smooth arc from the node's place in the world, through points above the straight way.
+/// Moves along a smooth arc from the node's place in the world, through points above the straight way.
 namespace JumpTweenExt {
 
 using engine::Vec2;
@@ -25,7 +25,7 @@ inline engine::Tween DOJump3D(engine::Node& node, Vec2 target, float duration, V
         engine::tween::PathType::CatmullRom);
 }
 
-// Starts at `from`, wherever the node was.
+/// Starts at `from`, wherever the node was.
 inline engine::Tween DOJump2D(engine::Node& node, Vec2 from, Vec2 target, float duration,
                               Vec2 midPointOffset) {
     node.SetPosition(from);

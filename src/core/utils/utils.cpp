@@ -110,7 +110,7 @@ void FitSpriteToRect(engine::Image& renderer, const Rect& rect) {
 }
 
 std::string FormatCurrency(std::int64_t value) {
-    return engine::Format("{0:N0}", value);
+    return engine::Format(InitCurrencyFormat(), value);
 }
 
 }  // namespace Utils

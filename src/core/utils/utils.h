@@ -19,33 +19,33 @@ class Image;
 class Node;
 }  // namespace engine
 
-// Small helpers of the whole game. Those for grids are in grid.h. Inside namespace Kavrin, which has
-// its own Utils, write ::Utils.
+/// Small helpers of the whole game. Those for grids are in grid.h. Inside namespace Kavrin, which has
+/// its own Utils, write ::Utils.
 namespace Utils {
 
 // Timing, on engine/tween. The answered tween may be eased, put in a sequence or killed.
 
-// A value that runs from 0 to 1.
+/// A value that runs from 0 to 1.
 engine::Tween UpdateValue(engine::Owner owner, float duration, std::function<void(float)> onUpdate = {});
-// With a time of 0 or less the action runs at once, and the answer is empty.
+/// With a time of 0 or less the action runs at once, and the answer is empty.
 engine::Tween DelayCall(engine::Owner owner, float time, engine::Action doAction);
-// Asks `doAction` after every interval until it answers true.
+/// Asks `doAction` after every interval until it answers true.
 engine::Tween IntervalUpdate(engine::Owner owner, float interval, std::function<bool()> doAction,
                              bool excuteRightAway);
-// The same until `timeOut` has passed; `timeOutCallback` learns whether it had.
+/// The same until `timeOut` has passed; `timeOutCallback` learns whether it had.
 engine::Tween IntervalUpdate(const engine::Owner& owner, float interval, float timeOut,
                              std::function<bool()> doAction, std::function<void(bool)> timeOutCallback);
-// From the angle 0 through `round` whole turns.
+/// From the angle 0 through `round` whole turns.
 engine::Tween Spin(engine::Node& trans, float round, float duration);
-// The direct way between the two numbers, not the shorter way round.
+/// The direct way between the two numbers, not the shorter way round.
 engine::Tween RotateZTo(engine::Node& trans, float zRotate, float duration);
 
 // Chance, from the shared generator. Seeded boards depend on the number and order of the draws.
 
-// From 0 up to `max`, without the excluded; -1, and no draw, when nothing is left.
+/// From 0 up to `max`, without the excluded; -1, and no draw, when nothing is left.
 int Random(std::span<const int> excludes, int max);
 
-// Runs from the back; ListExt::Shuffle runs from the front and so deals differently.
+/// Runs from the back; ListExt::Shuffle runs from the front and so deals differently.
 template <class List>
 void Shuffle(List& list) {
     for (int n = static_cast<int>(list.size()); n > 1; --n) {
@@ -59,7 +59,7 @@ inline bool CompareFloatingPoint(float a, float b, float epsilon) {
     return std::abs(a - b) <= epsilon;
 }
 bool IsZero(const engine::Rect& rect);
-// The area that the child's anchors span in the nearest parent that has a size, centred on the origin.
+/// The area that the child's anchors span in the nearest parent that has a size, centred on the origin.
 engine::Rect GetRect(const engine::Node* child, const engine::Node* parent);
 void FitBackgroundToCamera(engine::Image* renderer);
 void FitSpriteToRect(engine::Image& renderer, const engine::Rect& rect);
@@ -70,7 +70,11 @@ inline engine::Color ZeroAlpha(engine::Color color) {
 inline engine::Color FullAlpha(engine::Color color) {
     return color.WithAlpha(1);
 }
-// "1,234,567"
+/// The pattern of FormatCurrency: digits in threes, with neither symbol nor decimals.
+constexpr const char* InitCurrencyFormat() {
+    return "{0:N0}";
+}
+/// "1,234,567"
 std::string FormatCurrency(std::int64_t value);
 
 }  // namespace Utils

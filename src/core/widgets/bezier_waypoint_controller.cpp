@@ -31,7 +31,8 @@ constexpr float SHRINK_SECONDS = 1;
 REGISTER_COMPONENT(BezierWaypointController);
 
 void BezierWaypointController::Describe(engine::Fields& fields) {
-    fields("waypointGameOjects", waypointGameOjects)("endPoint", _endPoint)("_speed", _speed);
+    fields("waypointGameOjects", waypointGameOjects)("_speed", _speed);
+    fields("endPoint", _endPoint)("_rotSpeed", _rotSpeed);
 }
 
 std::vector<engine::Vec2> BezierWaypointController::GetPath() const {

@@ -12,10 +12,10 @@ class Label;
 
 namespace Sorbel {
 
-// A short message that pops up above everything and fades by itself. A new one replaces the last.
+/// A short message that pops up above everything and fades by itself. A new one replaces the last.
 class FloatingMessage : public engine::Component {
 public:
-    // Uses the component created last, or else the layout "hd/core/floating_message".
+    /// Uses the component created last, or else the layout "hd/core/floating_message".
     static void ShowMessage(const std::string& text, float seconds = 1.5f);
 
     void Init();

@@ -16,6 +16,7 @@ REGISTER_COMPONENT(MoveGemStart);
 
 void MoveGemStart::Describe(engine::Fields& fields) {
     fields("waypointGameOjects", waypointGameOjects)("_speed", _speed)("_gem", _gem);
+    fields("_rotSpeed", _rotSpeed)("_rotPos", _rotPos);
 }
 
 void MoveGemStart::OnEnable() {

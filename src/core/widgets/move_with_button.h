@@ -4,7 +4,7 @@
 
 #include "engine/ui/button.h"
 
-// A button whose node shrinks while it is pressed, and whose contents can be nudged aside.
+/// A button whose node shrinks while it is pressed, and whose contents can be nudged aside.
 class MoveWithButton : public engine::Button {
 public:
     enum class Direction { Up, Down, Left, Right };
@@ -28,7 +28,7 @@ private:
     void Nudge(engine::Vec2 offset);
     void SetLayoutEnabled(bool enabled);
 
-    // The node's LayoutGroup rests during a press.
+    /// The node's LayoutGroup rests during a press.
     bool _checkBtnPlayDaily = false;
     bool _hasPressed = false;
 };

@@ -4,7 +4,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/scene/component.h"
 
-// A button that answers at the press and goes on answering while it is held.
+/// A button that answers at the press and goes on answering while it is held.
 class PushButton : public engine::Component, public engine::PointerHandler {
 public:
     engine::Signal<> OnPush;

@@ -5,13 +5,13 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
-// The high-score ribbon: two pieces fall from above the screen, then the third unrolls.
+/// The high-score ribbon: two pieces fall from above the screen, then the third unrolls.
 class RibbonAnimation : public engine::Component {
 public:
     std::array<engine::Handle<engine::Node>, 3> ribbonHighScoreItems;
     engine::Ease EaseCurve = engine::Ease::OutQuad;
 
-    // Lifts the pieces to where they fall from.
+    /// Lifts the pieces to where they fall from.
     void Setup();
     engine::Tween FallDown();
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-// Sweeps a band of light over the Image on its node again and again, until the node is switched off.
+/// Sweeps a band of light over the Image on its node again and again, until the node is switched off.
 class ShiningItem : public engine::Component {
 public:
     float shiningTime = 1;

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
-// Shrinks its node while the Button on it is pressed.
+/// Shrinks its node while the Button on it is pressed.
 class TweenButtonUI : public engine::Component, public engine::PointerHandler {
 public:
     void ReleaseAnimationTween() const { _animationTween.Kill(); }

@@ -49,6 +49,17 @@ std::vector<Uint8> Decode(const std::string& file, float pitch) {
     return {samples.begin(), samples.begin() + conversion.len_cvt};
 }
 
+// On a machine without a sound card ALSA prints a screenful, though that is no error here.
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Quiet {
+        static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Quiet::Ignore);
+    }
+}
+
 }  // namespace
 
 // The open mixer with the clips decoded for it so far.
@@ -77,17 +88,6 @@ private:
 
     std::map<std::pair<std::string, float>, Decoded> _decoded;
 };
-
-// On a machine without a sound card ALSA prints a screenful, though that is no error here.
-static void SilenceAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    struct Quiet {
-        static void Ignore(const char*, int, const char*, int, const char*, ...) {}
-    };
-    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)(Quiet::Ignore);
-    }
-}
 
 AudioDevice::AudioDevice() = default;
 AudioDevice::~AudioDevice() = default;

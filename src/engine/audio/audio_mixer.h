@@ -12,10 +12,10 @@ namespace engine {
 
 class Fields;
 
-// A bus through which audio sources sound.
+/// A bus through which audio sources sound.
 struct AudioMixerGroup {
     std::string path;
-    // The name under which the mixer exposes `decibels`.
+    /// The name under which the mixer exposes `decibels`.
     std::string volumeParameter;
     float decibels = 0;
     Signal<> OnVolumeChanged;
@@ -24,12 +24,12 @@ struct AudioMixerGroup {
     void Describe(Fields& fields);
 };
 
-// A configuration asset: the groups, and their volumes by name.
+/// A configuration asset: the groups, and their volumes by name.
 class AudioMixer {
 public:
-    // The first group whose path holds `subPath`, or null.
+    /// The first group whose path holds `subPath`, or null.
     std::shared_ptr<AudioMixerGroup> FindMatchingGroup(std::string_view subPath) const;
-    // False when no group exposes that parameter.
+    /// False when no group exposes that parameter.
     bool SetFloat(std::string_view parameter, float decibels);
     std::optional<float> GetFloat(std::string_view parameter) const;
 

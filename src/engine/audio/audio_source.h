@@ -10,24 +10,24 @@ namespace engine {
 
 struct AudioMixerGroup;
 
-// Plays one clip at a time. It counts as playing by the frame loop's time, so the game behaves the
-// same with and without a loudspeaker. Every start is traced as a "sound".
+/// Plays one clip at a time. It counts as playing by the frame loop's time, so the game behaves the
+/// same with and without a loudspeaker. Every start is traced as a "sound".
 class AudioSource : public Component {
 public:
-    // These three take effect at the next Play.
+    /// These three take effect at the next Play.
     AudioClip clip;
     bool loop = false;
     float pitch = 1;
 
-    // Linear, 0 to 1, before the mixer.
+    /// Linear, 0 to 1, before the mixer.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
     const std::shared_ptr<AudioMixerGroup>& Output() const { return _output; }
     void SetOutput(std::shared_ptr<AudioMixerGroup> group);
 
-    // From the beginning.
+    /// From the beginning.
     void Play();
-    // On top of whatever is playing, and without making the source busy.
+    /// On top of whatever is playing, and without making the source busy.
     void PlayOneShot(const AudioClip& shot);
     void Stop();
     bool IsPlaying() const;

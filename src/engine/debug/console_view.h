@@ -10,8 +10,8 @@ namespace engine {
 class Label;
 class TextInput;
 
-// The on-screen line of the Console. F1 opens and closes it, Escape closes it, and Up brings
-// back the last line.
+/// The on-screen line of the Console. F1 opens and closes it, Escape closes it, and Up brings
+/// back the last line.
 class ConsoleView : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -58,8 +58,21 @@ std::string WithCounters(std::string text, const Json& parameters) {
 
 }  // namespace
 
+const AssetSourcePtr& LayoutLibrary::SourceOf(const std::string& path) const {
+    const auto imported = _importedFrom.find(path);
+    return imported == _importedFrom.end() ? _source : imported->second;
+}
+
+std::string LayoutLibrary::Import(const AssetSourcePtr& pack, const std::string& name) {
+    std::string path = "pack:" + name;
+    Json root = LayoutLibrary(pack).Expanded(name);
+    _expanded[path] = std::move(root);
+    _importedFrom[path] = pack;
+    return path;
+}
+
 bool LayoutLibrary::Contains(const std::string& path) const {
-    return _files.contains(path) || _source->Contains(path + ".json");
+    return _files.contains(path) || _importedFrom.contains(path) || _source->Contains(path + ".json");
 }
 
 const Json& LayoutLibrary::Expanded(const std::string& path) {

@@ -18,7 +18,10 @@ public:
 
     explicit LayoutLibrary(AssetSourcePtr source = BuiltInAssets()) : _source(std::move(source)) {}
 
-    const AssetSourcePtr& Source() const { return _source; }
+    /// Where the pictures of that layout come from.
+    const AssetSourcePtr& SourceOf(const std::string& path) const;
+    /// Takes in a layout of a pack, which also holds whatever that one uses, and answers its path here.
+    std::string Import(const AssetSourcePtr& pack, const std::string& name);
     bool Contains(const std::string& path) const;
     const Json& Expanded(const std::string& path);
 
@@ -41,6 +44,7 @@ private:
     AssetSourcePtr _source;
     std::map<std::string, Json> _files;
     std::map<std::string, Json> _expanded;
+    std::map<std::string, AssetSourcePtr> _importedFrom;
 };
 
 }  // namespace engine

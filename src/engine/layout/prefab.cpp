@@ -24,7 +24,7 @@ std::unique_ptr<Node> Prefab::Build() const {
     try {
         if (_path.empty()) throw AssetError("A layout that does not exist was asked for");
         auto& library = Global<LayoutLibrary>();
-        return ReadNodeTree(library.Expanded(_path), {library.Source(), _path + ".json"});
+        return ReadNodeTree(library.Expanded(_path), {library.SourceOf(_path), _path + ".json"});
     } catch (const AssetError& error) {
         LogError(error.what());
         return nullptr;

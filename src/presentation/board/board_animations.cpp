@@ -57,8 +57,8 @@ void BoardAnimations::RemoveLines(const std::vector<int>& rows, const std::vecto
         CelebrateRows(rows);
         TakeRowsAway(rows, board);
     }
-    HapticManager::Instance().Play(rows.size() < 2 ? "HTC_LINE_CLEAR_CONTINUOUS"
-                                                   : "HTC_LINE_CLEAR_DOUBLE_CONTINUOUS");
+    HapticManager::Instance().Play(rows.size() < 2 ? HapticManager::HTC_LINE_CLEAR_CONTINUOUS
+                                                   : HapticManager::HTC_LINE_CLEAR_DOUBLE_CONTINUOUS);
 }
 
 void BoardAnimations::TakeRowsAway(const std::vector<int>& rows, const BoardGrid& board) {
@@ -72,8 +72,8 @@ void BoardAnimations::TakeRowsAway(const std::vector<int>& rows, const BoardGrid
 }
 
 void BoardAnimations::CelebrateRows(const std::vector<int>& rows) {
-    SoundManager::Instance().Play("LineCleared");
-    SoundManager::Instance().Play("Chime");
+    SoundManager::Instance().Play(SoundManager::SOUND_LINE_CLEARED);
+    SoundManager::Instance().Play(SoundManager::SOUND_CHIME);
     if (ZoTutorialController::IsTutorialPlaying()) return;
 
     Vec2 sum(0);

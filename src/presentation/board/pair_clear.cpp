@@ -40,8 +40,8 @@ void PairClear::Combine(ZoBoardItem& it1, ZoBoardItem& it2, int score, bool hasL
     if (!hasLineRemove && !ZoTutorialController::IsTutorialPlaying()) {
         _board->ShowScore(score, (it1.obj->GetNode().Position() + it2.obj->GetNode().Position()) / 2.f);
     }
-    SoundManager::Instance().Play("PairClear", PAIR_VOLUME);
-    if (!hasLineRemove) HapticManager::Instance().Play("HTC_MATCH_SUCCESS");
+    SoundManager::Instance().Play(SoundManager::SOUND_PAIR_CLEAR, PAIR_VOLUME);
+    if (!hasLineRemove) HapticManager::Instance().Play(HapticManager::HTC_MATCH_SUCCESS);
     ClearTile(it2, 1);
 
     GameManager& manager = GameManager::Ins();

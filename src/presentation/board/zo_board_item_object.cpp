@@ -208,7 +208,7 @@ void ZoBoardItemObject::SetEnableInput(bool enable) {
 }
 
 void ZoBoardItemObject::SetSelect(bool selected) {
-    if (selected) HapticManager::Instance().Play("HTC_NUMBER_SELECT");
+    if (selected) HapticManager::Instance().Play(HapticManager::HTC_NUMBER_SELECT);
     _isSelected = selected;
     _gemSelectBorder->GetNode().SetActive(selected && IsGem());
     UpdateBlock();

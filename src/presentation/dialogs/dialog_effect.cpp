@@ -65,7 +65,7 @@ void DialogEffect::Play(const Banner& banner, const std::string& text, bool with
     }
     if (withSound) {
         SoundManager::Instance().Play(SOUND_EFFECT_NAMES.at(static_cast<size_t>(soundIndex)));
-        SoundManager::Instance().Play("Chime");
+        SoundManager::Instance().Play(SoundManager::SOUND_CHIME);
     }
 
     for (const Banner* other : {&_praise, &_stage}) other->group->GetNode().SetActive(other == &banner);

@@ -69,7 +69,7 @@ void DialogMechanicTutorial::OnCreate() {
 }
 
 void DialogMechanicTutorial::Show(bool /*animation*/) {
-    SoundManager::Instance().Play("PopupShow");
+    SoundManager::Instance().Play(SoundManager::SOUND_POPUP_SHOW);
     tween::Kill(*contentFrame);
     tween::Kill(*canvasGroup);
     contentFrame->SetAnchoredPosition({contentFrame->AnchoredPosition().x, GetScreenHeight()});

@@ -52,10 +52,11 @@ Tween GemFlight::AnimEatGem(const ZoBoardItemObject& tile, InGameHUD& hud) {
 
     const Vec2 target = bar->GetGemPos(picture);
     const auto land = [&hud, target, picture] {
-        HapticManager::Instance().Play("HTC_GEM_COLLECT");
+        HapticManager::Instance().Play(HapticManager::HTC_GEM_COLLECT);
         hud.Effects().BurstGem(target, Play::Gems().GetColorForAnim(picture));
-        SoundManager::Instance().Play(ZoGameBoardUI::LastGemSoundEffect() ? "LastGemCollected"
-                                                                          : "GemCollected");
+        SoundManager::Instance().Play(ZoGameBoardUI::LastGemSoundEffect()
+                                          ? SoundManager::SOUND_LAST_GEM_COLLECTED
+                                          : SoundManager::SOUND_GEM_COLLECTED);
     };
     return Sequence(gem)
         .Append(tween::Scale(gem, gem.LocalScale() * SWELL, SWELL_SECONDS).SetEase(Ease::InOutCirc))

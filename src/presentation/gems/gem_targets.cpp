@@ -108,7 +108,7 @@ void GemTargets::MoveGemFromPathToTopBar(const Owner& owner) {
     }
     landing.InsertCallback(FILL_SECONDS, UpdateGemHolder);
     landing.OnComplete([this] {
-        SoundManager::Instance().Play("SetTargetGem");
+        SoundManager::Instance().Play(SoundManager::SOUND_SET_TARGET_GEM);
         Hide();
     });
 }

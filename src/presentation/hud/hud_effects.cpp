@@ -67,10 +67,10 @@ void HudEffects::SendScoreParticle(Vec2 from) {
 
 void HudEffects::BreakIce(Vec2 position) {
     PlayBurst(GetUIIceParticlePool(), position, ICE_SECONDS, 0, Global<Random>().Range(0, ICE_SEEDS));
-    SoundManager::Instance().Play("IceExplosion");
+    SoundManager::Instance().Play(SoundManager::SOUND_ICE_EXPLOSION);
     // Twice, to be felt above the pair's own tap.
-    HapticManager::Instance().Play("HTC_NUMBER_SELECT");
-    HapticManager::Instance().Play("HTC_NUMBER_SELECT");
+    HapticManager::Instance().Play(HapticManager::HTC_NUMBER_SELECT);
+    HapticManager::Instance().Play(HapticManager::HTC_NUMBER_SELECT);
 }
 
 void HudEffects::BurstGem(Vec2 position, Color color) {

@@ -131,7 +131,7 @@ void TargetPanel::ShowScoreTarget(int target) {
 
 void TargetPanel::AppendAnnouncement(const Sequence& sequence, GameMode mode, GamePlay gamePlay) {
     sequence.AppendInterval(DROP_DELAY)
-        .AppendCallback([] { SoundManager::Instance().Play("ShowTarget"); })
+        .AppendCallback([] { SoundManager::Instance().Play(SoundManager::SOUND_SHOW_TARGET); })
         .Append(tween::MoveY(*_targetScorePanel, _hud->GetInputCenterPosition().y, DROP_SECONDS)
                     .SetEase(Ease::OutBack))
         .AppendInterval(HOLD_SECONDS)
@@ -155,7 +155,7 @@ void TargetPanel::AppendAnnouncement(const Sequence& sequence, GameMode mode, Ga
 }
 
 void TargetPanel::LandTargetScore() {
-    SoundManager::Instance().Play("SetTargetScore");
+    SoundManager::Instance().Play(SoundManager::SOUND_SET_TARGET_SCORE);
     _targetScoreText->GetNode().SetActive(false);
     _hud->GetTopBar()->TargetScoreHolder().SetActive(true);
     tween::PunchScale(_hud->GetTopBar()->TargetScoreHolder(), Vec2(0.5f), 0.25f);

@@ -24,7 +24,7 @@ void SavedGameDialog::ResetEvent() {
 }
 
 void SavedGameDialog::Show(bool animation) {
-    SoundManager::Instance().Play("PopupShow");
+    SoundManager::Instance().Play(SoundManager::SOUND_POPUP_SHOW);
     BaseDialog::Show(animation);
 }
 

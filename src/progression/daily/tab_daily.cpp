@@ -172,7 +172,7 @@ void TabDaily::OnCreate() {
         UpdateHelpButton();
     });
     _tabTransition->OnClickTab = [this](int index) {
-        SoundManager::Instance().Play("Swipe");
+        SoundManager::Instance().Play(SoundManager::SOUND_SWIPE);
         SwitchToTab(index == 0 ? DailyTabType::Challenges : DailyTabType::Trophies);
     };
     SlideTo(DailyTabType::Challenges, 0);

@@ -47,7 +47,7 @@ void DialogEventCompleted::ManualSetup(const JourneyLevelData& levels) {
 
 void DialogEventCompleted::RegisterEvent() {
     _closeButton->OnClick.Connect(*this, [this] {
-        SoundManager::Instance().Play("ButtonClick");
+        SoundManager::Instance().Play(SoundManager::SOUND_BUTTON_CLICK);
         Hide(true);
         FinishEnding();
     });

@@ -28,7 +28,7 @@ void DialogUnlockEvent::ResetRemind() {
 
 void DialogUnlockEvent::RegisterEvent() {
     _exitButton->OnClick.Connect(*this, [this] {
-        SoundManager::Instance().Play("ButtonClick");
+        SoundManager::Instance().Play(SoundManager::SOUND_BUTTON_CLICK);
         RunOnce(OnClickCloseEvent);
         Hide(true);
     });

@@ -141,7 +141,7 @@ void EventScrollView::FillToLevel(int start, int designated) {
         links.Append(
             GetLevelObject(index)->DOFillLine(LINKS_SECONDS / static_cast<float>(designated - start)));
     }
-    tween::Delay(*this, 0.5f, [] { SoundManager::Instance().Play("FillToNextLevel"); });
+    tween::Delay(*this, 0.5f, [] { SoundManager::Instance().Play(SoundManager::SOUND_FILL_TO_NEXT_LEVEL); });
     next->SetCurrentFill(0);
     ScrollToLevel(designated, 1).OnComplete(engine::Guarded(*next, [next] { next->DOFillCurrent(); }));
 }

@@ -103,7 +103,7 @@ void BadgeFlight::Land() {
 
 void BadgeFlight::Arrive() {
     IsMovingBadge = false;
-    SoundManager::Instance().Play("BadgeCollected");
+    SoundManager::Instance().Play(SoundManager::SOUND_BADGE_COLLECTED);
     JourneyController& controller = *JourneyController::Ins();
     if (!_isEventBadge) controller.Map().ShowWonBadge();
     EventDispatch::RaiseEvent(EventDefines::FINISH_MOVE_BADGE_TO_LEVEL);

@@ -46,7 +46,7 @@ void FillLinkAndNextNode(JourneyController& controller) {
         EndLevelUp(controller);
         return;
     }
-    SoundManager::Instance().Play("FillToNextLevel");
+    SoundManager::Instance().Play(SoundManager::SOUND_FILL_TO_NEXT_LEVEL);
     won->DOFillLine().OnComplete([&controller] {
         const int level = UserProfileData::Ins().journeyLevelToPlay;
         if (JourneyLevel* next = controller.Map().GetJourneyNodeByLevel(level)) next->DOFillCurrent();

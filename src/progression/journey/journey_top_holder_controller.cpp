@@ -70,7 +70,7 @@ void JourneyTopHolderController::OnDisable() {
 }
 
 void JourneyTopHolderController::OnClickBar(int index) {
-    SoundManager::Instance().Play("Swipe");
+    SoundManager::Instance().Play(SoundManager::SOUND_SWIPE);
     _forceShowTabJourney = TabJourney::Journey;
     const auto page = static_cast<TabJourney>(index);
     if (page == TabJourney::Journey) OnClickTapMap();

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/layout/binding.h"
 #include "engine/locale/localization.h"
+#include "engine/locale/placeholders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "screens/dialogs/dialog_manager.h"
@@ -31,20 +32,7 @@ engine::Signal<>& PanelChangeLanguage::OnChangeLanguage() {
 }
 
 std::string PanelChangeLanguage::FixRtlParentheses(std::string_view input) {
-    std::string text(input);
-    if (!engine::Global<engine::Localization>().IsRightToLeft()) return text;
-    // A closing brace with no placeholder open begins a mirrored one, if an index and "{" follow.
-    for (size_t start = text.find_first_of("{}"); start != std::string::npos;) {
-        const size_t end = text.find_first_of("{}", start + 1);
-        if (end == std::string::npos) break;
-        const bool isPair = text[start] != text[end] && text[start + 1] >= '0' && text[start + 1] <= '9';
-        if (isPair) {
-            text[start] = '{';
-            text[end] = '}';
-        }
-        start = isPair ? text.find_first_of("{}", end + 1) : end;
-    }
-    return text;
+    return engine::UnmirrorPlaceholders(input);
 }
 
 void PanelChangeLanguage::Describe(engine::Fields& fields) {

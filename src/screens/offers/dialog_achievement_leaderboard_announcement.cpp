@@ -19,7 +19,7 @@ void DialogAchievementLeaderboardAnnouncement::OnCreate() {
 }
 
 void DialogAchievementLeaderboardAnnouncement::Show(bool animation) {
-    SoundManager::Instance().Play("PopupShow");
+    SoundManager::Instance().Play(SoundManager::SOUND_POPUP_SHOW);
     BaseDialog::Show(animation);
 }
 

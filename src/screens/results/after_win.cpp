@@ -65,7 +65,7 @@ bool CelebrateCompletedMonth(engine::DateTime day) {
     const MonthYearChallenge* month =
         DailyChallengeSave::Ins().GetMonthYearChallenge(day.Year(), day.Month());
     if (!month || !month->IsCompleted() || month->IsShowAnimComplete) return false;
-    SoundManager::Instance().Play("TrophySound");
+    SoundManager::Instance().Play(SoundManager::SOUND_TROPHY);
     FirebaseAnalyticsController::LogEventParams(
         TrackingDefines::DAILY_CHALLENGE_COMPLETED,
         {{"date", engine::Format("{0}.{1:D4}", day.Month(), day.Year())}});

@@ -119,7 +119,7 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
         if (mode == GameMode::Gem)
             reveal.AppendCallback([this] { _gemRain->Play([this] { ShowContenFrame(); }); });
         reveal.AppendInterval(BEFORE_TITLE)
-            .AppendCallback([] { PlayUnlessPlaying("NoPairLeft"); })
+            .AppendCallback([] { PlayUnlessPlaying(SoundManager::SOUND_NO_PAIR_LEFT); })
             .Append(titleAnimation->CharacterScaleUpAnimation(false))
             .AppendInterval(TITLE_FADE_AND_PAUSE)
             .Join(titleAnimation->FadeOut());
@@ -133,10 +133,11 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
 void DialogGameOver::RevealPanel(GameMode mode, GamePlay gamePlay) {
     const engine::Sequence panel = NewSequence().Append(ShowContenFrame());
     if (mode == GameMode::Classic) {
-        SoundManager::Instance().Play(_bestScoreType == ScoreType::None ? "GameWin" : "WinWithGoal");
+        SoundManager::Instance().Play(_bestScoreType == ScoreType::None ? SoundManager::SOUND_GAME_WIN
+                                                                        : SoundManager::SOUND_WIN_WITH_GOAL);
         AppendBanner(panel);
     } else {
-        PlayUnlessPlaying("GameOver");
+        PlayUnlessPlaying(SoundManager::SOUND_GAME_OVER);
     }
     if (mode == GameMode::Classic && _bestScoreType == ScoreType::AllTime) {
         SetButtonsUsable(false);

@@ -86,7 +86,7 @@ void DialogRevive::ShowAnimatedText() {
 }
 
 void DialogRevive::ShowOffer() {
-    SoundManager::Instance().Play("ShowDialogRevive");
+    SoundManager::Instance().Play(SoundManager::SOUND_DIALOG_REVIVE);
     AlignDescription(*_txtDescription);
     BaseDialog::Show(true);
     darkPanel->blocksPointer = true;

@@ -143,7 +143,7 @@ void DialogWin::PassGateToPanel() {
 }
 
 void DialogWin::RevealPanel() {
-    SoundManager::Instance().Play("WinWithGoal");
+    SoundManager::Instance().Play(SoundManager::SOUND_WIN_WITH_GOAL);
     const engine::Sequence panel = NewSequence().Append(ShowContenFrame()).AppendInterval(BEFORE_BANNER);
     if (_gamePlay == GamePlay::Daily) {
         panel.Append(_summary->FillBadgeDaily()).AppendCallback([this] {
@@ -169,7 +169,7 @@ void DialogWin::OnClickDailyContinue() {
     Leave(TrackingDefines::CONTINUE_FROM_WIN_DC, false, [this] {
         Defines::Ins().isWonDailyToday = false;
         SoundManager::Instance().PlaySoundClick();
-        SoundManager::Instance().Play("DailyChallengeStarFlyAnimation");
+        SoundManager::Instance().Play(SoundManager::SOUND_DAILY_CHALLENGE_START_FLY_ANIMATION);
         LiftInputBlocker();
         const engine::DateTime day = Game::lastSelectedDate();
         CloseToHome();

@@ -46,8 +46,9 @@ engine::Tween TMPTextAnimation::CharacterScaleUpAnimation(bool win) {
         }));
     }
     _canvasGroup->SetAlpha(1);
-    tween::Delay(*this, SOUND_DELAY,
-                 [win] { SoundManager::Instance().Play(win ? "WellDone" : "NoPairLeft"); });
+    tween::Delay(*this, SOUND_DELAY, [win] {
+        SoundManager::Instance().Play(win ? SoundManager::SOUND_WELL_DONE : SoundManager::SOUND_NO_PAIR_LEFT);
+    });
 
     // Blanks have nothing to pop, but take their time.
     const int blanks = std::max(0, engine::CountCharacters(_mainText->PlainText()) - count);

@@ -85,7 +85,7 @@ engine::Tween WinSummary::ScoreAnimationPopup() {
 }
 
 void WinSummary::BurstScore() {
-    SoundManager::Instance().Play("TargetExplosion");
+    SoundManager::Instance().Play(SoundManager::SOUND_TARGET_EXPLOSION);
     _scoreBar->SetAlpha(0);
     _fillDoneParticle->Stop(true);
     _fillDoneParticle->Play();

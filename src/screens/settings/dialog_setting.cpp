@@ -114,7 +114,7 @@ void DialogSetting::Show(bool animation) {
     } else {
         OnShow()();
     }
-    SoundManager::Instance().Play("PopupShow", POPUP_VOLUME);
+    SoundManager::Instance().Play(SoundManager::SOUND_POPUP_SHOW, POPUP_VOLUME);
     _highlight->Refresh();
     UpdateSwitches();
     BaseDialog::Show(animation);
@@ -180,13 +180,13 @@ void DialogSetting::UpdateSwitches() {
 void DialogSetting::OnClickSound() {
     GameUtils::Vibrate();
     UserProfileData::Ins().SwitchSound();
-    SoundManager::Instance().Play("ToggleSound");
+    SoundManager::Instance().Play(SoundManager::SOUND_TOGGLE);
     UpdateSwitches();
 }
 
 void DialogSetting::OnClickVibrate() {
     UserProfileData::Ins().SwitchVibrateOn();
-    SoundManager::Instance().Play("ToggleSound");
+    SoundManager::Instance().Play(SoundManager::SOUND_TOGGLE);
     GameUtils::Vibrate();
     UpdateSwitches();
 }

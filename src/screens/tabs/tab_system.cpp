@@ -64,7 +64,7 @@ void TabSystem::Show(Tab& tabToShow) {
     tabToShow.GetNode().SetActive(true);
     inTransition = true;
     SetTabsEnable(false);
-    SoundManager::Instance().Play("ChangeTab", CHANGE_VOLUME);
+    SoundManager::Instance().Play(SoundManager::SOUND_CHANGE_TAB, CHANGE_VOLUME);
     // Here and below: a page that fails must not leave the footer locked in mid-change.
     engine::RunLogged([&] { TabHooks::OnChangeStarted(tabToShow.Name); });
     if (tabCurr) {

@@ -1,5 +1,6 @@
 #include "core/log/console/log.h"
 
+#include "core/log/console/log_layer.h"
 #include "engine/base/log.h"
 #include "engine/input/hit_test.h"
 #include "engine/layout/prefab.h"
@@ -43,6 +44,8 @@ TEST_F(LogTest, EntriesAreFoundByWholeTagsInAnyCase) {
     EXPECT_EQ(store.GetLogByTags("ui|Net").size(), 2u);
     EXPECT_EQ(store.GetLogByTags("", LogType::Warning).size(), 2u);
     EXPECT_EQ(store.Entries().front().stackFrames.at(0).function, "TestBody");
+    EXPECT_GT(store.Entries().front().stackFrames.size(), 1u);
+    EXPECT_EQ(LogLayer::DateAndTimeText(store.Entries().front()), "2026:03:05 10:00:00 000");
     EXPECT_EQ(store.CopyLog(), "1    UI     a\n2    xnet     b\n3    network     c\n");
 }
 

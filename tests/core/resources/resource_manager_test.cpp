@@ -2,6 +2,7 @@
 
 #include "core/resources/object_factory.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 using ResourceManagerTest = EngineTest;
 
@@ -34,4 +35,17 @@ TEST_F(ResourceManagerTest, TheObjectFactoryRefusesWrongIdsAndPaths) {
     EXPECT_EQ(factory.LoadAsset(1)->Name(), "card");
     EXPECT_THROW(factory.LoadAsset(2), std::invalid_argument);
     EXPECT_THROW(factory.LoadAsset(3), std::invalid_argument);
+}
+
+TEST_F(ResourceManagerTest, ABundleServesLayoutsByTheirNameAndOnlyWhileItIsOn) {
+    const TempFolder pack;
+    pack.Write("card.json", R"({"name": "packed"})");
+    DefineLayout("hd/cards/card", R"({"name": "built_in"})");
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.Bundle = std::make_shared<engine::FolderAssets>(pack.Path());
+    for (const bool on : {true, false, true}) {
+        resources.IsUseAssetBundle = on;
+        EXPECT_EQ(resources.LoadPrefab("cards/card")->Name(), on ? "packed" : "built_in");
+    }
+    EXPECT_EQ(resources.LoadPrefab("core/floating_message"), nullptr);
 }

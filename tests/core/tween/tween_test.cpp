@@ -1,7 +1,9 @@
 #include "core/tween/tween.h"
 
+#include "core/tween/tween_materials.h"
 #include "core/tween/tween_motions.h"
 #include "engine/base/log.h"
+#include "engine/draw/image.h"
 #include "engine/ui/label.h"
 #include "support/engine_test.h"
 
@@ -132,7 +134,7 @@ TEST_F(FrameworkTweenTest, PingPongComesDownFromTheTopWithoutAJump) {
 TEST_F(FrameworkTweenTest, MotionsPassThroughTheirPoints) {
     Node& bulging = Node::Create();
     DoPath(node, {{3, 0}, {3, 0}, {3, 1}}, 1);
-    DOPushScale(node, Vec2(3), Vec2(1), 0.25f, 1);
+    DOPushScale(node, 3, 1, 0.25f, 1.f);
     DOBezierMove(bulging, {4, 0}, 4, 0, 1);
     Wait(0.5);
     EXPECT_NEAR(node.Position().x, 2, 0.01);
@@ -158,4 +160,19 @@ TEST_F(FrameworkTweenTest, AChaseEndsOnItsTargetOrWithIt) {
     target.Destroy();
     Wait(2);
     EXPECT_EQ(ran, "f");
+}
+
+TEST_F(FrameworkTweenTest, ShadingPropertiesMoveSideBySide) {
+    auto& image = node.Add<engine::Image>();
+    const auto block = std::make_shared<MaterialPropertyBlock>();
+    DoFloat(image, FloatProperty::BurnAmount, 1, 1);
+    DOColor(image, ColorProperty::BurnColor, {0, 0, 1}, 0);
+    DOPropertyBlockFloat(image, FloatProperty::ShineWidth, block, 0.4f, 1);
+    DOPropertyBlockColor(image, ColorProperty::Tint, block, {1, 0, 0}, 1);
+    Wait(0.5);
+    EXPECT_NEAR(image.GetEffects().burnAmount, 0.5f, 0.01f);
+    EXPECT_NEAR(image.GetEffects().shineWidth, 0.2f, 0.01f);
+    EXPECT_EQ(image.GetEffects().burnColor.b, 1);
+    EXPECT_NEAR(image.GetColor().g, 0.5f, 0.01f);
+    EXPECT_EQ(block->effects, image.GetEffects());
 }

@@ -6,7 +6,7 @@ namespace engine {
 class Label;
 }
 
-// What the row template of the log window carries.
+/// What the row template of the log window carries.
 class LogRowViewObj : public engine::Component {
 public:
     engine::Handle<engine::Label> text;
@@ -15,7 +15,7 @@ public:
     void Describe(engine::Fields& fields) override;
 };
 
-// A row of the log window, as high as its text. Its items are strings.
+/// A row of the log window, as high as its text. Its items are strings.
 class LogItemView : public ItemView {
 public:
     explicit LogItemView(engine::Node& row) : ItemView(row), _view(row.Get<LogRowViewObj>()) {}

@@ -22,6 +22,16 @@ constexpr std::size_t MAX_ROWS = 160;
 constexpr int MAX_MESSAGE_LENGTH = 350;
 constexpr std::size_t ID_WIDTH = 6;
 
+engine::DateTime TimeOf(const LogModel& entry) {
+    return engine::DateTime::FromTicks(entry.timestamp * engine::TimeSpan::TICKS_PER_MILLISECOND);
+}
+
+std::string TimeText(const LogModel& entry) {
+    const engine::DateTime time = TimeOf(entry);
+    return Format("{0:00}:{1:00}:{2:00} {3:000}", time.Hour(), time.Minute(), time.Second(),
+                  time.Millisecond());
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(LogLayer);
@@ -82,15 +92,15 @@ void LogLayer::ShowLog() {
     _listView->ScrollToEnd(0);
 }
 
+std::string LogLayer::DateAndTimeText(const LogModel& entry) {
+    const engine::DateTime date = TimeOf(entry);
+    return Format("{0:000}:{1:00}:{2:00} {3}", date.Year(), date.Month(), date.Day(), TimeText(entry));
+}
+
 std::string LogLayer::RowText(const LogModel& entry) const {
     std::string text = " ";
     if (_showId) text += fmt::format("{:<{}} ", entry.id, ID_WIDTH);
-    if (_showTime) {
-        const auto time =
-            engine::DateTime::FromTicks(entry.timestamp * engine::TimeSpan::TICKS_PER_MILLISECOND);
-        text += Format("{0:00}:{1:00}:{2:00} {3:000} ", time.Hour(), time.Minute(), time.Second(),
-                       time.Millisecond());
-    }
+    if (_showTime) text += TimeText(entry) + " ";
     if (_showFrame) text += Format("{0} ", entry.frame);
     if (_showStack && !entry.stackFrames.empty()) {
         const LogFrame& frame = entry.stackFrames.front();

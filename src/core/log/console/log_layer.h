@@ -12,8 +12,8 @@ class Toggle;
 class ListView;
 struct LogModel;
 
-// The window that shows LogManager's latest entries. It sits on its opening button, which can be dragged
-// out of the way.
+/// The window that shows LogManager's latest entries. It sits on its opening button, which can be dragged
+/// out of the way.
 class LogLayer : public engine::Component, public engine::DragHandler {
 public:
     void OnToggleId(bool on) { SetColumn(_showId, on); }
@@ -23,8 +23,10 @@ public:
     void OnLogClick();
     void OnCloseLogClick();
 
-    // The text of an entry's row.
+    /// The text of an entry's row.
     std::string RowText(const LogModel& entry) const;
+    /// "2026:03:05 10:00:00 000", for a log that runs past midnight.
+    static std::string DateAndTimeText(const LogModel& entry);
 
     void OnBeginDrag(const engine::PointerEvent& /*event*/) override { _dragging = true; }
     void OnDrag(const engine::PointerEvent& event) override;

@@ -24,11 +24,11 @@ struct LogTag {
     static constexpr const char* Test = "[TEST]";
 };
 
-// A place in the code.
+/// A place in the code.
 struct LogFrame {
     static LogFrame At(const std::source_location& location);
 
-    // The class or namespace of the function.
+    /// The class or namespace of the function.
     std::string reflectedType;
     std::string file;
     std::string function;
@@ -38,7 +38,7 @@ struct LogFrame {
 struct LogModel {
     std::int64_t id = 0;
     std::int64_t frame = 0;
-    // Milliseconds of local time since the year 1.
+    /// Milliseconds of local time since the year 1.
     std::int64_t timestamp = 0;
     LogType type = LogType::Info;
     std::vector<std::string> tags;
@@ -46,7 +46,7 @@ struct LogModel {
     std::vector<LogFrame> stackFrames;
 };
 
-// Every entry written through Log in this run, for the log window.
+/// Every entry written through Log in this run, for the log window.
 class LogManager {
 public:
     using Listener = std::function<void(const LogModel&)>;
@@ -57,18 +57,18 @@ public:
 
     void AddLog(std::vector<LogFrame> frames, LogType type, std::string message,
                 std::vector<std::string> tags = {});
-    // The pattern is tags joined by "|", in any letter case; "*" or nothing keeps every entry.
+    /// The pattern is tags joined by "|", in any letter case; "*" or nothing keeps every entry.
     std::vector<LogModel> GetLogByTags(std::string_view pattern, std::optional<LogType> type = {}) const;
     const std::vector<LogModel>& Entries() const { return _logModels; }
     void Clear() { _logModels.clear(); }
-    // All entries as one text.
+    /// All entries as one text.
     std::string CopyLog() const;
 
     void AddListener(const engine::Owner& owner, Listener listener) {
         _onLogAdded.Connect(owner, std::move(listener));
     }
     void RemoveListener(const engine::Owner& owner) { _onLogAdded.Disconnect(owner); }
-    // There is room for one; a second is ignored.
+    /// There is room for one; a second is ignored.
     void AddEditorListener(Listener listener);
     void RemoveEditorListener() { _onEditorLogAdded = nullptr; }
     bool HasEditorListener() const { return _onEditorLogAdded != nullptr; }

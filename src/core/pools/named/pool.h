@@ -9,14 +9,14 @@
 
 namespace Sorbel {
 
-// Copies of one template node, or of several by weight. A copy is in use while it is switched on, so
-// switching it off returns it. Requests answer null when none is free and the pool may not grow.
+/// Copies of one template node, or of several by weight. A copy is in use while it is switched on, so
+/// switching it off returns it. Requests answer null when none is free and the pool may not grow.
 class Pool {
 public:
     explicit Pool(PoolSettings settings);
     virtual ~Pool() = default;
 
-    // Makes the first copies; the first request does that too.
+    /// Makes the first copies; the first request does that too.
     void Initialize();
 
     engine::Node* GetPooledObject(const PooledObjectSettings& settings);
@@ -33,12 +33,12 @@ public:
         return GetPooledObject(
             {.activate = activateObject, .useActiveOnHierarchy = true, .position = position});
     }
-    // The index -1 draws a template by weight.
+    /// The index -1 draws a template by weight.
     engine::Node* GetMultiPooledObjectByIndex(int index, const PooledObjectSettings& settings);
 
     void ReturnToPoolEverything(bool resetParrent = false);
     void ResetParrents();
-    // Destroys every copy.
+    /// Destroys every copy.
     void Clear();
 
     const PoolSettings& Settings() const { return _settings; }
@@ -67,17 +67,17 @@ private:
     PoolSettings _settings;
     bool _isRuntimeCreated;
     bool _inited = false;
-    // By template.
+    /// By template.
     std::vector<std::vector<engine::Handle<engine::Node>>> _copies;
 };
 
-// A pool that answers the component T of its copies. Every template must carry one.
+/// A pool that answers the component T of its copies. Every template must carry one.
 template <class T>
 class PoolGeneric : public Pool {
 public:
     using Pool::Pool;
 
-    // These take the arguments of GetPooledObject and GetHierarchyPooledObject.
+    /// These take the arguments of GetPooledObject and GetHierarchyPooledObject.
     T* GetPooledComponent(const auto&... arguments) { return ComponentOf(GetPooledObject(arguments...)); }
     T* GetHierarchyPooledComponent(const auto&... arguments) {
         return ComponentOf(GetHierarchyPooledObject(arguments...));

@@ -16,7 +16,7 @@ struct SpawnCount {
 REGISTER_COMPONENT(PoolManager);
 
 void PoolManager::Describe(engine::Fields& fields) {
-    fields("poolsList", _poolsList);
+    fields("poolsList", _poolsList)("objectsContainer", _objectsContainer)("currentCacheId", _currentCacheId);
 }
 
 void PoolManager::Init() {

@@ -10,7 +10,7 @@ namespace Sorbel {
 
 enum class PoolType { Single, Multi };
 
-// One template of a pool with several, drawn in `weight` percent of the requests.
+/// One template of a pool with several, drawn in `weight` percent of the requests.
 struct MultiPoolPrefab {
     engine::Handle<engine::Node> prefab;
     int weight = 0;
@@ -19,7 +19,7 @@ struct MultiPoolPrefab {
     void Describe(engine::Fields& fields);
 };
 
-// What a named pool is built from.
+/// What a named pool is built from.
 struct PoolSettings {
     using NodeHandle = engine::Handle<engine::Node>;
 
@@ -39,7 +39,7 @@ struct PoolSettings {
     PoolSettings& Reset() { return *this = PoolSettings(); }
     // clang-format on
 
-    // Shares what the locked weights leave of 100 evenly among the others.
+    /// Shares what the locked weights leave of 100 evenly among the others.
     void RecalculateWeights();
     void Describe(engine::Fields& fields);
 
@@ -47,14 +47,14 @@ struct PoolSettings {
     PoolType type = PoolType::Single;
     NodeHandle singlePoolPrefab;
     std::vector<MultiPoolPrefab> multiPoolPrefabsList;
-    // Copies made of each template at the start.
+    /// Copies made of each template at the start.
     int size = 10;
-    // Whether a further copy is made when all are in use.
+    /// Whether a further copy is made when all are in use.
     bool autoSizeIncrement = true;
     NodeHandle objectsContainer;
 };
 
-// How a copy is prepared when it is handed out. What is not set is left as it is.
+/// How a copy is prepared when it is handed out. What is not set is left as it is.
 struct PooledObjectSettings {
     // clang-format off
     PooledObjectSettings& SetActivate(bool value) { activate = value; return *this; }
@@ -68,7 +68,7 @@ struct PooledObjectSettings {
     void ApplyTo(engine::Node& copy) const;
 
     bool activate = true;
-    // A copy under a parent that is off counts as free too.
+    /// A copy under a parent that is off counts as free too.
     bool useActiveOnHierarchy = false;
     std::optional<engine::Vec2> position = {};
     std::optional<engine::Vec2> localPosition = {};

@@ -118,7 +118,7 @@ void FSMChooseNumber::RefusePair(ZoBoardItem& first, ZoBoardItem& second) {
         return;
     }
     shake.OnKill([this] { EndShake(); });
-    HapticManager::Instance().Play("HTC_MATCH_FAILED");
+    HapticManager::Instance().Play(HapticManager::HTC_MATCH_FAILED);
 }
 
 engine::Sequence FSMChooseNumber::ShakeNumberBetweenTwoItems(const ZoBoardItem& first,

@@ -40,14 +40,16 @@ void FSMUseBooster::UseAdd() {
     view.ReleaseAllChosenTile();
     flow::SetInputBlocker(true);
     SoundManager::Instance().PlaySoundClick(true);
-    engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY, [] { SoundManager::Instance().Play(SoundManager::SOUND_NUMBER_ADD, 1); });
+    engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY,
+                         [] { SoundManager::Instance().Play(SoundManager::SOUND_NUMBER_ADD, 1); });
     BoosterOnboarding::OnAddPressed(Hud());
     Hud().SetOutOfHint(false);
     Hud().AutoHintAddBooster().OnTouchAddButton();
 
     const bool withWoodAndGems = Mode() == GameMode::Gem || Mode() == GameMode::Block;
     const CellList cells = Logic().IsClearStage() ? CellList() : Logic().Fill(withWoodAndGems);
-    const auto tilesInPlay = view.DynamicBoard().ToList([](const auto& tile) { return tile && tile->obj->IsActive(); });
+    const auto tilesInPlay =
+        view.DynamicBoard().ToList([](const auto& tile) { return tile && tile->obj->IsActive(); });
     if (GlobalInfo::UseAdd() && !view.IsEatAtLeastOnePair()) {
         FirebaseAnalyticsController::LogEvent(TrackingDefines::PLAY_ADD_ROW_FIRST_MOVE);
     }
@@ -74,7 +76,7 @@ void FSMUseBooster::UseHint() {
     View().ReleaseAllChosenTile();
     const std::optional<HintPair> hint = Logic().FindHint();
     if (hint && !manager.showingHintConnector) View().DrawHintConnector(hint->from, hint->to, true);
-    HapticManager::Instance().Play("HTC_BUTTON_CLICK");
+    HapticManager::Instance().Play(HapticManager::HTC_BUTTON_CLICK);
 
     if (!manager.CanGetNewHint()) {
         ScrollBackToHint();
@@ -93,7 +95,8 @@ void FSMUseBooster::SpendHintOn(const HintPair& hint) {
     View().EnableHint(hint.from, hint.to);
     Hud().UpdateBoosterNumbers();
     manager.SetCanGetNewHint(false);
-    if (manager.GetGamePlay() == GamePlay::None) flow::BreakStreak(flow::Profile().ConsecutiveStagesWinWithoutHint);
+    if (manager.GetGamePlay() == GamePlay::None)
+        flow::BreakStreak(flow::Profile().ConsecutiveStagesWinWithoutHint);
     if (auto* tracking = manager.TrackingData()) ++tracking->HintUsed;
 }
 

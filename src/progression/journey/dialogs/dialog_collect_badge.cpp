@@ -65,7 +65,7 @@ void DialogCollectBadge::Show(bool /*animation*/) {
 }
 
 void DialogCollectBadge::PlayEntrance() {
-    SoundManager::Instance().Play("BadgeShow");
+    SoundManager::Instance().Play(SoundManager::SOUND_BADGE_SHOW);
     _backdrop->SetAlpha(1);
     _title->SetAlpha(0);
     _badgeShadow->GetNode().SetActive(false);
@@ -86,7 +86,7 @@ void DialogCollectBadge::PlayEntrance() {
 
 void DialogCollectBadge::OnTap() {
     _tapArea->SetInteractable(false);
-    SoundManager::Instance().Play("BadgeTap");
+    SoundManager::Instance().Play(SoundManager::SOUND_BADGE_TAP);
     HomeAccess::SetFooterTouch(false);
 
     _seq.Kill();

@@ -20,7 +20,7 @@ void DialogJourneyCompleted::Init() {
 
 void DialogJourneyCompleted::RegisterEvent() {
     _closeButton->OnClick.Connect(*this, [this] {
-        SoundManager::Instance().Play("ButtonClick");
+        SoundManager::Instance().Play(SoundManager::SOUND_BUTTON_CLICK);
         Hide(true);
     });
     _continueButton->OnClick.Connect(*this, [this] {

@@ -110,7 +110,7 @@ void DialogUnlockJourney::Hide(bool animation) {
 }
 
 void DialogUnlockJourney::Dismiss() {
-    SoundManager::Instance().Play("ButtonClick");
+    SoundManager::Instance().Play(SoundManager::SOUND_BUTTON_CLICK);
     UserProfileData::Ins().unlockJourneyShowed = false;
     RunOnce(OnClickClose);
     Track(TrackingDefines::JOURNEY_CLOSE_POPUP);
