@@ -6,6 +6,7 @@
 
 #include "engine/base/format.h"
 #include "engine/locale/localization.h"
+#include "engine/locale/placeholders.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,8 @@ std::string ChoosePlurals(std::string text, int count, const std::string& langua
 }
 
 std::string TranslateCount(std::string_view term, int count) {
-    return Format(ChoosePlurals(Translate(term), count, Global<Localization>().LanguageCode()), count);
+    const std::string text = UnmirrorPlaceholders(Translate(term));
+    return Format(ChoosePlurals(text, count, Global<Localization>().LanguageCode()), count);
 }
 
 }  // namespace engine
