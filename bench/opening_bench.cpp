@@ -68,7 +68,8 @@ public:
             {"Achievements", settings, Clicks("achievements"), Clicks("close")},
             {"Themes", classic, Clicks("theme"), Clicks("close")},
             {"Loss", classic, &Tour::LoseGame, Both(Clicks("cancel"), Plays("retry"))},
-            {"LongGame", &Tour::AtHomeWithLongGame, Plays("continue"), Clicks("home")},
+            {"Saved30Rows", WithSavedRows(30), Plays("continue"), Clicks("home")},
+            {"Saved130Rows", WithSavedRows(130), Plays("continue"), Clicks("home")},
             {"StageBanner", classic, InAFrame(ShowStageBanner), closeDialogs},
             {"Mechanic", home, InAFrame(ShowMechanic), closeDialogs},
             {"Win", Both(journey, Plays("play")), &Tour::WinLevel, Plays("next")},
@@ -101,6 +102,10 @@ private:
         return [level](Tour& tour) { tour.BeginJourney(0, level); };
     }
 
+    static Step WithSavedRows(size_t rows) {
+        return [rows](Tour& tour) { tour.Begin(SavedClassicGame(Rows(rows, "1 2 3 4 5 6 7 8 9"))); };
+    }
+
     static Step Clicks(const std::string& id) {
         return [id](Tour& tour) { tour.Click(id); };
     }
@@ -120,8 +125,6 @@ private:
         Manager().CloseAll();
         Profile().hideRateUsUntilNextDay = Profile().hideJoinFBUntilNextDay = false;
     }
-
-    void AtHomeWithLongGame() { Begin(SavedClassicGame(Rows(130, "1 2 3 4 5 6 7 8 9"))); }
 
     void AtHome() {
         Begin({{"dailyTutorialPanel", true},
