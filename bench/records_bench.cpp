@@ -36,16 +36,25 @@ void SaveProfile(benchmark::State& state) {
 }
 BENCHMARK(SaveProfile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The second argument is the day that changes, from 1; with 0 none does, as in every other kind of game.
 void SaveDailyChallenges(benchmark::State& state) {
     LocalRun run;
     run.Start();
     auto& record = PlayDays(static_cast<int>(state.range(0)));
+    auto* day =
+        record.GetChallengeData(engine::DateTime(2024, 12, 31).AddDays(static_cast<double>(state.range(1))));
     for ([[maybe_unused]] auto iteration : state) {
-        ++record.GetChallengeData({2025, 1, 1})->ScoreAchieved;
+        if (day) ++day->ScoreAchieved;
         record.Save();
     }
 }
-BENCHMARK(SaveDailyChallenges)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveDailyChallenges)
+    ->Args({30, 30})
+    ->Args({365, 0})
+    ->Args({365, 365})
+    ->Args({365, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void LoadDailyChallenges(benchmark::State& state) {
     LocalRun run;
