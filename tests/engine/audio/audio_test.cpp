@@ -36,7 +36,7 @@ protected:
 
     // What reaches the loudspeaker from `play` on, until there is half a second of it.
     std::vector<int16_t> Mixed(const Action& play) {
-        constexpr std::uintmax_t HALF_SECOND = 22050;
+        constexpr std::uintmax_t HALF_SECOND = 22050 * sizeof(int16_t);
         const auto file = _folder.Path() / "mixed.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
