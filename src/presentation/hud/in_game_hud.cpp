@@ -232,7 +232,8 @@ void InGameHUD::ShowAudioAds() {
 }
 
 void InGameHUD::OpenSetting() {
-    if (GameManager::Ins().IsEndGame) return;
+    // A tutorial started from the settings would cut off a win that is on its way.
+    if (GameManager::Ins().IsEndGame || GameManager::Ins().IsWinCurrentMode()) return;
     SoundManager::Instance().PlaySoundClick();
     OnPauseGame(true);
     auto* settings = dynamic_cast<DialogSetting*>(DialogManager::Instance().ShowDialog(DialogType::Setting));

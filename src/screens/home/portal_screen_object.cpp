@@ -48,6 +48,14 @@ void LogStart(GameMode mode, GamePlay gamePlay, std::string_view reason) {
         engine::Format("TrackingInter: Mode={0} Gameplay={1} TrackingScreen:{2}", mode, gamePlay, reason));
 }
 
+/// These come by themselves, also while a game's start waits for an advertisement, and need the home screen.
+bool IsAnnouncing() {
+    constexpr DialogType ANNOUNCEMENTS[] = {DialogType::JourneyCompleted, DialogType::UnlockJourney,
+                                            DialogType::EventCompleted, DialogType::UnlockEvent};
+    return std::ranges::any_of(
+        ANNOUNCEMENTS, [](DialogType type) { return DialogManager::Instance().IsShowedDialog(type); });
+}
+
 void OpenSettings() {
     SoundManager::Instance().PlaySoundClick();
     DialogManager::Instance().ShowDialog(DialogType::Setting);
@@ -193,8 +201,7 @@ void PortalScreenObject::ContinueJourneyLevel() {
 
 engine::Action PortalScreenObject::WhileHome(engine::Action action) {
     return engine::Guarded(*this, [this, action = std::move(action)] {
-        const bool journeyIsOver = DialogManager::Instance().IsShowedDialog(DialogType::JourneyCompleted);
-        if (Ins() == this && !journeyIsOver) action();
+        if (Ins() == this && !IsAnnouncing()) action();
     });
 }
 

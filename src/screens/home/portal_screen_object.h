@@ -29,8 +29,7 @@ public:
     void OnClick_Continue(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay);
     /// The last step of both.
     void PlayGame(GameMode mode, SubGameMode subGameMode);
-    /// `action`, made to do nothing once a game has replaced this home screen, or the journey's end covers
-    /// it.
+    /// `action`, made to do nothing once a game has replaced this home screen, or an announcement covers it.
     engine::Action WhileHome(engine::Action action);
     /// A journey play button was tapped: sounds, then starts the current level or offers to continue it.
     void OnClick_BtnPlayJourney();

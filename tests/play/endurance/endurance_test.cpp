@@ -27,7 +27,8 @@ constexpr std::array WAYS_OUT{"ad_close", "cancel", "close", "home", "skip", "co
 
 constexpr std::array HOME_DIALOGS{DialogType::DailyTutorial,   DialogType::ConfirmDaily,
                                   DialogType::ContinueJourney, DialogType::JourneyCompleted,
-                                  DialogType::UnlockJourney,   DialogType::CollectBadge};
+                                  DialogType::UnlockJourney,   DialogType::CollectBadge,
+                                  DialogType::UnlockEvent,     DialogType::EventCompleted};
 constexpr std::array GAME_DIALOGS{DialogType::Win, DialogType::GameOver, DialogType::Revive,
                                   DialogType::CustomTheme, DialogType::MechanicTutorial};
 
@@ -53,8 +54,10 @@ void EnduranceTest::CheckHealth() {
     if (!errors.empty()) throw DriveError(fmt::format("Errors: {}. {}", errors, Situation()));
     const std::optional<GameLook> game = LookAtGame();
     const auto isOpen = [](DialogType type) { return DialogManager::Instance().IsShowedDialog(type); };
-    Require(game ? std::ranges::none_of(HOME_DIALOGS, isOpen) : std::ranges::none_of(GAME_DIALOGS, isOpen),
-            "no dialog to outlast its screen");
+    const bool isStranded =
+        game ? std::ranges::any_of(HOME_DIALOGS, isOpen) : std::ranges::any_of(GAME_DIALOGS, isOpen);
+    // A replayed tutorial only covers the screen that it was started from.
+    Require(!isStranded || ScreenName() == "TutorialGameScreen", "no dialog to outlast its screen");
     if (!game || !game->ready) return;
     if (game->shown != game->board) {
         throw DriveError(fmt::format("The rules hold {} but the tiles show {}", game->board, game->shown));
