@@ -161,7 +161,9 @@ TEST_F(ClassicGame, NothingLeadsAwayFromALossBeforeItsOffer) {
     ContinueClassic({"5 5 1 2"}, 0);
     TapPair({0, 0}, {1, 0});
     Tap("theme");
-    Click("close");
+    EXPECT_FALSE(HasDialog("CustomTheme"));
+    Await("the loss", [] { return !HasButton("home"); });
+    EXPECT_FALSE(HasDialog("Revive")) << "the way home closes before the offer comes";
     Await("the offer", [] { return HasButton("home") || HasButton("revive"); });
     EXPECT_FALSE(HasButton("home"));
 }
