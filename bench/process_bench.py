@@ -15,7 +15,7 @@ from real_window import ENVIRONMENT, SCREEN_WIDTH, Game, drive, returning_player
 BUILD = Path(sys.argv[1]).resolve()
 WIDTH = 540
 OPTIONS = ["--renderer", "software", "--window", f"{WIDTH}x1169"]
-RUNS = 15
+RUNS = 45
 TOUR = ["new_game", "add", "theme", "close", "home", "tab_daily", "trophies", "tab_journey", "awards", "tab_score",
         "tab_home", "settings", "language", "back", "close", "continue"]
 
