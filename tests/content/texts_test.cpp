@@ -1,7 +1,6 @@
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "content/asset_files.h"
@@ -58,7 +57,8 @@ TEST(Texts, EveryLanguageHasEveryTermWithTheSamePlaceholders) {
             EXPECT_NE(texts[term], "") << file << ": " << term;
             EXPECT_EQ(Matches(texts[term], placeholder), Matches(text, placeholder)) << file << ": " << term;
         }
-        EXPECT_THAT(texts["TXT_PLAY_LEVEL"], testing::EndsWith(" ")) << file << ": the level's number follows";
+        EXPECT_THAT(texts["TXT_PLAY_LEVEL"], testing::EndsWith(" "))
+            << file << ": the level's number follows";
     }
 }
 

@@ -116,6 +116,9 @@ public:
         Base::Held() = nullptr;
     }
 
+    /// For a caller that only wants the instance to exist: `Instance().Init()`.
+    void Init() {}
+
 protected:
     void OnCreate() override { this->BecomeInstance(); }
 

@@ -15,9 +15,8 @@ class Object {
 public:
     Object() = default;
     Object(const Object& /*other*/) {}
-    Object& operator=(const Object& /*other*/) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is assigned.
+    Object& operator=(const Object& /*other*/) { return *this; }
     virtual ~Object() { Expire(); }
 
 protected:

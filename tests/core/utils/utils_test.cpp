@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "core/utils/core_extensions.h"
+#include "core/utils/extensions.h"
 #include "core/utils/game_object_ext.h"
 #include "core/utils/game_utils.h"
 #include "core/utils/grid.h"
@@ -141,4 +144,15 @@ TEST_F(UtilsTest, NodeHelpersReachTheWholeSubtree) {
     Node& newcomer = Node::Create("new", &root);
     Frames();
     EXPECT_THAT(root.Children(), ElementsAre(&newcomer));
+}
+
+TEST(Extensions, FindFallsBackAndForeachCountsItsElements) {
+    const std::vector numbers{4, 7, 9};
+    EXPECT_EQ(Extensions::Find(numbers, [](int number) { return number > 4; }), 7);
+    EXPECT_EQ(Extensions::Find(numbers, std::logical_not(), -1), -1);
+
+    std::vector<int> products;
+    Extensions::Foreach(numbers, [&products](int index, int number) { products.push_back(index * number); });
+    Extensions::Foreach(numbers, nullptr);
+    EXPECT_THAT(products, ElementsAre(0, 7, 18));
 }

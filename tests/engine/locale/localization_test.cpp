@@ -3,6 +3,8 @@
 #include <regex>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_source.h"
 #include "engine/locale/characters.h"
 #include "engine/locale/culture.h"
