@@ -1,14 +1,14 @@
 #include "app/stand_alone_scenes.h"
 
 #include "core/scenes/scene_loader.h"
+#include "data/config/firebase_remote_config_manager.h"
 #include "data/records/user_profile_data.h"
 #include "data/store/save_game.h"
+#include "engine/base/log.h"
 #include "engine/locale/localization.h"
 #include "platform/device.h"
 #include "playable/minigame/playable_game.h"
 #include "playable/tutorial/closing_card.h"
-#include "data/config/firebase_remote_config_manager.h"
-#include "engine/base/log.h"
 #include "playable/tutorial/tessaly_tutorial_service.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "balance/survey.h"
-#include "support/engine_test.h"
 #include "data/content/game_defines_data.h"
+#include "support/engine_test.h"
 
 namespace {
 

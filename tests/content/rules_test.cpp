@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <set>
 
-#include "support/engine_test.h"
 #include "data/content/calendar_ref.h"
 #include "data/content/game_defines_data.h"
 #include "data/content/journey.h"
 #include "engine/locale/localization.h"
 #include "game/board/board_grid.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ void CheckStrip(const JourneyLevelData& strip) {
 
     const JourneyAsset& art = strip.journeyAsset;
     EXPECT_GE(CountDistinct(art.themeImages), strip.levelDatas.size() / 2);
-    EXPECT_EQ(CountDistinct(art.sprBadgeEmpty), std::ranges::count(strip.levelDatas, true, &LevelData::hasBadge));
+    EXPECT_EQ(CountDistinct(art.sprBadgeEmpty),
+              std::ranges::count(strip.levelDatas, true, &LevelData::hasBadge));
     EXPECT_GE(CountDistinct(art.sprBadgeSlot), 1);
     EXPECT_EQ(art.sprBadgeFill.size(), art.sprBadgeSlot.size());
     EXPECT_GE(CountDistinct(art.gemSet.ListGem()), 3);
@@ -104,10 +105,12 @@ TEST_F(Rules, Events) {
         ASSERT_TRUE(event.JourneyLevelData);
         CheckStrip(*event.JourneyLevelData);
         const auto& levels = event.JourneyLevelData->levelDatas;
-        EXPECT_TRUE(std::ranges::adjacent_find(levels, std::logical_and(), &LevelData::hasBadge) == levels.end());
+        EXPECT_TRUE(std::ranges::adjacent_find(levels, std::logical_and(), &LevelData::hasBadge) ==
+                    levels.end());
         EXPECT_THAT(event.TitlesForLanguage, testing::AllOf(SizeIs(10), Each(testing::Ne(""))));
         EXPECT_EQ(event.JourneyLevelData->TitlesForLanguage, event.TitlesForLanguage);
-        EXPECT_EQ(CountDistinct(event.BadgeSet.sprBadgeEmpty), std::ranges::count(levels, true, &LevelData::hasBadge));
+        EXPECT_EQ(CountDistinct(event.BadgeSet.sprBadgeEmpty),
+                  std::ranges::count(levels, true, &LevelData::hasBadge));
         EXPECT_EQ(CountDistinct(event.Gate), 2);
     }
 }
@@ -128,10 +131,12 @@ TEST_F(Rules, Themes) {
     const auto& themes = GameDefinesData::Ins().GetAllThemeData();
     ASSERT_GE(themes.size(), 6);
     EXPECT_EQ(themes[0].Type, ThemeDataSO::ThemType::Free);
-    EXPECT_THAT(themes, testing::Contains(testing::Field(&ThemeDataSO::ThemeName, testing::StrCaseEq("mahjong"))));
+    EXPECT_THAT(themes,
+                testing::Contains(testing::Field(&ThemeDataSO::ThemeName, testing::StrCaseEq("mahjong"))));
     for (const ThemeDataSO& theme : themes) {
         SCOPED_TRACE(theme.ThemeName);
-        for (const auto* digits : {&theme.ThemeNumberIcons, &theme.ThemeNumberInActiveIcons, &theme.ThemeNumberGemIcons}) {
+        for (const auto* digits :
+             {&theme.ThemeNumberIcons, &theme.ThemeNumberInActiveIcons, &theme.ThemeNumberGemIcons}) {
             ASSERT_THAT(*digits, SizeIs(10));
             for (int digit = 1; digit <= 9; ++digit) {
                 EXPECT_THAT((*digits)[digit].Name(), testing::EndsWith("/" + std::to_string(digit)));
@@ -148,7 +153,8 @@ TEST_F(Rules, EveryMonthHasItsOwnTrophyLitAndDark) {
     ASSERT_GE(collections.size(), 2);
     for (const TrophyCollectionData& collection : collections) {
         std::vector<Picture> pictures;
-        for (const TrophyData& month : collection.MonthData) pictures.insert(pictures.end(), {month.TrophyOnImg, month.TrophyOffImg});
+        for (const TrophyData& month : collection.MonthData)
+            pictures.insert(pictures.end(), {month.TrophyOnImg, month.TrophyOffImg});
         EXPECT_EQ(CountDistinct(pictures), 24) << collection.year;
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/layout/layout_library.h"
 #include "engine/layout/prefab.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene.h"
@@ -8,7 +9,6 @@
 #include "services/consent/att_controller.h"
 #include "services/notifications/firebase_messaging.h"
 #include "support/inline_layouts.h"
-#include "engine/layout/layout_library.h"
 #include "support/services_test.h"
 
 namespace {

@@ -84,9 +84,9 @@ TEST_F(EventPlayTest, ReportsItsPositionCountedFromOnePlusAHundred) {
     const std::vector<engine::TraceEntry> events = Traced("event");
     const auto end = std::ranges::find(events, "level_end", &engine::TraceEntry::name);
     ASSERT_NE(end, events.end());
-    EXPECT_EQ(end->params, (engine::TraceParams{{"level_mode", int64_t{101}},
-                                                {"level", int64_t{1}},
-                                                {"success", std::string("True")}}));
+    EXPECT_EQ(end->params,
+              (engine::TraceParams{
+                  {"level_mode", int64_t{101}}, {"level", int64_t{1}}, {"success", std::string("True")}}));
 }
 
 TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {

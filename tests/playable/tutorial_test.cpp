@@ -7,8 +7,8 @@
 #include "playable/tutorial/stage_one/draw_line_component.h"
 #include "playable/tutorial/stage_two/effect_score_component.h"
 #include "playable/tutorial/stage_two/playable_game_stage_two.h"
-#include "services/ads/ads_manager.h"
 #include "playable/tutorial/tessaly_tutorial_service.h"
+#include "services/ads/ads_manager.h"
 
 namespace PlayableAds::Tutorial {
 namespace {

@@ -49,7 +49,8 @@ const LevelDesignCollection& DesignsOf(GameMode mode) {
 std::string GoalOf(const Challenge& challenge) {
     if (challenge.mode == GameMode::Gem) return fmt::format("gems {}", fmt::join(challenge.gems, " + "));
     if (challenge.mode == GameMode::Block) return fmt::format("blocks {}", challenge.targetScore);
-    return fmt::format("{} {}", challenge.subMode == SubGameMode::Ice ? "ice" : "score", challenge.targetScore);
+    return fmt::format("{} {}", challenge.subMode == SubGameMode::Ice ? "ice" : "score",
+                       challenge.targetScore);
 }
 
 }  // namespace
@@ -99,12 +100,14 @@ std::vector<StripResult> Survey(int seeds) {
 std::string Report(const std::vector<StripResult>& strips, int seeds) {
     std::string text = fmt::format(
         "# Balance\n\n"
-        "How often the greedy player of `tools/balance/` wins each level, in percent of {} games, on generated\n"
+        "How often the greedy player of `tools/balance/` wins each level, in percent of {} games, on "
+        "generated\n"
         "boards and on the design that may take the level's place. See [content.md](content.md).\n\n"
         "Written by `build/release/tessaly-balance > docs/balance.md`.\n",
         seeds);
     for (const StripResult& strip : strips) {
-        text += fmt::format("\n## {}\n\n| Level | Goal | Generated | Designed |\n|--:|---|--:|--:|\n", strip.name);
+        text += fmt::format("\n## {}\n\n| Level | Goal | Generated | Designed |\n|--:|---|--:|--:|\n",
+                            strip.name);
         int number = 0;
         for (const LevelResult& level : strip.levels) {
             const std::string designed = level.designedWinRate ? std::to_string(*level.designedWinRate) : "";

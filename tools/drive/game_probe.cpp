@@ -3,14 +3,14 @@
 #include "core/screen/rect_ex.h"
 #include "data/records/user_profile_data.h"
 #include "engine/base/enum_names.h"
+#include "engine/scene/scene.h"
 #include "game/board/board_notation.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_ref.h"
 #include "game/flow/global_info.h"
 #include "game/scene/game_world.h"
-#include "presentation/board/world_list_view.h"
 #include "playable/common/number_block.h"
-#include "engine/scene/scene.h"
+#include "presentation/board/world_list_view.h"
 #include "presentation/board/zo_game_board_ui.h"
 
 namespace {

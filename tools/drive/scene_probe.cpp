@@ -50,7 +50,7 @@ std::optional<Vec2> FindVisibleNode(std::string_view id) {
         const std::vector<Placed> candidates = collect(root);
         for (auto placed = candidates.rbegin(); placed != candidates.rend(); ++placed) {
             if (std::ranges::count(IdsOf(*placed), id) == 0) continue;
-            if (const auto center = VisibleCenter(*placed)) return center;
+            if (auto center = VisibleCenter(*placed)) return center;
         }
     }
     return std::nullopt;

@@ -23,7 +23,9 @@ void Polyline::Draw(Brush& brush) const {
     area = area.Grown(_width + std::max(_taper, 0.f));
 
     const auto paint = [&](cairo_t* cairo) {
-        const auto lineTo = [&](Vec2 point) { cairo_line_to(cairo, point.x - area.min.x, area.max.y - point.y); };
+        const auto lineTo = [&](Vec2 point) {
+            cairo_line_to(cairo, point.x - area.min.x, area.max.y - point.y);
+        };
         SetSourceColor(cairo, Color::White());
         cairo_set_line_width(cairo, _width);
         cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);

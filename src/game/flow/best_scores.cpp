@@ -44,7 +44,8 @@ std::optional<ScorePopup> BestScores::TakePendingToast() {
     auto& profile = flow::Profile();
     if (!profile.IsBestScoreUpdated) return std::nullopt;
     auto& toasts = profile.ListScoreOrder;
-    const auto pending = std::find_if(toasts.rbegin(), toasts.rend(), [](auto toast) { return !toast.IsShown; });
+    const auto pending =
+        std::find_if(toasts.rbegin(), toasts.rend(), [](auto toast) { return !toast.IsShown; });
     if (pending == toasts.rend()) return std::nullopt;
 
     const ScorePopup toast = *pending;

@@ -59,7 +59,8 @@ void StageFlow::NextStage(int stageScore) {
         StageReports::ClassicStageStarted(Profile().GetStage(mode));
         game->InGameHUD->ResetTimeTaken();
     }
-    // Saves the cleared board with the new stage; loading that deals a new board, so leaving now loses nothing.
+    // Saves the cleared board with the new stage; loading that deals a new board, so leaving now loses
+    // nothing.
     GlobalInfo::InitDefaultAdds();
     game->BoardUI()->DORemoveLines(_manager.RemoveLines);
 

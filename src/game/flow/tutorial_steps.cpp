@@ -28,11 +28,14 @@ void Light(ZoGameBoardUI& view, const Spotlight& spot, bool on) {
 }  // namespace
 
 void TutorialSteps::Start() {
-    _controller->TutorialPair.Connect(
-        *this, [this](const TutorialStep& entry, const TutorialMessage& message) { OnTutorialPair(entry, message); });
-    _controller->TutorialAction.Connect(*this, [this](const std::string& action, const TutorialMessage& message) {
-        OnTutorialAction(action, message);
-    });
+    _controller->TutorialPair.Connect(*this,
+                                      [this](const TutorialStep& entry, const TutorialMessage& message) {
+                                          OnTutorialPair(entry, message);
+                                      });
+    _controller->TutorialAction.Connect(*this,
+                                        [this](const std::string& action, const TutorialMessage& message) {
+                                            OnTutorialAction(action, message);
+                                        });
     _controller->OnPhaseChanged.Connect(*this, [this](const TutorialPhase& phase) { OnPhaseChange(phase); });
     _controller->OnCompleteOne.Connect(*this, [this] { OnCompleteOne(); });
     View().StartTutorial(*_controller);
@@ -46,7 +49,8 @@ InGameHUDTutorial& TutorialSteps::Hud() const {
 
 void TutorialSteps::OnPhaseChange(const TutorialPhase& phase) {
     ZoGameBoardLogic& logic = _game->BoardLogic;
-    const BoardGrid next = logic.CreateTutorialBoard(phase.board, phase.deActive).value_or(logic.CreateEmptyBoard());
+    const BoardGrid next =
+        logic.CreateTutorialBoard(phase.board, phase.deActive).value_or(logic.CreateEmptyBoard());
     View().DisableTutorialHand();
     View().SetTutorialBoard(next);
     logic.SetBoardByDynamicArray(next);

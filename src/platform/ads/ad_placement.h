@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// Marks its node as a surface for in-game ads. What the client puts on it is removed when it is switched off.
+/// Marks its node as a surface for in-game ads. What the client puts on it is removed when it is switched
+/// off.
 class AdPlacement : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

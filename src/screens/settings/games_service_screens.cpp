@@ -2,12 +2,12 @@
 
 #include "core/log/game_log.h"
 #include "data/defines.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/globals.h"
 #include "engine/tween/tween.h"
 #include "platform/games/games_service.h"
 #include "screens/settings/dialog_setting.h"
 #include "services/ads/ads_manager.h"
-#include "engine/base/enum_names.h"
 #include "services/analytics/tracking_utils.h"
 
 namespace GamesServiceScreens {

@@ -5,8 +5,8 @@
 /// Progress that also goes to attribution, by the tokens of AdjustEventMapSO.
 namespace Milestones {
 
-/// A cleared classic stage: "complete_stage_N" when N is a milestone not yet reported (it is then noted in the
-/// profile), followed by the attribution event "complete_stage_value".
+/// A cleared classic stage: "complete_stage_N" when N is a milestone not yet reported (it is then noted in
+/// the profile), followed by the attribution event "complete_stage_value".
 void TrackClassicStage(int stage);
 
 /// A won journey level, both numbers counted from 1: "complete_level_L_J" when the pair is a milestone.

@@ -9,8 +9,8 @@
 #include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "platform/notifications/notifications.h"
-#include "services/analytics/firebase_analytics_controller.h"
 #include "progression/journey/journey_controller.h"
+#include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 
 namespace Kavrin {

@@ -2,6 +2,7 @@
 
 #include "core/log/game_log.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
 #include "engine/base/screen.h"
@@ -16,7 +17,6 @@
 #include "services/analytics/tracking_defines.h"
 #include "services/analytics/tracking_utils.h"
 #include "services/games/leaderboards.h"
-#include "engine/base/enum_names.h"
 #include "services/support/help_shift_controller.h"
 
 namespace Sorbel {

@@ -10,7 +10,6 @@
 #include "screens/tabs/tab_system.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

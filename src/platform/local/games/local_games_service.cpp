@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/globals.h"
 #include "engine/base/trace.h"
 #include "platform/identifiers.h"
 #include "platform/local/answer_later.h"
 #include "platform/local/games/games_screens.h"
-#include "engine/base/enum_names.h"
 #include "platform/preferences.h"
 
 namespace platform {

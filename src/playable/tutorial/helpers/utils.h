@@ -19,7 +19,8 @@ using ::Utils::RotateZTo, ::Utils::Spin;
 /// Unlike the game's, it leaves a grid that is not square alone without a word.
 template <class T>
 Grid<T>& RotateMatrix(Grid<T>& grid) {
-    const bool isSquare = std::ranges::all_of(grid, [&](const auto& row) { return row.size() == grid.size(); });
+    const bool isSquare =
+        std::ranges::all_of(grid, [&](const auto& row) { return row.size() == grid.size(); });
     return isSquare && !grid.empty() ? ::Utils::RotateMatrix(grid) : grid;
 }
 

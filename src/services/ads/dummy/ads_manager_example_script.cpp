@@ -15,7 +15,9 @@ constexpr std::string_view REASON = "example";
 // A developer's screen with a button for each operation of the ad façade: `hd/services/ads_example`.
 class AdsManagerExampleScript final : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { fields("_list", _list)("_button", _button)("_log", _log); }
+    void Describe(engine::Fields& fields) override {
+        fields("_list", _list)("_button", _button)("_log", _log);
+    }
 
 private:
     void OnCreate() override {
@@ -27,8 +29,10 @@ private:
         AddButton("IsInterstitialLoaded", [this] { Report("Loaded")(AdsManager::IsInterstitialLoaded()); });
         AddButton("ShowInterstitial", [this] { AdsManager::ShowInterstitial(Report("Shown"), REASON); });
         AddButton("RequestRewardBasedVideo", [] { AdsManager::RequestRewardBasedVideo(true); });
-        AddButton("IsRewardBasedVideoLoaded", [this] { Report("Loaded")(AdsManager::IsRewardBasedVideoLoaded()); });
-        AddButton("ShowRewardBasedVideo", [this] { AdsManager::ShowRewardBasedVideo(Report("Rewarded"), REASON); });
+        AddButton("IsRewardBasedVideoLoaded",
+                  [this] { Report("Loaded")(AdsManager::IsRewardBasedVideoLoaded()); });
+        AddButton("ShowRewardBasedVideo",
+                  [this] { AdsManager::ShowRewardBasedVideo(Report("Rewarded"), REASON); });
     }
 
     // The operation's name is the button's text and its id.
@@ -41,7 +45,8 @@ private:
     }
 
     std::function<void(bool)> Report(std::string_view what) {
-        return engine::Guarded(*this, [this, what](bool answer) { _log->SetText(engine::Format("{0}: {1}", what, answer)); });
+        return engine::Guarded(
+            *this, [this, what](bool answer) { _log->SetText(engine::Format("{0}: {1}", what, answer)); });
     }
 
     engine::Handle<engine::Node> _list;

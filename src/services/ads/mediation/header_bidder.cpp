@@ -16,10 +16,10 @@ void HeaderBidder::Init(const ApsContainer& ids) {
     _ids = ids;
     auto& client = engine::Service<platform::HeaderBidding>();
     client.Initialise({.appId = ids.AppId(),
-                                                           .useGeolocation = true,
-                                                           .customRichMediaPolicy = true,
-                                                           .richMediaVersions = {"1.0", "2.0", "3.0"},
-                                                           .mediationNetwork = "ironSource"});
+                       .useGeolocation = true,
+                       .customRichMediaPolicy = true,
+                       .richMediaVersions = {"1.0", "2.0", "3.0"},
+                       .mediationNetwork = "ironSource"});
     GameLog::LogI(engine::Format("Header bidding location enabled: {0}", client.IsLocationEnabled()));
     GameLog::LogI("Header bidding app id: " + ids.AppId());
     GameLog::LogI("Header bidding banner slot: " + ids.BannerSlotId());

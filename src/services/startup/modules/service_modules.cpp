@@ -6,10 +6,10 @@
 #include "engine/base/globals.h"
 #include "platform/settings.h"
 #include "services/ads/ads_manager.h"
+#include "services/startup/absent_services.h"
 #include "services/startup/adjust_manager.h"
 #include "services/startup/facebook_manager.h"
 #include "services/startup/firebase_manager.h"
-#include "services/startup/absent_services.h"
 #include "services/startup/initialiser.h"
 
 namespace Sorbel {
@@ -40,9 +40,8 @@ void FirebaseInitModule::Describe(engine::Fields& fields) {
 }
 
 void AdjustInitModule::CreateComponent(Initialiser& /*initialiser*/) {
-    engine::Global<AdjustManager>().Init(AppToken(),
-                                         Settings().GetString("attribution/app_secret"), isSandBoxMode,
-                                         isShowLog);
+    engine::Global<AdjustManager>().Init(AppToken(), Settings().GetString("attribution/app_secret"),
+                                         isSandBoxMode, isShowLog);
 }
 
 std::string AdjustInitModule::AppToken() {
