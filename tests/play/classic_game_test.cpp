@@ -1,6 +1,6 @@
 #include "data/records/user_profile_data.h"
+#include "data/server/game_server.h"
 #include "game/flow/game_manager.h"
-#include "platform/device.h"
 #include "support/game_test.h"
 
 namespace {
@@ -248,7 +248,7 @@ TEST_F(ClassicGame, PassingABestRaisesOnlyThePeriodsThatWereBeaten) {
 
 TEST_F(ClassicGame, ASupportGrantAppliesOncePerVersion) {
     LaunchToHome();
-    const std::string device = engine::Service<platform::Device>().Facts().uniqueIdentifier;
+    const std::string device = Kavrin::Server::GameServer::GetUDID();
     const nlohmann::json grant{{"UDID", device}, {"Version", 7}, {"Stage", 6}, {"Score", 900}};
     SetRemote({{"SupportStageClassic", {{"Users", {grant}}}}});
     Restart();
