@@ -50,6 +50,10 @@ class GameFlowLink final : public Kavrin::PlayLink {
         if (Game* game = Game::GetInstance(); game && GameManager::Ins().IsGamePlaying) game->SaveGame();
     }
 
+    void SettleRunningGame() override {
+        if (auto* manager = engine::Globals::Current().Find<GameManager>()) manager->Settlement().CommitAll();
+    }
+
     void SetLastGemSoundEffect(bool isLastGem) override { ZoGameBoardUI::LastGemSoundEffect() = isLastGem; }
 
     void CheckShowThemeTutorial() override {

@@ -83,6 +83,13 @@ TEST_F(ClassicGame, AClearedStagePaysItsBonusAndDealsTheNext) {
     EXPECT_EQ(Event("finish_stage"), (engine::TraceParams{{"stage", 4}, {"add_row_left", 2}}));
     EXPECT_EQ(Event("classic_end").at("current_score"), engine::TraceValue(744));
     EXPECT_EQ(Event("classic_start").at("current_stage"), engine::TraceValue(5));
+
+    // The next stage starts with the add-rows put back, and reports them if none is used.
+    ClearTrace();
+    SetBoard({"5 5"});
+    TapPair({0, 0}, {1, 0});
+    AwaitReady();
+    EXPECT_EQ(Event("classic_end").at("addrow_left"), engine::TraceValue(5));
 }
 
 TEST_F(ClassicGame, AddIsRefusedFromAPairUntilTheRefill) {

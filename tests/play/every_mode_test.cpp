@@ -1,94 +1,9 @@
-#include "data/content/game_defines_data.h"
 #include "data/content/journey.h"
-#include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
-#include "engine/base/enum_names.h"
 #include "game/flow/game_manager.h"
-#include "support/game_test.h"
+#include "support/level_test.h"
 
 namespace {
-
-struct Kind {
-    GamePlay play;
-    GameMode mode;
-    SubGameMode subMode = SubGameMode::None;
-};
-
-void PrintTo(const Kind& kind, std::ostream* out) {
-    *out << engine::EnumName(kind.play) << engine::EnumName(kind.mode)
-         << (kind.subMode == SubGameMode::Ice ? "Ice" : "");
-}
-
-// A player for whom every kind of play is open.
-class LevelTest : public GameTest {
-protected:
-    void Prepare(const Kind& kind) {
-        _kind = kind;
-        const nlohmann::json event{{"EventID", "blossom_festival"},
-                                   {"StartDate", "01/03/2026 00:00:00"},
-                                   {"EndDate", "08/03/2026 00:00:00"},
-                                   {"Enabled", kind.play == GamePlay::SpecialEvent}};
-        SetRemote({{"SpecialEvent", event}});
-        nlohmann::json profile{
-            {"totalWinDaily", 99}, {"hideRateUsPermanently", true}, {"dailyTutorialPanel", true}};
-        // The first journey has no ice, and an event waits until no journey has anything to announce.
-        if (kind.subMode == SubGameMode::Ice) profile["currentJourneyEvent"] = 1;
-        if (kind.play == GamePlay::SpecialEvent) {
-            profile.update(
-                {{"currentJourneyEvent", 5}, {"journeyLevelToPlay", 99}, {"allJourneysCompleted", true}});
-        }
-        LaunchToHome(profile);
-        DismissAnnouncements();
-        if (kind.play == GamePlay::Daily) return;
-        OpenTab("tab_journey");
-        SkipToLevel();
-        Restart();
-    }
-
-    // From the home screen, as far as the button that starts or continues the game.
-    void PressPlay() {
-        DismissAnnouncements();
-        OpenTab(_kind.play == GamePlay::Daily ? "tab_daily" : "tab_journey");
-        if (_kind.play == GamePlay::SpecialEvent) OpenTab("event");
-        Click("play");
-    }
-
-    void Enter(const Kind& kind) {
-        Prepare(kind);
-        PressPlay();
-        AwaitReady();
-        ASSERT_EQ(Look().mode, engine::EnumName(kind.mode));
-        ASSERT_EQ(Look().play, engine::EnumName(kind.play));
-    }
-
-    void DismissAnnouncements() {
-        for (Wait(2); !Dialogs().empty(); Wait(2)) Click(HasButton("close") ? "close" : "confirm");
-    }
-
-private:
-    // The tab that is already open does not answer.
-    void OpenTab(const std::string& id) {
-        if (HasButton(id)) Click(id);
-        DismissAnnouncements();
-    }
-
-    bool Fits(const LevelData* level) const {
-        if (!level) throw DriveError("there is no level of that kind");
-        return level->Mode == _kind.mode && level->SubGameMode == _kind.subMode;
-    }
-
-    void SkipToLevel() const {
-        if (_kind.play == GamePlay::Journey) {
-            int& level = Kavrin::UserProfileData::Ins().journeyLevelToPlay;
-            while (!Fits(Journey::Ins().GetLevel(level))) ++level;
-        } else {
-            auto& event = Kavrin::SpecialEventProfiler::Ins();
-            while (!Fits(event.GetCurLevelData())) ++event.CurLevelPlaying;
-        }
-    }
-
-    Kind _kind{};
-};
 
 class EveryMode : public LevelTest, public testing::WithParamInterface<Kind> {};
 
@@ -194,6 +109,31 @@ TEST_F(LevelTest, ARetriedDailyChallengeStartsFromTheSameBoard) {
     Click("retry");
     AwaitReady();
     EXPECT_EQ(Look().board, first);
+}
+
+// The add-rows are put back when a game is over; its end reports those that were left.
+class LostLevelTest : public LevelTest {
+protected:
+    void LoseAndExpectAddRowsLeftIn(const Kind& kind, const std::string& event) {
+        Enter(kind);
+        ClearTrace();
+        LoseGame();
+        if (HasDialog("Revive")) Click("cancel");
+        AwaitDialog("GameOver");
+        const auto ends = Traced("event");
+        const auto end = std::ranges::find(ends, event, &engine::TraceEntry::name);
+        ASSERT_NE(end, ends.end());
+        EXPECT_EQ(end->params.at("addrow_left"), engine::TraceValue(0));
+        EXPECT_EQ(end->params.at("success"), engine::TraceValue("false"));
+    }
+};
+
+TEST_F(LostLevelTest, ADayReportsTheAddRowsThatWereLeft) {
+    LoseAndExpectAddRowsLeftIn({GamePlay::Daily, GameMode::Score}, "dailychallenge_end");
+}
+
+TEST_F(LostLevelTest, AJourneyLevelReportsTheAddRowsThatWereLeft) {
+    LoseAndExpectAddRowsLeftIn({GamePlay::Journey, GameMode::Score}, "level_end");
 }
 
 }  // namespace

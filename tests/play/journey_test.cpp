@@ -1,6 +1,7 @@
 #include "data/content/journey.h"
 
 #include "game/flow/game_manager.h"
+#include "game/flow/global_info.h"
 #include "progression/journey/journey_controller.h"
 #include "support/progression_test.h"
 
@@ -205,13 +206,27 @@ TEST_F(JourneyTest, ACrashNeitherRevivesAWonGameNorForgetsARunningOne) {
     EXPECT_EQ(Profile().journeyLevelToPlay, 2);
 }
 
-TEST_F(JourneyTest, AGameClosedRightAfterItsWinningPairIsWonWhenContinued) {
+TEST_F(JourneyTest, AGameClosedRightAfterItsWinningPairIsWonAlready) {
     BeginJourney(0, 1);
     OpenTab("tab_journey");
     Click("play");
     SetBoard({"5 5"});
     TapPair({0, 0}, {1, 0});
-    Await("the goal", [] { return GameManager::Ins().IsWinCurrentMode(); });
+    Restart();
+    EXPECT_EQ(Profile().journeyLevelToPlay, 2);
+    Click("play");
+    AwaitReady();
+    EXPECT_FALSE(HasDialog("ContinueJourney"));
+    EXPECT_EQ(Look().score, 0);
+}
+
+// As an older version could leave it: closed between the winning pair and the win.
+TEST_F(JourneyTest, AStoredGameWhoseGoalIsMetIsWonWhenContinued) {
+    BeginJourney(0, 1);
+    OpenTab("tab_journey");
+    Click("play");
+    SetBoard({"-5 -5 1 2"});
+    GlobalInfo::Info().SetCurrentScore(Profile().GetCurrentJourneyTargetScore());
     Restart();
     Click("play");
     Answer("ContinueJourney", "continue");

@@ -39,6 +39,7 @@ void LocalData::SaveTogether(const std::vector<UserData*>& records) {
 }
 
 void LocalData::SaveAll(bool forced) {
+    PlayLink::Get().SettleRunningGame();
     std::vector<UserData*> due;
     for (const auto& record : _userDatas) {
         if (forced || record->dirty) due.push_back(record.get());

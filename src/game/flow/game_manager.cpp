@@ -72,6 +72,7 @@ GameplayTrackingData* GameManager::TrackingData() const {
 }
 
 void GameManager::SetGameRef(GameRef* ref) {
+    _settlement.CommitAll();
     _ref = ref;
     BeginRound();
 }
@@ -159,6 +160,7 @@ void GameManager::OnRestart() {
 }
 
 void GameManager::ResetGameParams() {
+    _settlement.CommitAll();
     BeginRound();
     _restart->ForgetLastGame();
 }

@@ -7,6 +7,7 @@
 #include "data/types/game_mode.h"
 #include "game/board/pair_rule.h"
 #include "game/flow/fsm_base_controller.h"
+#include "game/flow/pair_settlement.h"
 
 namespace Kavrin {
 enum class TutorialMechanicFlags;
@@ -48,6 +49,8 @@ public:
     void ReleaseCurrentGame();
     /// The owner of the game's delayed steps: it ends when the game is restarted, replaced or released.
     engine::Owner Round() const { return *_round; }
+    /// What the last pair has earned and the records do not hold yet. The round's end commits it.
+    PairSettlement& Settlement() { return _settlement; }
 
     bool IsGamePlaying = false;   // a game has been entered and the home screen has not shown since
     bool IsEndGame = false;       // won or lost: no board is saved any more
@@ -132,6 +135,7 @@ private:
 
     engine::Handle<GameRef> _ref;
     std::unique_ptr<engine::Object> _round;
+    PairSettlement _settlement;
     GamePlay _gamePlay = GamePlay::None;
     bool _canGetNewHint = true;
     int _sumScore = 0;

@@ -30,7 +30,7 @@ int SecondsSinceLastAddRow() {
 
 void TrackAddRow(int rowsAdded) {
     const GameManager& manager = GameManager::Ins();
-    if (auto* tracking = manager.TrackingData()) tracking->AddRowLeft = GlobalInfo::Info().NumAdds;
+    GlobalInfo::NoteAddRowsLeft();
 
     platform::EventParameters parameters;
     if (manager.IsJourneyMode()) parameters.push_back({"level_mode", Profile().currentJourneyEvent + 1});
@@ -92,6 +92,10 @@ void AddScore(GameMode mode, int score) {
         }
     }
     GameManager::Ins().CheckShowBestScore();
+}
+
+void NoteAddRowsLeft() {
+    if (auto* tracking = GameManager::Ins().TrackingData()) tracking->AddRowLeft = Info().NumAdds;
 }
 
 bool UseAdd() {

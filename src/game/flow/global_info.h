@@ -35,6 +35,8 @@ void AddScore(const GameManager& manager, int score);
 void AddScore(GameMode mode, int score);
 inline void TrackPairCombinate(GameMode /*mode*/) {}
 
+/// The counters of the play note the add-rows left. Each end of a game does so before anything resets them.
+void NoteAddRowsLeft();
 /// Spends an add-row; true when it was the game's first.
 bool UseAdd();
 /// Spends a hint at once and saves over the next two frames.

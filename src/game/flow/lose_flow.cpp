@@ -76,6 +76,8 @@ void LoseFlow::Revive() {
 
 void LoseFlow::OnEndGame(bool loseAnimation) {
     const GameRef& game = *_manager.GetGameRef();
+    // The lose dialog reports the counters after the add-rows have been put back.
+    GlobalInfo::NoteAddRowsLeft();
     if (!_manager.IsEndGame) _manager.SetEndGame();
     if (_manager.IsEventMode()) TrackingUtils::LoseEvent();
     if (_manager.IsJourneyMode()) TrackingUtils::LoseJourney();

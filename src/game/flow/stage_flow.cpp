@@ -34,24 +34,23 @@ void StageFlow::ExpectRefill() {
 }
 
 void StageFlow::NextStage(int stageScore) {
-    const GameRef* game = _manager.GetGameRef();
-    if (!game) return;
-    flow::HideAudioAd();
-    GameLog::LogI("Flow: NextStage");
-    _manager.IsRemovingLine = false;
-    DialogEffect::ClearShowed();
-    game->BoardUI()->ReleaseAllChosenTile();
+    ShowNextStage(CommitNextStage(stageScore));
+}
 
+std::optional<int> StageFlow::CommitNextStage(int stageScore) {
+    const GameRef* game = _manager.GetGameRef();
+    if (!game) return std::nullopt;
+    GameLog::LogI("Flow: NextStage");
     const GameMode mode = _manager.CurrenGameMode;
     const bool isClassic = mode == GameMode::Classic;
     const int cleared = Profile().GetStage(mode);
+    GlobalInfo::NoteAddRowsLeft();
     StageReports::StageCleared(cleared);
     if (mode != GameMode::Gem) {
         GlobalInfo::AddScore(_manager, stageScore);
         if (isClassic) StageReports::ClassicStageEnded(cleared);
         if (_manager.IsDailyMode()) StageReports::DailyStageEnded(cleared);
-        _manager.SetSumScore(0);
-        if (mode == GameMode::Score && game->BoardLogic.IsWinScore()) return;
+        if (mode == GameMode::Score && game->BoardLogic.IsWinScore()) return std::nullopt;
     }
 
     Profile().NextLevel(mode, _manager.GetGamePlay());
@@ -62,11 +61,26 @@ void StageFlow::NextStage(int stageScore) {
     // Saves the cleared board with the new stage; loading that deals a new board, so leaving now loses
     // nothing.
     GlobalInfo::InitDefaultAdds();
-    game->BoardUI()->DORemoveLines(_manager.RemoveLines);
+    return cleared;
+}
 
+void StageFlow::ShowNextStage(std::optional<int> clearedStage) {
+    const GameRef* game = _manager.GetGameRef();
+    if (!game) return;
+    flow::HideAudioAd();
+    _manager.IsRemovingLine = false;
+    DialogEffect::ClearShowed();
+    game->BoardUI()->ReleaseAllChosenTile();
+    const GameMode mode = _manager.CurrenGameMode;
+    if (mode != GameMode::Gem) _manager.SetSumScore(0);
+    if (!clearedStage) return;
+
+    game->BoardUI()->DORemoveLines(_manager.RemoveLines);
     ExpectRefill();
-    const Invitations invitations{.rate = isClassic && cleared % STAGES_PER_RATING_REQUEST == 0,
-                                  .group = cleared % STAGES_PER_GROUP_INVITATION == 0};
+    const int cleared = *clearedStage;
+    const Invitations invitations{
+        .rate = mode == GameMode::Classic && cleared % STAGES_PER_RATING_REQUEST == 0,
+        .group = cleared % STAGES_PER_GROUP_INVITATION == 0};
     engine::tween::Delay(_manager.Round(), REFILL_DELAY, [this, invitations] { Refill(invitations); });
 }
 

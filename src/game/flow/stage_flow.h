@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/object.h"
 
 class GameManager;
@@ -12,8 +14,13 @@ public:
     /// The board is clear and its refill will follow; nothing may touch it until then.
     void ExpectRefill();
     bool IsRefillPending() const { return _clearedRound.IsAlive(); }
-    /// `stageScore` is the bonus that has not been added yet.
+    /// `stageScore` is the bonus that has not been added yet. Both halves below, at once.
     void NextStage(int stageScore);
+    /// The records' half: the stage's reports, its bonus, the next stage and its add-rows, saved with the
+    /// cleared board. Answers the stage that was cleared, or nothing when the level's target stops it.
+    std::optional<int> CommitNextStage(int stageScore);
+    /// The view's half: the cleared rows go and the refill is scheduled.
+    void ShowNextStage(std::optional<int> clearedStage);
 
 private:
     /// The dialogs that are due once the new board has appeared.

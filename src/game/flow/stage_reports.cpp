@@ -77,7 +77,6 @@ void ClassicStageStarted(int stage) {
 
 void DailyEnded(DailyChallengeData& day, int target, bool won) {
     GameplayTrackingData& tracking = day.DailyTrackingData;
-    tracking.AddRowLeft = GlobalInfo::Info().NumAdds;
     Analytics::LogEventParams(TrackingDefines::DAILY_CHALLENGE_END,
                               {{"target_score", target},
                                {"success", won ? "true" : "false"},

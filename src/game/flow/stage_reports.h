@@ -11,6 +11,7 @@ void ClassicStageEnded(int stage);
 void DailyStageEnded(int stage);
 // These two start the next game's counters afresh.
 void ClassicStageStarted(int stage);
+/// With the day's counters as they were noted at the end of its game.
 void DailyEnded(DailyChallengeData& day, int target, bool won);
 void JourneyGemLevelWon();
 

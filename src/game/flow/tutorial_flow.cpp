@@ -111,6 +111,11 @@ void TutorialFlow::Leave() {
     }
 }
 
+void TutorialFlow::CommitCompletion() {
+    if (!std::exchange(Profile().IsTutorial, false)) return;
+    Profile().Save();
+}
+
 void TutorialFlow::MarkTutorialComplete() {
     Game::Ins().SetVisibleDecorTutorial(false);
     _manager.IsEndGame = false;

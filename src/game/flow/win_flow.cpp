@@ -4,6 +4,7 @@
 #include "data/records/journey_profile_data.h"
 #include "data/records/save_utils.h"
 #include "data/records/special_event_profiler.h"
+#include "engine/runtime.h"
 #include "engine/tween/tween.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
@@ -15,6 +16,7 @@
 #include "presentation/hud/in_game_hud.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/results/dialog_win.h"
+#include "screens/results/result_records.h"
 
 using flow::Profile;
 
@@ -43,7 +45,13 @@ void WinFlow::ResumeWin() {
 
 void WinFlow::WinScoreMode() {
     if (!_manager.GetGameRef()) return;
-    StopPlay();
+    CommitScoreModeWin();
+    ShowScoreModeWin();
+}
+
+void WinFlow::CommitScoreModeWin() {
+    GlobalInfo::NoteAddRowsLeft();
+    ForgetRunningGame();
     CreditLevel();
     auto* day = _manager.GetGamePlay() == GamePlay::Daily ? Game::Ins().DailyChallengeDataCurrent : nullptr;
     if (day) {
@@ -52,18 +60,26 @@ void WinFlow::WinScoreMode() {
         day->IsCompleted = true;
         day->Reset();
     }
+}
+
+void WinFlow::ShowScoreModeWin() {
+    if (!_manager.GetGameRef()) return;
+    StopPlay();
     ShowDialog(false);
 }
 
 void WinFlow::WinGame() {
-    const GameRef* game = _manager.GetGameRef();
-    if (!game || _manager.isEndPlaying) return;
-    _manager.isEndPlaying = true;
+    if (!_manager.GetGameRef() || _manager.isEndPlaying) return;
+    CommitGemWin();
+    ShowGemWin();
+}
+
+void WinFlow::CommitGemWin() {
+    GlobalInfo::NoteAddRowsLeft();
     const GameMode mode = _manager.CurrenGameMode;
-    flow::HideAudioAd();
     GlobalInfo::AddScore(_manager, Profile().GetStageScore(mode));
     if (!_manager.IsEndGame) _manager.SetEndGame();
-    StopPlay();
+    ForgetRunningGame();
     CreditLevel();
 
     auto* day = Game::Ins().DailyChallengeDataCurrent;
@@ -73,7 +89,15 @@ void WinFlow::WinGame() {
     if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();
     Profile().Save();
     Kavrin::SpecialEventProfiler::Ins().Save();
+}
 
+void WinFlow::ShowGemWin() {
+    const GameRef* game = _manager.GetGameRef();
+    if (!game || _manager.isEndPlaying) return;
+    _manager.isEndPlaying = true;
+    const GameMode mode = _manager.CurrenGameMode;
+    flow::HideAudioAd();
+    StopPlay();
     engine::tween::Delay(_manager.Round(), GEM_WIN_DELAY, [this, mode] {
         if (mode == GameMode::Gem) Kavrin::EventDispatch::RaiseEvent("playGemPartical");
         ShowDialog(true);
@@ -86,6 +110,9 @@ void WinFlow::StopPlay() {
     flow::SetInputBlocker(true);
     _manager.SetPause(true);
     _manager.SetSumScore(0);
+}
+
+void WinFlow::ForgetRunningGame() {
     SaveUtils::DeleteSave(Profile().SaveGameBoard, _manager.GetGamePlay());
     Profile().ClearSaveLastGame();
 }
@@ -100,6 +127,9 @@ void WinFlow::CreditLevel() {
         record.Save();
     }
     if (_manager.IsEventMode()) Kavrin::SpecialEventProfiler::Ins().WinGame();
+    // What the win dialog records when it opens, the mechanic learnt and the way home among it, is stored
+    // now too; the dialog records it again, to the same values.
+    ResultRecords::RecordWin(_manager.CurrenGameMode, _manager.GetGamePlay(), _manager.CurrenSubGameMode);
 }
 
 void WinFlow::ShowDialog(bool rotatePictures) {

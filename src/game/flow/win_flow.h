@@ -11,11 +11,19 @@ public:
     void WinScoreMode();
     /// A gem level; the dialog waits for the last gem to land. Runs once per game.
     void WinGame();
-    // A continued game that was closed between its winning pair and its win.
+    /// A continued game whose board was stored with its goal met, by an older version.
     void ResumeWin();
+
+    /// The records' halves of the two above: the level is credited and its saved board dropped.
+    void CommitScoreModeWin();
+    void CommitGemWin();
+    /// Their views' halves: play stops and the win dialog opens.
+    void ShowScoreModeWin();
+    void ShowGemWin();
 
 private:
     void StopPlay();
+    void ForgetRunningGame();
     void CreditLevel();
     void ShowDialog(bool rotatePictures);
 

@@ -150,6 +150,7 @@ GameWorld* Game::GetGameWorld(ScreenType screenType) {
 }
 
 void Game::SaveGame() {
+    GameManager::Ins().Settlement().CommitAll();
     auto& profile = flow::Profile();
     profile.CheckResetScore();
     profile.lastLoginDate = Now();

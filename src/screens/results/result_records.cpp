@@ -33,7 +33,7 @@ void EndLostDay(DailyChallengeData& day) {
         engine::Format("Daily challenge lost: target {0}, stage {1}, score {2}, pairs {3}, hints {4}, "
                        "add-rows left {5}, {6} s",
                        target, profile.GetStage(GameMode::Score), counters.ScoreModeCurrentScore,
-                       tracking.PairMatched, tracking.HintUsed, counters.NumAdds, tracking.TimeTaken));
+                       tracking.PairMatched, tracking.HintUsed, tracking.AddRowLeft, tracking.TimeTaken));
     StageReports::DailyEnded(day, target, false);
 }
 

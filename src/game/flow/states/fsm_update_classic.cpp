@@ -8,6 +8,8 @@
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/global_info.h"
 #include "game/flow/stage_flow.h"
+#include "game/flow/tutorial_flow.h"
+#include "game/flow/win_flow.h"
 #include "presentation/board/zo_board_item.h"
 #include "presentation/board/zo_board_item_object.h"
 #include "presentation/board/zo_game_board_ui.h"
@@ -20,6 +22,8 @@
 #include "services/analytics/tracking_utils.h"
 
 namespace {
+
+using Due = PairSettlement::Due;
 
 constexpr float ROW_PHASE_SECONDS = 0.14f;
 constexpr float TUTORIAL_ROW_PHASE_SECONDS = 0.5f;
@@ -59,6 +63,8 @@ void FSMUpdateClassic::OnBegin(IGameState* /*lastState*/) {
     AddScore(score);
     if (ZoTutorialController::IsTutorialPlaying()) View().DisableTutorialHand();
 
+    _outcome = {};
+    manager.Settlement().Then(Due::Settle, [this] { CommitSettle(); });
     ZoBoardItem& first = *manager.CombinateItems[0];
     ZoBoardItem& second = *manager.CombinateItems[1];
     const engine::Vec2 center = (first.obj->GetNode().Position() + second.obj->GetNode().Position()) / 2.f;
@@ -66,81 +72,139 @@ void FSMUpdateClassic::OnBegin(IGameState* /*lastState*/) {
                    engine::Guarded(manager.Round(), [this, center] { Settle(center); }));
 }
 
-// In the levels with a score bar, the view shows the score when its particles have flown there.
 void FSMUpdateClassic::AddScore(int score) {
     GlobalInfo::AddScore(Manager(), score);
+    ApplyHudScoreRule();
+}
+
+// In the levels with a score bar, the view shows the score when its particles have flown there.
+void FSMUpdateClassic::ApplyHudScoreRule() {
     const bool viewShowsScore =
         Manager().IsJourneyMode() || (IsPlayedForScore(Mode()) && !Manager().IsDailyMode());
     if (!viewShowsScore) Hud().UpdateScoreIngame(Mode());
 }
 
+// The records' side of the settle step: the rows' points, and what the board now decides.
+void FSMUpdateClassic::CommitSettle() {
+    if (!HasGame()) return;
+    GameManager& manager = Manager();
+    if (const std::vector<int>& rows = manager.RemoveLines; !rows.empty()) {
+        const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
+        _outcome.rowScores.assign(rows.size(), rowScore);
+        GlobalInfo::AddScore(manager, rowScore * static_cast<int>(rows.size()));
+    }
+    const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
+    _outcome.isWin = manager.IsWinCurrentMode();
+    _outcome.isClear = Logic().IsClearStage();
+    if (_outcome.isWin) {
+        GameLog::LogI("Flow: Is endgame = true");
+    } else if (_outcome.isClear && !inTutorial) {
+        CommitStageClear();
+    }
+    if (_outcome.isWin) {
+        GlobalInfo::NoteAddRowsLeft();
+        manager.SetEndGame();
+        GameLog::LogI("Flow: Is endgame 2 = true");
+        if (manager.IsEventMode()) TrackingUtils::WinEvent();
+        if (manager.IsJourneyMode()) TrackingUtils::WinJourney();
+        if (!inTutorial) manager.Settlement().Then(Due::Win, [this] { CommitWin(); });
+    }
+    if (const ZoTutorialController* tutorial = manager.TutorialController();
+        tutorial && tutorial->IsLastStep()) {
+        manager.Tutorial().CommitCompletion();
+    }
+}
+
+void FSMUpdateClassic::CommitStageClear() {
+    GameManager& manager = Manager();
+    auto& profile = flow::Profile();
+    _outcome.paysStageBonus = true;
+    _outcome.stageScore = profile.GetStageScore(Mode());
+    if (IsPlayedForScore(Mode())) GlobalInfo::AddScore(manager, _outcome.stageScore);
+    GameLog::LogI(fmt::format("Clear stage GameMode={}", engine::EnumName(Mode())));
+    if (manager.IsWinCurrentMode()) {
+        _outcome.isWin = true;
+        return;
+    }
+    _outcome.stageAdvances = true;
+    if (Mode() == GameMode::Gem) {
+        manager.Settlement().Then(Due::GemStage, [this] {
+            if (HasGame()) _outcome.clearedStage = Manager().Stages().CommitNextStage(_outcome.stageScore);
+        });
+        return;
+    }
+    const bool isPlainPlay = manager.GetGamePlay() == GamePlay::None;
+    if (isPlainPlay && std::exchange(profile.IsNeedTrackFirstWinStage, false)) {
+        FirebaseAnalyticsController::LogEvent(TrackingDefines::CLASSIC_FIRST_WINSTAGE);
+    }
+    _outcome.clearedStage = manager.Stages().CommitNextStage(isPlainPlay ? _outcome.stageScore : 0);
+    _outcome.isWin = Mode() == GameMode::Score && Logic().IsWinScore();
+}
+
+// A win that is already being handled, as by a debug cheat, is not credited twice.
+void FSMUpdateClassic::CommitWin() {
+    if (!HasGame() || Manager().isEndPlaying) return;
+    if (IsPlayedForScore(Mode())) {
+        Manager().Win().CommitScoreModeWin();
+    } else {
+        Manager().Win().CommitGemWin();
+    }
+}
+
 void FSMUpdateClassic::Settle(engine::Vec2 pairCenter) {
     GameManager& manager = Manager();
+    manager.Settlement().CommitThrough(Due::Settle);
     const engine::Tween rowPhase = ClassicUpdate();
 
-    bool isWin = manager.IsWinCurrentMode();
-    const bool isClear = Logic().IsClearStage();
-    if (isWin) {
+    if (_outcome.paysStageBonus) {
+        ShowStageClear(pairCenter);
+    } else if (_outcome.isWin) {
         Hud().UpdateScoreIngame(Mode());
-        GameLog::LogI("Flow: Is endgame = true");
-    } else if (isClear && !ZoTutorialController::IsTutorialPlaying()) {
-        isWin = ClearStage(pairCenter);
     }
-    if (isWin) AnnounceWin();
-    ShowPraise(isClear, isWin);
+    if (_outcome.isWin) AnnounceWin();
+    ShowPraise(_outcome.isClear, _outcome.isWin);
 
-    if (manager.RemoveLines.empty() && !isWin && !isClear) {
+    if (manager.RemoveLines.empty() && !_outcome.isWin && !_outcome.isClear) {
         Finish(false);
         return;
     }
-    rowPhase.OnComplete([this, isWin] { Finish(isWin); });
+    rowPhase.OnComplete([this, isWin = _outcome.isWin] { Finish(isWin); });
 }
 
 engine::Tween FSMUpdateClassic::ClassicUpdate() {
     if (const std::vector<int>& rows = Manager().RemoveLines; !rows.empty()) {
-        const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
-        AddScore(rowScore * static_cast<int>(rows.size()));
-        View().RemoveLines(rows, std::vector(rows.size(), rowScore), Logic().Board());
+        ApplyHudScoreRule();
+        View().RemoveLines(rows, _outcome.rowScores, Logic().Board());
     }
     const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
     return engine::tween::Delay(Manager().Round(),
                                 inTutorial ? TUTORIAL_ROW_PHASE_SECONDS : ROW_PHASE_SECONDS, [] {});
 }
 
-bool FSMUpdateClassic::ClearStage(engine::Vec2 pairCenter) {
+void FSMUpdateClassic::ShowStageClear(engine::Vec2 pairCenter) {
     GameManager& manager = Manager();
-    auto& profile = flow::Profile();
     flow::SetInputBlocker(true);
-    const int stageScore = profile.GetStageScore(Mode());
-    if (IsPlayedForScore(Mode())) GlobalInfo::AddScore(manager, stageScore);
-    manager.AddSumScore(stageScore);
+    manager.AddSumScore(_outcome.stageScore);
     Hud().UpdateScoreIngame(Mode());
-    GameLog::LogI(fmt::format("Clear stage GameMode={}", engine::EnumName(Mode())));
     View().ShowScore(manager.GetSumScore(), pairCenter,
                      engine::Guarded(manager.Round(), [&manager] { manager.SetSumScore(0); }));
-    if (manager.IsWinCurrentMode()) return true;
-
+    if (!_outcome.stageAdvances) return;
     if (Mode() == GameMode::Gem) {
         manager.Stages().ExpectRefill();
-        engine::tween::Delay(manager.Round(), GEM_STAGE_DELAY,
-                             [&manager, stageScore] { manager.NextStage(stageScore); });
-        return false;
+        engine::tween::Delay(manager.Round(), GEM_STAGE_DELAY, [this] { ShowGemStage(); });
+        return;
     }
-    const bool isPlainPlay = manager.GetGamePlay() == GamePlay::None;
-    if (isPlainPlay && std::exchange(profile.IsNeedTrackFirstWinStage, false)) {
-        FirebaseAnalyticsController::LogEvent(TrackingDefines::CLASSIC_FIRST_WINSTAGE);
-    }
-    manager.NextStage(isPlainPlay ? stageScore : 0);
-    return Mode() == GameMode::Score && Logic().IsWinScore();
+    manager.Stages().ShowNextStage(_outcome.clearedStage);
+}
+
+void FSMUpdateClassic::ShowGemStage() {
+    Manager().Settlement().CommitThrough(Due::GemStage);
+    Manager().Stages().ShowNextStage(_outcome.clearedStage);
 }
 
 void FSMUpdateClassic::AnnounceWin() {
     flow::HideAudioAd();
-    Manager().SetEndGame();
-    GameLog::LogI("Flow: Is endgame 2 = true");
     DialogManager::Instance().HideDialog(DialogType::Setting);
-    if (Manager().IsEventMode()) TrackingUtils::WinEvent();
-    if (Manager().IsJourneyMode()) TrackingUtils::WinJourney();
 }
 
 void FSMUpdateClassic::ShowPraise(bool isClear, bool isWin) {
@@ -156,10 +220,11 @@ void FSMUpdateClassic::Finish(bool isWin) {
     GameManager& manager = Manager();
     if (auto* tutorial = manager.TutorialController()) tutorial->CompleteOne();
     if (isWin && !ZoTutorialController::IsTutorialPlaying() && !manager.isEndPlaying) {
+        manager.Settlement().CommitThrough(Due::Win);
         if (IsPlayedForScore(Mode())) {
-            manager.WinScoreMode();
+            manager.Win().ShowScoreModeWin();
         } else {
-            manager.WinGame();
+            manager.Win().ShowGemWin();
         }
     }
     manager.DoTransition(Zo_GameState::ChooseNumber);
