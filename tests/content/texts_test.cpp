@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/asset_files.h"
+#include "data/content/language_defines.h"
+#include "engine/locale/plural.h"
 
 namespace {
 
@@ -45,7 +47,65 @@ private:
     std::unique_ptr<FcCharSet, void (*)(FcCharSet*)> _characters{FcCharSetCreate(), FcCharSetDestroy};
 };
 
+// The terms that the game fills with a count, and that must agree with it.
+const std::set<std::string> COUNTED{"TXT_DAY",
+                                    "TXT_HOUR",
+                                    "TXT_MINUTES",
+                                    "TXT_ACH_GOAL_BLOCKS",
+                                    "TXT_ACH_GOAL_DAILY",
+                                    "TXT_ACH_GOAL_DIAGONAL",
+                                    "TXT_ACH_GOAL_GEMS",
+                                    "TXT_ACH_GOAL_JOURNEY",
+                                    "TXT_ACH_GOAL_JOURNEYS",
+                                    "TXT_ACH_GOAL_NO_HINT",
+                                    "TXT_ACH_GOAL_SCORE",
+                                    "TXT_ACH_GOAL_STREAK",
+                                    "TXT_JOURNEY_NOTICE",
+                                    "TXT_THEME_UNLOCK_CONDITION"};
+
+// Abbreviations, which do not inflect.
+const std::set<std::pair<std::string, std::string>> INVARIABLE{
+    {"German", "TXT_HOUR"}, {"German", "TXT_MINUTES"}, {"Russian", "TXT_MINUTES"}};
+
+// The categories that each choice of a text names, such as {"one", "other"} for "[one:day/other:days]".
+std::vector<std::set<std::string>> ChoicesOf(const std::string& text) {
+    static const std::regex choice(R"(\[([^\]]*)\])");
+    static const std::regex name(R"((?:^|/)([a-z]+):)");
+    std::vector<std::set<std::string>> choices;
+    for (const std::string& forms : Matches(text, choice)) {
+        const auto names = Matches(forms, name);
+        choices.emplace_back(names.begin(), names.end());
+    }
+    return choices;
+}
+
+TEST(Texts, EveryCountedTermNamesEachFormThatItsLanguageTellsApart) {
+    for (const auto& [language, culture] : LanguageDefines::CultureInfos) {
+        const std::string file = "texts/" + std::string(language) + ".json";
+        const std::string code(culture.substr(0, culture.find('-')));
+        std::set<std::string> needed;
+        for (int count = 0; count <= 10000; ++count) needed.insert(engine::PluralCategory(count, code));
+        std::set<std::string> known = needed;
+        known.insert("other");
+
+        for (const auto& [term, text] : ReadTexts(file)) {
+            const auto choices = ChoicesOf(text);
+            if (!COUNTED.contains(term)) {
+                EXPECT_THAT(choices, testing::IsEmpty()) << file << ": " << term << " takes a count";
+                continue;
+            }
+            if (needed.size() == 1 || INVARIABLE.contains({std::string(language), term})) continue;
+            EXPECT_THAT(choices, testing::Not(testing::IsEmpty())) << file << ": " << term;
+            for (const auto& names : choices) {
+                EXPECT_THAT(names, testing::IsSupersetOf(needed)) << file << ": " << term;
+                EXPECT_THAT(names, testing::IsSubsetOf(known)) << file << ": " << term;
+            }
+        }
+    }
+}
+
 TEST(Texts, EveryLanguageHasEveryTermWithTheSamePlaceholders) {
+    // A plural form may leave the count out, as Arabic's "يومان" does: each placeholder counts once.
     const std::regex placeholder(R"((\{[^}]*\}))");
     const Texts english = ReadTexts("texts/English.json");
     const auto files = FilesBelow("texts", ".json");
@@ -55,7 +115,11 @@ TEST(Texts, EveryLanguageHasEveryTermWithTheSamePlaceholders) {
         EXPECT_EQ(texts.size(), english.size()) << file;
         for (const auto& [term, text] : english) {
             EXPECT_NE(texts[term], "") << file << ": " << term;
-            EXPECT_EQ(Matches(texts[term], placeholder), Matches(text, placeholder)) << file << ": " << term;
+            const auto distinct = [&placeholder](const std::string& of) {
+                const auto found = Matches(of, placeholder);
+                return std::set<std::string>(found.begin(), found.end());
+            };
+            EXPECT_EQ(distinct(texts[term]), distinct(text)) << file << ": " << term;
         }
         EXPECT_THAT(texts["TXT_PLAY_LEVEL"], testing::EndsWith(" "))
             << file << ": the level's number follows";

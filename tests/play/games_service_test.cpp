@@ -37,6 +37,17 @@ TEST_F(GamesService, SignsInAtStartAndSendsTheBestScore) {
     EXPECT_TRUE(HasDialog("Setting"));
 }
 
+TEST_F(GamesService, WritesTheTimeOfAReportAsThePlayersLanguageDoes) {
+    LaunchToHome({{"Language", "Russian"}, {"IsAutoCheckLanguage", true}});
+    Click("settings");
+    Click("leaderboard");
+    Click("close");
+    Wait(0.1);
+    ASSERT_THAT(Events("leaderboard_viewed"), SizeIs(1));
+    EXPECT_THAT(Events("leaderboard_viewed")[0]["timestamp"].get<std::string>(),
+                MatchesRegex(R"(05\.03\.2026 10:00:[0-9]{2} UTC)"));
+}
+
 TEST_F(GamesService, ARefusedSignInIsReportedAndCanBeMadeGoodInTheSettings) {
     LaunchScripted([] { Games().silentSignIn = SignInStatus::Declined; });
     Click("settings");

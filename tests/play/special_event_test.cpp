@@ -1,6 +1,9 @@
 #include "data/content/level_data.h"
 #include "data/records/special_event_profiler.h"
 #include "engine/locale/localization.h"
+#include "engine/ui/label.h"
+#include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_top_holder_controller.h"
 #include "support/progression_test.h"
 
 namespace {
@@ -161,15 +164,22 @@ TEST_F(EventPlayTest, OnlyTheChosenPageAnswersWhicheverCameBefore) {
     Announce(EVENT_ID);
     BeginJourney(0, 7);
     Answer("UnlockEvent", "play");
+    const std::map<std::string, std::string> headings{
+        {"map", "TXT_MAP"}, {"awards", "TXT_AWARDS"}, {"event", "TXT_EVENT"}};
+    const auto heading = [] { return JourneyController::Ins()->topHolderController->TxtMain().Text(); };
     for (const std::string page : {"awards", "event", "map", "awards", "map", "event"}) {
         SCOPED_TRACE(page);
         Click(page);
         Wait(0.6);
+        EXPECT_EQ(heading(), engine::Translate(headings.at(page)));
         EXPECT_EQ(HasText(EVENT_TITLE), page == "event");
         EXPECT_EQ(HasText("Sunny Coast"), page == "map");
         EXPECT_EQ(HasText(engine::Translate("TXT_CONTENT_AWARDS")), page == "awards");
         EXPECT_TRUE(HasButton("play"));
     }
+    engine::Global<engine::Localization>().SetLanguage("French");
+    Wait(0.1);
+    EXPECT_EQ(heading(), "Événement");
 }
 
 /// Closes the game, or lets it crash, that many seconds into what follows the win of a badge level.

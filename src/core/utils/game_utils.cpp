@@ -16,20 +16,11 @@ using engine::Image;
 namespace GameUtils {
 namespace {
 
-// A term such as "{0} day(s)".
-std::string Counted(std::string_view term, int number) {
-    constexpr std::string_view PLURAL_MARK = "(s)";
-    std::string text = engine::TranslateCount(term, number);
-    for (auto mark = text.find(PLURAL_MARK); mark != std::string::npos; mark = text.find(PLURAL_MARK)) {
-        text.replace(mark, PLURAL_MARK.size(), number < 2 ? "" : "s");
-    }
-    return text;
-}
-
 std::string TwoUnits(std::string_view bigTerm, int big, std::string_view smallTerm, int small) {
-    if (big == 0) return Counted(smallTerm, small);
-    if (big > 0 && small == 0) return Counted(bigTerm, big);
-    return Counted(bigTerm, big) + " " + Counted(smallTerm, small);
+    using engine::TranslateCount;
+    if (big == 0) return TranslateCount(smallTerm, small);
+    if (big > 0 && small == 0) return TranslateCount(bigTerm, big);
+    return TranslateCount(bigTerm, big) + " " + TranslateCount(smallTerm, small);
 }
 
 engine::Tween FadeAndZoom(Image& image, float alpha, float scale, float time, Ease zoomEase) {

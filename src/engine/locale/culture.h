@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/date_time.h"
+
 namespace engine {
 
 /// How one language and region names months and days. Months are always the Gregorian ones.
@@ -23,6 +25,11 @@ public:
     std::string NarrowDayName(int dayOfWeek) const;
 
     std::string ToUpper(std::string_view text) const;
+
+    /// The short date and the time to the second, as the culture writes them: "3/5/2026 1:07:09 PM" in en-US,
+    /// "05.03.2026 13:07:09" in ru-RU. With Latin digits and no marks for the direction, so that it can be
+    /// read back whatever the language; the moment is written as it is, in no time zone.
+    std::string DateAndTime(DateTime moment) const;
 
 private:
     std::string _name;

@@ -32,9 +32,10 @@ PangoContext* NewContext(PangoDirection direction) {
 }
 
 /// A text with any Arabic in it reads from the right, even if it starts with a name or a number.
-PangoContext* ContextFor(const std::string& text) {
+PangoContext* ContextFor(const std::string& text, bool rightToLeft) {
     static PangoContext* const LEFT_TO_RIGHT = NewContext(PANGO_DIRECTION_LTR);
     static PangoContext* const RIGHT_TO_LEFT = NewContext(PANGO_DIRECTION_RTL);
+    if (rightToLeft) return RIGHT_TO_LEFT;
     for (const char* next = text.c_str(); *next != 0; next = g_utf8_next_char(next)) {
         if (g_unichar_get_script(g_utf8_get_char(next)) == G_UNICODE_SCRIPT_ARABIC) return RIGHT_TO_LEFT;
     }
@@ -51,7 +52,7 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vec2 roo
     : _style(style), _room(room) {
     const Markup markup = Markup::Parse(text, style.markup);
     _hasColors = markup.hasColors;
-    _layout.reset(pango_layout_new(ContextFor(markup.plain)), g_object_unref);
+    _layout.reset(pango_layout_new(ContextFor(markup.plain, style.rightToLeft)), g_object_unref);
 
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family_static(font, FONT_FAMILIES);
@@ -67,8 +68,8 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Vec2 roo
     Shape(style.size, wrapWidth);
     while (!Fits() && _fontSize > smallest) Shape(std::max(_fontSize * SHRINK_STEP, smallest), wrapWidth);
     if (style.wrap && style.align == TextAlign::Center && Fits()) BalanceLines();
-    _key =
-        HashOf(markup.pango, _fontSize, _size, style.weight, style.align, style.outline, style.outlineColor);
+    _key = HashOf(markup.pango, _fontSize, _size, style.weight, style.align, style.outline,
+                  style.outlineColor, style.rightToLeft);
 }
 
 int TextLayout::MissingGlyphs() const {

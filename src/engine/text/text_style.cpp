@@ -7,6 +7,7 @@ namespace engine {
 void TextStyle::Describe(Fields& fields) {
     fields("size", size)("minScale", minScale)("weight", weight)("align", align)("verticalAlign",
                                                                                  verticalAlign);
+    fields("rightToLeft", rightToLeft);
     fields("wrap", wrap)("markup", markup)("lineHeight", lineHeight)("outline", outline)("outlineColor",
                                                                                          outlineColor);
 }

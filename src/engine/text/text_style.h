@@ -28,6 +28,9 @@ struct TextStyle {
     bool wrap = true;
     /// Whether tags are read; off for what a player typed.
     bool markup = true;
+    /// Reads from the right even when nothing in it is Arabic, as a label of a right-to-left language does.
+    /// Otherwise the text decides: with any Arabic it reads from the right.
+    bool rightToLeft = false;
     /// The distance between baselines, as a factor of `size`.
     float lineHeight = 1.25f;
     float outline = 0;

@@ -63,6 +63,12 @@ void Label::SetAlign(TextAlign align) {
     SetStyle(style);
 }
 
+void Label::SetRightToLeft(bool rightToLeft) {
+    TextStyle style = _style;
+    style.rightToLeft = rightToLeft;
+    SetStyle(style);
+}
+
 Vec2 Label::PreferredSize() const {
     return Layout().Size();
 }

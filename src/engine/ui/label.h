@@ -30,6 +30,8 @@ public:
     void SetFontSize(float size);
     void SetOutline(float width, Color color);
     void SetAlign(TextAlign align);
+    /// See TextStyle::rightToLeft.
+    void SetRightToLeft(bool rightToLeft);
 
     /// The size that the text takes in this node.
     Vec2 PreferredSize() const;

@@ -2,9 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/time/time_utils.h"
-#include "data/content/language_defines.h"
 #include "data/records/daily_challenge_save.h"
-#include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
 #include "progression/common/home_access.h"
@@ -115,9 +113,7 @@ void Calendar::InitDaysButtonState() {
 }
 
 void Calendar::UpdateTitle() {
-    const engine::Culture culture = LanguageDefines::CultureOf(Kavrin::UserProfileData::Ins().Language);
-    const std::string month = culture.ToUpper(DateText::MonthName(SelectedDate().Month()));
-    _txtMonthYear->SetText(engine::Format("{0} {1}", month, SelectedDate().Year()));
+    _txtMonthYear->SetText(DateText::MonthYearTitle(SelectedDate()));
 }
 
 bool Calendar::CheckAndSetAdsToPlay(DateTime date) {

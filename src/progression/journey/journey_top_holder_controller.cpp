@@ -198,6 +198,10 @@ engine::Node& JourneyTopHolderController::GetTabEvent() const {
     return _uiTabTransitionEvent->GetNode();
 }
 
+engine::Label& JourneyTopHolderController::TxtMain() const {
+    return GetTabTransition().MainText();
+}
+
 engine::Node& JourneyTopHolderController::GetTabAward() const {
     return _journeyAwardsTab->GetNode();
 }

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 class AwardsLockedPanel;
 class JourneyAwards;
 class JourneyPages;
@@ -36,6 +40,9 @@ public:
     engine::Node& GetTabNormal() const;
     engine::Node& GetTabEvent() const;
     engine::Node& GetTabAward() const;
+    /// The page's heading, which the bar's highlight carries: Map, Awards or Event. A label of a term, it
+    /// follows the language by itself.
+    engine::Label& TxtMain() const;
 
     /// One tick of the journey's timer.
     void UpdateRemainingTime();

@@ -1,6 +1,7 @@
 #include "screens/dialogs/dialog_common.h"
 
 #include "engine/layout/binding.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -26,8 +27,14 @@ void DialogCommon::Setup(const std::string& header, const std::string& content, 
     _yesAction = std::move(yesAction);
     _noAction = std::move(noAction);
     _btnNo->GetNode().SetActive(_noAction != nullptr);
-    _btnYes->GetNode().GetInChildren<engine::Label>(engine::Search::All)->SetText(yesBtnTxt);
-    _btnNo->GetNode().GetInChildren<engine::Label>(engine::Search::All)->SetText(noBtnTxt);
+    const bool rightToLeft = engine::Global<engine::Localization>().IsRightToLeft();
+    const auto name = [rightToLeft](engine::Button& button, const std::string& text) {
+        engine::Label& label = *button.GetNode().GetInChildren<engine::Label>(engine::Search::All);
+        label.SetRightToLeft(rightToLeft);
+        label.SetText(text);
+    };
+    name(*_btnYes, yesBtnTxt);
+    name(*_btnNo, noBtnTxt);
 }
 
 void DialogCommon::Answer(engine::Action& action) {

@@ -11,6 +11,10 @@ const std::string& Language() {
     return engine::Global<engine::Localization>().Language();
 }
 
+bool IsArabic() {
+    return Language() == LanguageDefines::LANG_AR;
+}
+
 std::string MonthTerm(int month) {
     return engine::Translate("TXT_MONTH_" + std::to_string(month));
 }
@@ -18,17 +22,28 @@ std::string MonthTerm(int month) {
 }  // namespace
 
 std::string MonthName(int month) {
-    if (Language() == LanguageDefines::LANG_AR) return MonthTerm(month);
+    if (IsArabic()) return MonthTerm(month);
     return LanguageDefines::CultureOf(Language()).MonthName(month);
 }
 
 std::string ShortMonthName(int month) {
-    if (Language() == LanguageDefines::LANG_AR) return MonthTerm(month);
+    if (IsArabic()) return MonthTerm(month);
     return LanguageDefines::CultureOf(Language()).ShortMonthName(month);
 }
 
 std::string DayMonthShortYear(engine::DateTime date) {
     return engine::Format("{0:D2} {1} {2:D2}", date.Day(), ShortMonthName(date.Month()), date.Year() % 100);
+}
+
+std::string DayShortMonthYear(engine::DateTime date) {
+    if (IsArabic()) return engine::Format("{0} {1} {2:D2}", date.Year(), MonthTerm(date.Month()), date.Day());
+    return engine::Format("{0:D2} {1} {2}", date.Day(), ShortMonthName(date.Month()), date.Year());
+}
+
+std::string MonthYearTitle(engine::DateTime date) {
+    if (IsArabic()) return engine::Format("{0} {1}", date.Year(), MonthTerm(date.Month()));
+    const engine::Culture culture = LanguageDefines::CultureOf(Language());
+    return engine::Format("{0} {1}", culture.ToUpper(MonthName(date.Month())), date.Year());
 }
 
 }  // namespace DateText

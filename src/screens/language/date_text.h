@@ -13,5 +13,9 @@ std::string MonthName(int month);
 std::string ShortMonthName(int month);
 /// "05 Mar 26"
 std::string DayMonthShortYear(engine::DateTime date);
+/// "05 Mar 2026"; in Arabic the year leads: "2026 مارس 05".
+std::string DayShortMonthYear(engine::DateTime date);
+/// A month's heading, "MARCH 2026"; in Arabic the year leads: "2026 مارس".
+std::string MonthYearTitle(engine::DateTime date);
 
 }  // namespace DateText

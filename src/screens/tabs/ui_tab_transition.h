@@ -17,6 +17,8 @@ public:
     /// Puts it there at once.
     void ForceSetIndex(int index);
     int GetCurIndex() const { return _curIndex; }
+    /// The title on the highlight: the term of the button that it has reached.
+    engine::Label& MainText() const { return *_txtMainText; }
 
     void Describe(engine::Fields& fields) override;
 

@@ -1,15 +1,15 @@
 #include "services/analytics/tracking_utils.h"
 
-#include <fmt/format.h>
-
 #include "core/log/game_log.h"
 #include "data/content/journey.h"
+#include "data/content/language_defines.h"
 #include "data/content/theme_data_so.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/theme_profile_data.h"
 #include "data/records/user_profile_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/globals.h"
+#include "engine/locale/localization.h"
 #include "game/flow/game_manager.h"
 #include "platform/device.h"
 #include "platform/games/games_service.h"
@@ -57,11 +57,11 @@ void EndJourneyLevel(std::string_view success) {
               {"time_taken", counters.TimeTaken}});
 }
 
-// "3/5/2026 1:07:09 PM UTC"
+// "3/5/2026 1:07:09 PM UTC" in English, "05/03/2026 13:07:09 UTC" in French.
 std::string Timestamp() {
-    const engine::DateTime now = engine::Service<engine::Clock>().UtcNow();
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {} UTC", now.Month(), now.Day(), now.Year(),
-                       (now.Hour() + 11) % 12 + 1, now.Minute(), now.Second(), now.Hour() < 12 ? "AM" : "PM");
+    const engine::Culture culture =
+        LanguageDefines::CultureOf(engine::Global<engine::Localization>().Language());
+    return culture.DateAndTime(engine::Service<engine::Clock>().UtcNow()) + " UTC";
 }
 
 std::string_view ResultText(bool success) {

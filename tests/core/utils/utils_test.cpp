@@ -73,7 +73,14 @@ TEST_F(UtilsTest, RemainingTimeIsToldInTwoUnitsAtMost) {
     };
     for (const auto& [span, text] : cases) EXPECT_EQ(GameUtils::ConvertToDayHours(span), text);
     engine::Global<engine::Localization>().SetLanguage("Arabic");
-    EXPECT_EQ(GameUtils::GetTimeStr(2, 0), "2 يوم");
+    const std::pair<TimeSpan, const char*> arabic[] = {
+        {TimeSpan::FromMinutes(1), "دقيقة واحدة"},
+        {TimeSpan::FromHours(2), "ساعتان"},
+        {TimeSpan::FromHours(49), "يومان ساعة واحدة"},
+        {TimeSpan::FromHours(24 * 11 + 3), "11 يومًا 3 ساعات"},
+        {TimeSpan::FromMinutes(10 * 60 + 12), "10 ساعات 12 دقيقةً"},
+    };
+    for (const auto& [span, text] : arabic) EXPECT_EQ(GameUtils::ConvertToDayHours(span), text);
 }
 
 TEST(Utils, TitlesForTracking) {

@@ -63,6 +63,17 @@ TEST(Culture, NamesGregorianMonthsAndDays) {
     EXPECT_EQ(Culture("en-US").MonthName(13), "");
 }
 
+TEST(Culture, WritesADateAndTimeInItsOwnOrderWithLatinDigits) {
+    const DateTime moment(2026, 3, 5, 13, 7, 9);
+    const std::pair<const char*, const char*> cases[] = {
+        {"en-US", "3/5/2026 1:07:09 PM"}, {"fr-FR", "05/03/2026 13:07:09"}, {"de-DE", "5.3.2026 13:07:09"},
+        {"zh-CN", "2026/3/5 13:07:09"},   {"ar-SA", "5/3/2026 1:07:09 م"},
+    };
+    for (const auto& [culture, text] : cases)
+        EXPECT_EQ(Culture(culture).DateAndTime(moment), text) << culture;
+    EXPECT_EQ(Culture("en-US").DateAndTime(DateTime(2026, 3, 5)), "3/5/2026 12:00:00 AM");
+}
+
 TEST(Characters, AreNeverCutInTwo) {
     EXPECT_EQ(CountCharacters("aé中🙂"), 4);
     EXPECT_EQ(FirstCharacters("🙂é中a", 2), "🙂é");

@@ -1,6 +1,7 @@
 #include "screens/dialogs/dialog_manager.h"
 
 #include "engine/draw/graphic.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "screens/dialogs/dialog_common.h"
@@ -112,6 +113,25 @@ TEST_F(DialogTest, TheCommonDialogRunsAnAnswerOnce) {
     Part(dialog, "yes").Get<engine::Button>()->Click();
     EXPECT_EQ(agreed, 1);
     EXPECT_FALSE(dialog.IsShowed());
+}
+
+TEST_F(DialogTest, TheCommonDialogsButtonsReadAsTheLanguageDoes) {
+    auto& dialog = *dialogs.GetDialog<DialogCommon>(DialogType::Common);
+    const auto directions = [&dialog] {
+        std::vector<bool> rightToLeft;
+        for (const char* button : {"yes", "no"}) {
+            const auto* label = Part(dialog, button).GetInChildren<engine::Label>(engine::Search::All);
+            rightToLeft.push_back(label->Style().rightToLeft);
+        }
+        return rightToLeft;
+    };
+    auto& localization = engine::Global<engine::Localization>();
+    for (const auto& [language, rightToLeft] : {std::pair{"Arabic", true}, {"English", false}}) {
+        localization.SetLanguage(language);
+        dialog.Setup(
+            "", "", nullptr, [] {}, "OK", "No");
+        EXPECT_EQ(directions(), std::vector<bool>(2, rightToLeft)) << language;
+    }
 }
 
 TEST_F(DialogTest, QueuedActionsRunOneAtATime) {

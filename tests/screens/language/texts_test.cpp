@@ -35,6 +35,20 @@ TEST_F(TextsTest, ADateReadsDayMonthYearInEveryDirection) {
     EXPECT_EQ(DateText::DayMonthShortYear(date), "05 مارس 26");
 }
 
+TEST_F(TextsTest, AMonthsHeadingAndADaysTitleLeadWithTheYearInArabic) {
+    const engine::DateTime date(2026, 3, 5);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"English", "MARCH 2026", "05 Mar 2026"},
+        {"Russian", "МАРТ 2026", "05 мар. 2026"},
+        {"Arabic", "2026 مارس", "2026 مارس 05"},
+    };
+    for (const auto& [language, heading, title] : cases) {
+        Speak(language);
+        EXPECT_EQ(DateText::MonthYearTitle(date), heading) << language;
+        EXPECT_EQ(DateText::DayShortMonthYear(date), title) << language;
+    }
+}
+
 TEST_F(TextsTest, ACardTitleIsCutToTheDailyTitlesLengthAndKeepsItsBeginning) {
     EXPECT_EQ(TimedCard::ShortenTitle("Fifteen létters"), "Fifteen létters");
     EXPECT_EQ(TimedCard::ShortenTitle("Sixteen létters!"), "Sixteen létt...");
