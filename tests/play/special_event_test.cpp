@@ -15,11 +15,12 @@ class EventPlayTest : public ProgressionTest {
 protected:
     static Kavrin::SpecialEventProfiler& Event() { return Kavrin::SpecialEventProfiler::Ins(); }
 
-    void Announce(const std::string& id, bool enabled = true) const {
+    void Announce(const std::string& id, bool enabled = true, const std::string& start = "01/03/2026",
+                  const std::string& end = "08/03/2026") const {
         Configure({{"SpecialEvent",
                     {{"EventID", id},
-                     {"StartDate", "01/03/2026 00:00:00"},
-                     {"EndDate", "08/03/2026 00:00:00"},
+                     {"StartDate", start + " 00:00:00"},
+                     {"EndDate", end + " 00:00:00"},
                      {"Enabled", enabled}}}});
     }
 
@@ -60,6 +61,17 @@ TEST_F(EventPlayTest, TheBundledEventGoesFromComingSoonToRunningToOver) {
     EXPECT_FALSE(Event().IsPlayingSpecialEvent());
     Restart();
     EXPECT_TRUE(Dialogs().empty());
+}
+
+// An id is played once on a device, so its gate would count down to an event that never opens.
+TEST_F(EventPlayTest, AnEventPlayedBeforeShowsNoGateWhenItIsDatedAgain) {
+    BeginEvent();
+    Announce(EVENT_ID, true, "10/03/2026", "17/03/2026");
+    Restart();
+    Answer("EventCompleted", "close");
+    OpenTab("tab_journey");
+    EXPECT_FALSE(HasButton("event"));
+    EXPECT_FALSE(HasText(std::string(EVENT_TITLE) + " starts in"));
 }
 
 TEST_F(EventPlayTest, IsPlayedToItsAwardWithoutCountingAsAJourney) {

@@ -104,6 +104,11 @@ void Driver::Release() {
     Frame();
 }
 
+void Driver::Wheel(engine::Vec2 position, float notches) {
+    engine::Global<engine::Input>().Scroll(Flipped(position), {0, notches});
+    Frame();
+}
+
 void Driver::Type(std::string text) {
     engine::Global<engine::Input>().Type(std::move(text));
     Frame();

@@ -48,6 +48,8 @@ public:
     void Press(engine::Vec2 position);
     void Move(engine::Vec2 position);
     void Release();
+    /// Turns the mouse wheel over that place; a notch away from the player is +1.
+    void Wheel(engine::Vec2 position, float notches);
     void Type(std::string text);
     /// Answers the command's message.
     std::string Console(std::string_view line);

@@ -111,6 +111,15 @@ TEST(Hint, PrefersBelowThenReadingOrderThenTheDiagonals) {
     }
 }
 
+// A hint the rule would refuse leaves the player stuck: the game is then never lost either.
+TEST(Hint, OffersNoPairInReadingOrderPastTheNextRow) {
+    TestBoard board({"6", ". . . . . . . . .", ". 4"});
+    EXPECT_FALSE(board.Accepts({0, 0}, {1, 2}));
+    EXPECT_FALSE(board.logic.FindHint());
+    board.context.adds = 0;
+    EXPECT_TRUE(board.logic.IsLose());
+}
+
 TEST(Lose, NeedsNoPairNoAddRowAndAnOpenGoal) {
     TestBoard board({"1 2 3"}, GameMode::Score);
     EXPECT_FALSE(board.logic.IsLose());

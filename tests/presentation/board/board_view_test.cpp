@@ -203,6 +203,23 @@ TEST_F(BoardView, ALongBoardIsDraggedAndGlidesWithinItsRangeAndAShortOneStays) {
     EXPECT_EQ(view.Offset(), 0);
 }
 
+TEST_F(BoardView, TheWheelMovesTheBoardARowANotchWithinItsRange) {
+    const auto wheel = [this](float notches) { Wheel({620, 1900}, notches); };
+    ContinueClassic(Filler(40));
+    const WorldListView& view = Board().View();
+    wheel(-3);
+    EXPECT_FLOAT_EQ(view.Offset(), 3 * view.GetLineHeight());
+    wheel(5);
+    EXPECT_EQ(view.Offset(), 0);
+    wheel(-1000);
+    EXPECT_EQ(view.Offset(), view.GetMaxContentY());
+
+    SetBoard(Filler(4));
+    Wait(1);
+    wheel(-3);
+    EXPECT_EQ(view.Offset(), 0);
+}
+
 TEST_F(BoardView, TheBoardScrollsAgainAfterALevelWonByClearingIt) {
     StartLevel(GameMode::Score);
     WinLevel();
