@@ -50,21 +50,22 @@ void LoseSummary::Describe(engine::Fields& fields) {
 void LoseSummary::Show(GameMode mode, GamePlay gamePlay, int classicScore, ScoreType bestScoreType) {
     const bool daily = gamePlay == GamePlay::Daily;
     const bool journeyLike = gamePlay == GamePlay::Journey || gamePlay == GamePlay::SpecialEvent;
-    const bool progress = mode == GameMode::Block || mode == GameMode::Score;
+    const bool progress = !daily && (mode == GameMode::Block || mode == GameMode::Score);
     // A score level played outside a journey or an event has no target of its own to measure against.
     const bool measured = mode == GameMode::Block || (mode == GameMode::Score && journeyLike);
+    const bool gems = !daily && mode == GameMode::Gem;
+    const bool classic = !daily && !progress && !gems;
+
     SetBoardShadow(mode);
     _dailyGroup->SetActive(daily);
-    _gemGroup->SetActive(!daily && mode == GameMode::Gem);
-    _scoreGroup->SetActive(!daily && progress);
+    _gemGroup->SetActive(gems);
+    _scoreGroup->SetActive(progress);
     _scoreMeasure->SetActive(measured);
-    _classicGroup->SetActive(!daily && !progress && mode != GameMode::Gem);
-    const bool levelLine = !daily && (mode == GameMode::Gem || mode == GameMode::Score ||
-                                      (mode == GameMode::Block && journeyLike));
-    _lvlText->GetNode().SetActive(levelLine);
+    _classicGroup->SetActive(classic);
+    _lvlText->GetNode().SetActive(gems || (progress && (mode == GameMode::Score || journeyLike)));
     _lvlText->SetText(FormatTerm("TXT_LEVEL_X", GlobalVariables::Instance().GetCurLeveSelected()));
     // Only the classic record, the day and the levels of a journey or an event have a ribbon.
-    _bannerImage->GetNode().SetActive(mode == GameMode::Classic || daily || journeyLike);
+    _bannerImage->GetNode().SetActive(classic || daily || journeyLike);
 
     const auto& profile = UserProfileData::Ins();
     if (daily) {
@@ -75,7 +76,7 @@ void LoseSummary::Show(GameMode mode, GamePlay gamePlay, int classicScore, Score
         ShowScoreBar(GlobalInfo::Info().CurrentBlockScore(), profile.GetTargetBlockScoreJourney());
     } else if (measured) {
         ShowScoreBar(GlobalInfo::Info().CurrentScore(), profile.GetCurrentJourneyTargetScore());
-    } else if (!progress) {
+    } else if (classic) {
         _scoreText->SetText(std::to_string(classicScore));
         ShowBanner(RecordBanner(bestScoreType));
     }
