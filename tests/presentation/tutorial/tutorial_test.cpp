@@ -55,6 +55,7 @@ protected:
 
 TEST_F(Tutorial, AFirstRunPlaysItToTheEndAndGoesOnIntoAClassicGame) {
     LaunchToMain();
+    EXPECT_FALSE(HasButton("hint")) << "a use before the first step would pass that step";
     AwaitReady();
     TapCell(0, 0);
     EXPECT_FALSE(Tile(0, 0).IsSelected()) << "only the step's cells answer";
