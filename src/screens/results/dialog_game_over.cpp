@@ -116,8 +116,7 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
     reveal.Append(FadeBackdropIn());
     if (_playAnimation) {
         reveal.AppendInterval(BEFORE_RAIN);
-        if (mode == GameMode::Gem)
-            reveal.AppendCallback([this] { _gemRain->Play([this] { ShowPanel(); }); });
+        if (mode == GameMode::Gem) reveal.AppendCallback([this] { _gemRain->Play([this] { ShowPanel(); }); });
         reveal.AppendInterval(BEFORE_TITLE)
             .AppendCallback([] { PlayUnlessPlaying(SoundManager::SOUND_NO_PAIR_LEFT); })
             .Append(titleAnimation->CharacterScaleUpAnimation(false))
