@@ -1,5 +1,7 @@
 #include "presentation/gems/gem_flight.h"
 
+#include <algorithm>
+
 #include "core/audio/sound_manager.h"
 #include "core/events/event_dispatch.h"
 #include "core/haptics/haptic_manager.h"
@@ -50,6 +52,7 @@ Tween GemFlight::AnimEatGem(const ZoBoardItemObject& tile, InGameHUD& hud) {
     std::erase(_listGemEffect, nullptr);
     _listGemEffect.emplace_back(gem);
 
+    const Vec2 swollen = SwollenWithinBoard(gem);
     const Vec2 target = bar->GetGemPos(picture);
     const auto land = [&hud, target, picture] {
         HapticManager::Instance().Play(HapticManager::HTC_GEM_COLLECT);
@@ -60,11 +63,25 @@ Tween GemFlight::AnimEatGem(const ZoBoardItemObject& tile, InGameHUD& hud) {
     };
     return Sequence(gem)
         .Append(tween::Scale(gem, gem.LocalScale() * SWELL, SWELL_SECONDS).SetEase(Ease::InOutCirc))
+        .Join(tween::Move(gem, swollen, SWELL_SECONDS).SetEase(Ease::InOutCirc))
         .AppendInterval(HOVER_SECONDS)
         .Append(tween::Move(gem, target, FLIGHT_SECONDS).SetEase(Ease::InQuad))
         .Join(tween::Scale(gem, gem.LocalScale(), FLIGHT_SECONDS).SetEase(Ease::InQuad))
         .AppendCallback(Guarded(hud, land))
         .OnKill([&gem] { gem.Destroy(); });
+}
+
+Vec2 GemFlight::SwollenWithinBoard(const Node& gem) const {
+    const Vec2 at = gem.Position();
+    if (!_bounds) return at;
+    const float half = gem.WorldRect().Width() * SWELL / 2;
+    const Rect board = _bounds->WorldRect();
+    if (board.Width() < 2 * half) return at;
+    return {std::clamp(at.x, board.min.x + half, board.max.x - half), at.y};
+}
+
+void GemFlight::Describe(Fields& fields) {
+    fields("bounds", _bounds);
 }
 
 void GemFlight::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "core/audio/sound_manager.h"
 #include "core/haptics/haptic_manager.h"
 #include "core/log/game_log.h"
+#include "core/widgets/particle_controller.h"
 #include "engine/draw/particles.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -75,7 +76,10 @@ void HudEffects::BreakIce(Vec2 position) {
 
 void HudEffects::BurstGem(Vec2 position, Color color) {
     const Pooled<Particles> burst = _gemBurstPool.Take(_gemBurst);
-    for (auto* part : burst->Obj->GetNode().GetAllInChildren<Particles>(Search::All)) part->SetColor(color);
+    Node& node = burst->Obj->GetNode();
+    // Switched on first, so that a new copy's controller finds the effects that are to play.
+    node.SetActive(true);
+    node.GetOrAdd<ParticleController>().SetColor(color);
     PlayBurst(burst, position, GEM_BURST_SECONDS);
 }
 

@@ -36,7 +36,10 @@ void TutorialGameScreen::OnInit() {
 
 void TutorialGameScreen::OnShow() {
     ClassicGameScreen::OnShow();
-    Ref().InGameHUD->Boosters().SetBoosterVisible(Booster::Add, false);
+    BoosterBar& boosters = Ref().InGameHUD->Boosters();
+    boosters.SetBoosterVisible(Booster::Add, false);
+    // Greyed until a step teaches it: a use before the first step would complete that step untaught.
+    boosters.SetEnableBooster(Booster::Hint, false);
     engine::tween::Delay(*root, SCROLL_LOCK_DELAY,
                          [] { Kavrin::EventDispatch::RaiseEvent(Play::DISABLE_TUTORIAL_SCROLL); });
 }

@@ -116,8 +116,7 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
     reveal.Append(FadeBackdropIn());
     if (_playAnimation) {
         reveal.AppendInterval(BEFORE_RAIN);
-        if (mode == GameMode::Gem)
-            reveal.AppendCallback([this] { _gemRain->Play([this] { ShowContenFrame(); }); });
+        if (mode == GameMode::Gem) reveal.AppendCallback([this] { _gemRain->Play([this] { ShowPanel(); }); });
         reveal.AppendInterval(BEFORE_TITLE)
             .AppendCallback([] { PlayUnlessPlaying(SoundManager::SOUND_NO_PAIR_LEFT); })
             .Append(titleAnimation->CharacterScaleUpAnimation(false))
@@ -131,7 +130,7 @@ void DialogGameOver::SetupLoseReason(GameMode mode, GamePlay gamePlay) {
 }
 
 void DialogGameOver::RevealPanel(GameMode mode, GamePlay gamePlay) {
-    const engine::Sequence panel = NewSequence().Append(ShowContenFrame());
+    const engine::Sequence panel = NewSequence().Append(ShowPanel());
     if (mode == GameMode::Classic) {
         SoundManager::Instance().Play(_bestScoreType == ScoreType::None ? SoundManager::SOUND_GAME_WIN
                                                                         : SoundManager::SOUND_WIN_WITH_GOAL);

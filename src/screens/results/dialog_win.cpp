@@ -144,7 +144,7 @@ void DialogWin::PassGateToPanel() {
 
 void DialogWin::RevealPanel() {
     SoundManager::Instance().Play(SoundManager::SOUND_WIN_WITH_GOAL);
-    const engine::Sequence panel = NewSequence().Append(ShowContenFrame()).AppendInterval(BEFORE_BANNER);
+    const engine::Sequence panel = NewSequence().Append(ShowPanel()).AppendInterval(BEFORE_BANNER);
     if (_gamePlay == GamePlay::Daily) {
         panel.Append(_summary->FillBadgeDaily()).AppendCallback([this] {
             NewSequence().InsertCallback(BEFORE_DAILY_BUTTON,

@@ -1,5 +1,7 @@
 #include "screens/results/lose_summary.h"
 
+#include <optional>
+
 #include "data/records/user_profile_data.h"
 #include "engine/draw/image.h"
 #include "engine/layout/binding.h"
@@ -37,21 +39,33 @@ void LoseSummary::Describe(engine::Fields& fields) {
     fields("bannerImage", _bannerImage)("bannerText", _bannerText);
     fields("recordBanners", _recordBanners)("progressRibbons", _progressRibbons);
     fields("classicGroup", _classicGroup)("scoreText", _scoreText)("lvlText", _lvlText);
-    fields("scoreGroup", _scoreGroup)("scoreHolder", _scoreHolder)("fill", _fill);
+    fields("scoreGroup", _scoreGroup)("scoreMeasure", _scoreMeasure)("scoreHolder", _scoreHolder)("fill",
+                                                                                                  _fill);
     fields("currentScore", _currentScore)("targetScore", _targetScore)("gemGroup", _gemGroup)("gemList",
                                                                                               _gemList);
     fields("dailyGroup", _dailyGroup)("percentageText", _percentageText)("coinFill", _coinFill);
+    fields("bottomBoardShadow", _bottomBoardShadow);
 }
 
 void LoseSummary::Show(GameMode mode, GamePlay gamePlay, int classicScore, ScoreType bestScoreType) {
     const bool daily = gamePlay == GamePlay::Daily;
-    const bool hasBar = mode == GameMode::Block || mode == GameMode::Score;
+    const bool journeyLike = gamePlay == GamePlay::Journey || gamePlay == GamePlay::SpecialEvent;
+    const bool progress = !daily && (mode == GameMode::Block || mode == GameMode::Score);
+    // A score level played outside a journey or an event has no target of its own to measure against.
+    const bool measured = mode == GameMode::Block || (mode == GameMode::Score && journeyLike);
+    const bool gems = !daily && mode == GameMode::Gem;
+    const bool classic = !daily && !progress && !gems;
+
+    SetBoardShadow(mode);
     _dailyGroup->SetActive(daily);
-    _gemGroup->SetActive(!daily && mode == GameMode::Gem);
-    _scoreGroup->SetActive(!daily && hasBar);
-    _classicGroup->SetActive(!daily && !hasBar && mode != GameMode::Gem);
-    _lvlText->GetNode().SetActive(_gemGroup->IsActive() || _scoreGroup->IsActive());
+    _gemGroup->SetActive(gems);
+    _scoreGroup->SetActive(progress);
+    _scoreMeasure->SetActive(measured);
+    _classicGroup->SetActive(classic);
+    _lvlText->GetNode().SetActive(gems || (progress && (mode == GameMode::Score || journeyLike)));
     _lvlText->SetText(FormatTerm("TXT_LEVEL_X", GlobalVariables::Instance().GetCurLeveSelected()));
+    // Only the classic record, the day and the levels of a journey or an event have a ribbon.
+    _bannerImage->GetNode().SetActive(classic || daily || journeyLike);
 
     const auto& profile = UserProfileData::Ins();
     if (daily) {
@@ -60,9 +74,9 @@ void LoseSummary::Show(GameMode mode, GamePlay gamePlay, int classicScore, Score
         ShowGems();
     } else if (mode == GameMode::Block) {
         ShowScoreBar(GlobalInfo::Info().CurrentBlockScore(), profile.GetTargetBlockScoreJourney());
-    } else if (mode == GameMode::Score) {
+    } else if (measured) {
         ShowScoreBar(GlobalInfo::Info().CurrentScore(), profile.GetCurrentJourneyTargetScore());
-    } else {
+    } else if (classic) {
         _scoreText->SetText(std::to_string(classicScore));
         ShowBanner(RecordBanner(bestScoreType));
     }
@@ -92,6 +106,15 @@ void LoseSummary::ShowBanner(const Banner& banner) {
     _bannerImage->SetPicture(banner.picture);
     _bannerText->SetTerm(banner.term);
     _bannerText->SetColor(banner.textColor);
+}
+
+void LoseSummary::SetBoardShadow(GameMode mode) {
+    std::optional<Shadow> shown;
+    if (mode == GameMode::Classic) shown = Shadow::Classic;
+    if (mode == GameMode::Block || mode == GameMode::Score) shown = Shadow::Progress;
+    if (mode == GameMode::Gem) shown = Shadow::Gem;
+    for (size_t strip = 0; strip < _bottomBoardShadow.size(); ++strip)
+        _bottomBoardShadow[strip]->GetNode().SetActive(shown && static_cast<size_t>(*shown) == strip);
 }
 
 void LoseSummary::ShowProgressRibbon(int percent, Ribbon close) {

@@ -34,6 +34,10 @@ private:
         void Describe(engine::Fields& fields);
     };
     enum class Ribbon { Far, CloseDaily, CloseLevel };
+    enum class Shadow { Classic, Progress, Gem };
+
+    /// The lip under the card, in the shade of what the card shows; other modes have none.
+    void SetBoardShadow(GameMode mode);
 
     const Banner& RecordBanner(ScoreType bestScoreType) const;
     void ShowBanner(const Banner& banner);
@@ -52,6 +56,8 @@ private:
     engine::Handle<engine::Label> _scoreText;
     engine::Handle<engine::Label> _lvlText;
     engine::Handle<engine::Node> _scoreGroup;
+    /// The bar and its numbers, for a target to reach.
+    engine::Handle<engine::Node> _scoreMeasure;
     engine::Handle<engine::Node> _scoreHolder;
     engine::Handle<engine::Node> _fill;
     engine::Handle<engine::Label> _currentScore;
@@ -61,4 +67,6 @@ private:
     engine::Handle<engine::Node> _dailyGroup;
     engine::Handle<engine::Label> _percentageText;
     engine::Handle<engine::Image> _coinFill;
+    /// By Shadow.
+    std::array<engine::Handle<engine::Graphic>, 3> _bottomBoardShadow;
 };

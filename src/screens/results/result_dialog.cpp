@@ -28,8 +28,8 @@ void Restart(engine::Particles& particles) {
 
 void ResultDialog::Describe(engine::Fields& fields) {
     BaseDialog::Describe(fields);
-    fields("_darkAnim", _darkAnim)("titleAnimation", titleAnimation)("banner", banner)("winParticle",
-                                                                                       winParticle);
+    fields("_darkAnim", _darkAnim)("sky", _sky)("titleAnimation", titleAnimation)("banner", banner)(
+        "winParticle", winParticle);
 }
 
 void ResultDialog::Hide(bool animation) {
@@ -44,6 +44,7 @@ void ResultDialog::PrepareReveal() {
     contentFrame->SetAnchoredPosition(
         {0, -(engine::Screen().Size().y + contentFrame->Size().y + PANEL_CLEARANCE)});
     _darkAnim->SetAlpha(0);
+    _sky->SetAlpha(0);
     titleAnimation->SettingUp();
 }
 
@@ -53,6 +54,10 @@ engine::Sequence ResultDialog::NewSequence() {
 
 engine::Tween ResultDialog::FadeBackdropIn() {
     return tween::Fade(*_darkAnim, BACKDROP_ALPHA, BACKDROP_SECONDS);
+}
+
+engine::Tween ResultDialog::ShowPanel() {
+    return NewSequence().Append(ShowContenFrame()).Join(tween::Fade(*_sky, 1, moveSpeed));
 }
 
 void ResultDialog::AppendBanner(const engine::Sequence& sequence) {

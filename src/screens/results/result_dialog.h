@@ -23,6 +23,8 @@ protected:
     /// A sequence of the current reveal; it ends when the dialog hides or the next reveal starts.
     engine::Sequence NewSequence();
     engine::Tween FadeBackdropIn();
+    /// Slides the panel in while the sky behind it closes over whatever the backdrop still lets through.
+    engine::Tween ShowPanel();
     /// Opens the banner, then fires the two bursts 0.2 s apart.
     void AppendBanner(const engine::Sequence& sequence);
 
@@ -43,6 +45,8 @@ private:
     void EndReveal();
 
     engine::Handle<engine::Graphic> _darkAnim;
+    /// Stays in place, so that the panel brings no edge of its own up the screen.
+    engine::Handle<engine::Graphic> _sky;
     /// Lives as long as one reveal.
     std::unique_ptr<engine::Object> _reveal = std::make_unique<engine::Object>();
     bool _leaving = false;

@@ -2,10 +2,12 @@
 #include "core/widgets/bezier_waypoint_controller.h"
 #include "core/widgets/floating_message.h"
 #include "core/widgets/multi_image_title.h"
+#include "core/widgets/particle_controller.h"
 #include "core/widgets/push_button.h"
 #include "core/widgets/ribbon_animation.h"
 #include "engine/base/screen.h"
 #include "engine/draw/image.h"
+#include "engine/draw/particles.h"
 #include "engine/ui/label.h"
 #include "support/engine_test.h"
 
@@ -70,6 +72,16 @@ TEST_F(CoreWidgetsTest, ARibbonFallsBackToWhereItWasLaidOut) {
     Wait(1.5);
     EXPECT_EQ(node.Find("a")->AnchoredPosition().y, 30);
     EXPECT_EQ(node.Find("c")->LocalScale().y, 1);
+}
+
+TEST_F(CoreWidgetsTest, AParticleControllerRecoloursOnlyTheEffectsActiveWhenItWasCreated) {
+    Node& node = Place(R"("Particles": {}, "ParticleController": {},
+                          "children": [{"name": "on", "Particles": {}}, {"name": "off", "active": false, "Particles": {}}])");
+    node.Find("off")->SetActive(true);
+    node.Get<ParticleController>()->SetColor(engine::Color::Black());
+    EXPECT_EQ(node.Get<engine::Particles>()->GetColor(), engine::Color::Black());
+    EXPECT_EQ(node.Find("on")->Get<engine::Particles>()->GetColor(), engine::Color::Black());
+    EXPECT_NE(node.Find("off")->Get<engine::Particles>()->GetColor(), engine::Color::Black());
 }
 
 TEST_F(CoreWidgetsTest, TheShineSweepsRestsAndSweepsAgain) {

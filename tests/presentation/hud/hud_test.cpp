@@ -1,3 +1,4 @@
+#include "core/widgets/particle_controller.h"
 #include "data/content/gem_collector.h"
 #include "data/defines.h"
 #include "data/records/daily_challenge_save.h"
@@ -123,6 +124,42 @@ TEST_F(HudTest, GemsKeepTheirKindFromThePanelToTheTopBarAndAreCountedOnLanding) 
     Wait(0.2);
     EXPECT_THAT(GemBar(), ElementsAre("2", "done"));
     EXPECT_EQ(std::ranges::count(TracedNames("sound"), "GemCollected"), 2);
+}
+
+TEST_F(HudTest, AGemAtEitherSideSwellsWithinTheBoardAndBurstsInItsOwnColour) {
+    StartLevel(GameMode::Gem);
+    RestartWithGems({9, 9, 9});
+    AwaitReady();
+    const int picture = Play::GemPictureOf(1);
+    const engine::Picture gem = Play::Gems().Item(picture);
+    const engine::Rect board = Board().GetNode().FindDescendant("ViewMask")->WorldRect();
+    const std::string gemTile = engine::Format("g5:{0}", picture);
+    const std::pair<Rows, std::pair<CellPos, CellPos>> sides[] = {
+        {{gemTile + " 5 1 2 3 4 6 7 8"}, {{0, 0}, {1, 0}}},
+        {{"1 2 3 4 6 7 8 5 " + gemTile}, {{7, 0}, {8, 0}}},
+    };
+    for (const auto& [rows, pair] : sides) {
+        SetBoard(rows);
+        TapPair(pair.first, pair.second);
+        Wait(0.35);
+        int flying = 0;
+        for (const engine::Node* node : Game::UiLayer3()->Children()) {
+            const auto* image = node->Get<engine::Image>();
+            if (!image || image->GetPicture() != gem) continue;
+            ++flying;
+            EXPECT_GE(node->WorldRect().min.x, board.min.x - 1e-3f);
+            EXPECT_LE(node->WorldRect().max.x, board.max.x + 1e-3f);
+        }
+        EXPECT_EQ(flying, 1);
+        Wait(0.7);
+        const auto bursts = Hud().GetNode().FindDescendant("effects")->GetAllInChildren<ParticleController>();
+        ASSERT_FALSE(bursts.empty());
+        for (const auto* burst : bursts) {
+            for (const auto& particles : burst->childParticles)
+                EXPECT_EQ(particles->GetColor(), Play::Gems().GetColorForAnim(picture));
+        }
+        AwaitReady();
+    }
 }
 
 TEST_F(HudTest, AGemWithoutASlotIsCountedWithoutAFlight) {

@@ -1,3 +1,6 @@
+#include "engine/draw/graphic.h"
+#include "engine/ui/button.h"
+#include "presentation/hud/booster_bar.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "presentation/view_test.h"
 
@@ -14,6 +17,7 @@ protected:
         for (int step = 0; step < 7; ++step) {
             Await("the step",
                   [step] { return GameManager::Ins().TutorialController()->CurrentTutorialIndex() == step; });
+            ExpectBoostersOfStep(step);
             if (step == 5) {
                 EXPECT_FALSE(Game().BoardLogic.FindHint()) << "Add is taught when it is needed";
                 Wait(2);
@@ -30,6 +34,18 @@ protected:
         EXPECT_FALSE(Look().ready);
     }
 
+    // Hint is in its place but greyed, so that a step may point at it; Add comes when a step teaches it.
+    static void ExpectBoostersOfStep(int step) {
+        const BoosterBar& boosters = Hud().Boosters();
+        const engine::Node& hint = boosters.GetBoosterButton(Booster::Hint).GetNode();
+        EXPECT_TRUE(hint.IsActiveInHierarchy()) << step;
+        EXPECT_TRUE(hint.Get<engine::Graphic>()->IsGrey()) << step;
+        EXPECT_FALSE(HasButton("hint")) << step;
+        if (step < 5) {
+            EXPECT_FALSE(boosters.GetBoosterButton(Booster::Add).GetNode().IsActiveInHierarchy()) << step;
+        }
+    }
+
     void ReplayFromSettings() {
         Click("settings");
         Click("tutorial");
@@ -39,6 +55,7 @@ protected:
 
 TEST_F(Tutorial, AFirstRunPlaysItToTheEndAndGoesOnIntoAClassicGame) {
     LaunchToMain();
+    EXPECT_FALSE(HasButton("hint")) << "a use before the first step would pass that step";
     AwaitReady();
     TapCell(0, 0);
     EXPECT_FALSE(Tile(0, 0).IsSelected()) << "only the step's cells answer";

@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "progression/journey/dialogs/dialog_collect_badge.h"
 #include "screens/dialogs/dialog_manager.h"
+#include "screens/results/dialog_game_over.h"
 #include "screens/screens_test.h"
 #include "screens/tabs/tab_system.h"
 
@@ -106,6 +107,57 @@ TEST_F(ResultsTest, ALostGemLevelShowsTheGemsStillMissing) {
     Click("retry");
     AwaitReady();
     EXPECT_EQ(CountTraced("event", "journey_fail_retry"), 1);
+}
+
+TEST_F(ResultsTest, TheLoseCardShowsWhatEachKindOfGameIsMeasuredByAndItsLip) {
+    struct Row {
+        GameMode mode;
+        GamePlay play;
+        const char* lip;
+        bool levelLine, bar, ribbon;
+    };
+    constexpr Row ROWS[] = {
+        {GameMode::Classic, GamePlay::None, "shadow_classic", false, false, true},
+        {GameMode::Gem, GamePlay::Journey, "shadow_gem", true, false, true},
+        {GameMode::Block, GamePlay::Journey, "shadow_progress", true, true, true},
+        {GameMode::Block, GamePlay::None, "shadow_progress", false, true, false},
+        {GameMode::Score, GamePlay::SpecialEvent, "shadow_progress", true, true, true},
+        {GameMode::Score, GamePlay::None, "shadow_progress", true, false, false},
+        {GameMode::Score, GamePlay::Daily, "shadow_progress", false, false, true},
+        {GameMode::Dynamic, GamePlay::None, "", false, false, true},
+    };
+    StartClassic();
+    auto& dialog = *DialogManager::Instance().GetDialog<DialogGameOver>(DialogType::GameOver);
+    const auto shows = [&dialog](std::string_view node) {
+        const engine::Node* found = dialog.GetNode().FindDescendant(node);
+        return found && found->IsActive() && found->Parent()->IsActive();
+    };
+    for (const Row& row : ROWS) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(row.mode) << "/" << static_cast<int>(row.play));
+        dialog.Setup(0, row.mode, row.play, false);
+        for (const char* lip : {"shadow_classic", "shadow_progress", "shadow_gem"})
+            EXPECT_EQ(shows(lip), std::string_view(lip) == row.lip) << lip;
+        EXPECT_EQ(shows("level"), row.levelLine);
+        EXPECT_EQ(shows("measure"), row.bar);
+        EXPECT_EQ(shows("banner"), row.ribbon);
+    }
+}
+
+TEST_F(ResultsTest, TheSkyStaysBehindTheSlidingPanelAndEndsOpaque) {
+    StartClassic();
+    LoseGame();
+    const engine::Node& root = DialogManager::Instance().GetDialog(DialogType::GameOver)->GetNode();
+    const auto& sky = *root.Find("sky")->Get<engine::Graphic>();
+    const engine::Node& panel = *root.Find("panel");
+    const engine::Rect place = sky.GetNode().WorldRect();
+    Wait(1);
+    EXPECT_EQ(sky.Alpha(), 0) << "the backdrop alone darkens the board";
+    Await("the panel halfway in", [&] { return panel.WorldRect().Center().y > place.min.y / 2; });
+    EXPECT_GT(sky.Alpha(), 0);
+    EXPECT_LT(sky.Alpha(), 1);
+    AwaitButton("retry");
+    EXPECT_EQ(sky.GetNode().WorldRect(), place);
+    EXPECT_EQ(sky.Alpha(), 1);
 }
 
 TEST_F(ResultsTest, ALostDayCountsUpItsPercentageAndLeadsToTheDailyTab) {
