@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class Stop { Close, FocusLostThenKill };
+enum class Stop { Close, FocusLostThenKill, PausedThenKill };
 
 enum class Pair { ClassicRow, ClassicStage, ClassicLoss, Tutorial, GemStage, LevelWin };
 
@@ -126,12 +126,21 @@ protected:
     }
 
     void StopThere(Stop stop) {
-        if (stop == Stop::Close) {
-            Quit();
-            return;
+        switch (stop) {
+            case Stop::Close: Quit(); return;
+            case Stop::FocusLostThenKill: SetFocus(false); break;
+            case Stop::PausedThenKill: SetPause(true); break;
         }
-        SetFocus(false);
         Kill();
+    }
+
+    static const char* NameOf(Stop stop) {
+        switch (stop) {
+            case Stop::Close: return "closed ";
+            case Stop::FocusLostThenKill: return "focus lost, then killed ";
+            case Stop::PausedThenKill: return "paused, then killed ";
+        }
+        return "";
     }
 
     /// Starts the game again and reads what it found stored, then what its game continues with.
@@ -237,7 +246,7 @@ TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarned) {
         ASSERT_NE(playedOn.at("continues"), "TutorialGameScreen");
     }
 
-    for (const Stop stop : {Stop::Close, Stop::FocusLostThenKill}) {
+    for (const Stop stop : {Stop::Close, Stop::FocusLostThenKill, Stop::PausedThenKill}) {
         for (const int frame : FramesToStopAt(settled)) {
             StartOver();
             Arrange();
