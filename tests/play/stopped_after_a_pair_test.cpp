@@ -23,7 +23,6 @@ struct PairCase {
     const char* name;
     Pair pair;
     Kind kind{GamePlay::None, GameMode::Classic};
-    bool operator==(const PairCase&) const = default;
 };
 
 void PrintTo(const PairCase& pairCase, std::ostream* out) {
