@@ -45,7 +45,8 @@ NumberCombineResult ZoGameBoardLogic::Combine(int x1, int y1, int x2, int y2, st
 void ZoGameBoardLogic::ClassicDynamic_OnCombinated(CellPos first, CellPos second,
                                                    std::vector<int>& removeLines) {
     const std::array pair{first, second};
-    Extensions::Foreach(pair, [this](int /*index*/, CellPos at) { (*_board.GetLine(at.y))[at.x].active = false; });
+    Extensions::Foreach(pair,
+                        [this](int /*index*/, CellPos at) { (*_board.GetLine(at.y))[at.x].active = false; });
     Extensions::Foreach(pair, [this](int /*index*/, CellPos at) { CheckChangeToIce(at); });
     if (!HasNumberInPlay(*_board.GetLine(first.y))) removeLines.push_back(first.y);
     if (second.y != first.y && !HasNumberInPlay(*_board.GetLine(second.y))) removeLines.push_back(second.y);
