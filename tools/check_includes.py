@@ -15,7 +15,9 @@ ALLOWED = {
     "engine/base/": ("engine/base/",),
     "engine/": ("engine/",),
     "platform/": FOUNDATION,
-    "game/board/": ("engine/base/", "game/board/"),
+    # Pure helpers on lists and draws, which the rules use as much as the framework does.
+    "core/collections/": ("engine/base/", "core/collections/"),
+    "game/board/": ("engine/base/", "core/collections/", "game/board/"),
     "core/debug/cheat": FOUNDATION + SUBSYSTEMS,
     "core/utils/interstitial_gate": FOUNDATION + SUBSYSTEMS,
     "core/": FOUNDATION + ("core/", "data/"),

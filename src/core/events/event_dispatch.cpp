@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/collections/dictionary_ext.h"
+
 namespace Kavrin {
 
 void EventDispatch::AddEvent(const engine::Owner& owner, const Listener& callback, const Scopes& scopes) {
@@ -63,7 +65,7 @@ void EventDispatch::Dispatch(const Payload& payload, const Scopes& scopes) {
 }
 
 EventDispatch::Entries& EventDispatch::GetEventDatasByScope(const std::string& scope) {
-    Entries& entries = _dispatchMaps[scope];
+    Entries& entries = DictionaryExt::GetOrCreate(_dispatchMaps, scope);
     std::erase_if(entries, [](const auto& entry) { return !entry->owner.IsAlive(); });
     return entries;
 }

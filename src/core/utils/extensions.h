@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <functional>
-
+#include "core/collections/array_extensions.h"
 #include "core/utils/utils.h"
 #include "engine/base/color.h"
 
@@ -13,22 +11,6 @@ using Utils::InitCurrencyFormat;
 
 inline engine::Color CustomAlpha(engine::Color color, float a) {
     return color.WithAlpha(a);
-}
-
-/// The first element that satisfies `prediction`, or `def`.
-template <class Array, class Predicate>
-typename Array::value_type Find(const Array& array, Predicate prediction,
-                                typename Array::value_type def = {}) {
-    const auto found = std::ranges::find_if(array, prediction);
-    return found == array.end() ? def : *found;
-}
-
-template <class Array>
-void Foreach(const Array& array,
-             const std::function<void(int, const typename Array::value_type&)>& processor) {
-    if (!processor) return;
-    int index = 0;
-    for (const auto& element : array) processor(index++, element);
 }
 
 }  // namespace Extensions

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/random_picks.h"
 #include "core/utils/enum_utils.h"
 #include "engine/base/math.h"
 
@@ -13,14 +14,6 @@ enum class Coordinate { X, Y, Z };
 
 /// Its identifiers are in id.h.
 namespace IlseUtils {
-
-/// Both ends are included.
-inline int RandomInt(int from, int to) {
-    return engine::Global<engine::Random>().Range(from, to + 1);
-}
-inline float RandomFloat(float from, float to) {
-    return engine::Global<engine::Random>().Range(from, to);
-}
 
 /// Both ends are included, in either order.
 template <class Number>

@@ -77,15 +77,6 @@ Tween RotateZTo(Node& trans, float zRotate, float duration) {
     return {};
 }
 
-int Random(std::span<const int> excludes, int max) {
-    std::vector<int> allowed;
-    for (int value = 0; value < max; ++value) {
-        if (std::ranges::count(excludes, value) == 0) allowed.push_back(value);
-    }
-    if (allowed.empty()) return -1;
-    return allowed[engine::Global<engine::Random>().Range(0, static_cast<int>(allowed.size()))];
-}
-
 bool IsZero(const Rect& rect) {
     constexpr float TOLERANCE = 0.0001f;
     return std::ranges::all_of(std::array{rect.min.x, rect.min.y, rect.Width(), rect.Height()},

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "core/collections/random_picks.h"
 #include "engine/base/color.h"
-#include "engine/base/globals.h"
 #include "engine/base/math.h"
-#include "engine/base/random.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -19,8 +15,8 @@ class Image;
 class Node;
 }  // namespace engine
 
-/// Small helpers of the whole game. Those for grids are in grid.h. Inside namespace Kavrin, which has
-/// its own Utils, write ::Utils.
+/// Small helpers of the whole game. Those for grids are in grid.h, the random picks in
+/// core/collections/random_picks.h. Inside namespace Kavrin, which has its own Utils, write ::Utils.
 namespace Utils {
 
 // Timing, on engine/tween. The answered tween may be eased, put in a sequence or killed.
@@ -39,19 +35,6 @@ engine::Tween IntervalUpdate(const engine::Owner& owner, float interval, float t
 engine::Tween Spin(engine::Node& trans, float round, float duration);
 /// The direct way between the two numbers, not the shorter way round.
 engine::Tween RotateZTo(engine::Node& trans, float zRotate, float duration);
-
-// Chance, from the shared generator. Seeded boards depend on the number and order of the draws.
-
-/// From 0 up to `max`, without the excluded; -1, and no draw, when nothing is left.
-int Random(std::span<const int> excludes, int max);
-
-/// Runs from the back; ListExt::Shuffle runs from the front and so deals differently.
-template <class List>
-void Shuffle(List& list) {
-    for (int n = static_cast<int>(list.size()); n > 1; --n) {
-        std::swap(list[engine::Global<engine::Random>().Range(0, n)], list[n - 1]);
-    }
-}
 
 // Measures
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collections/list_extension.h"
 #include "data/defines.h"
 #include "data/packs/journey_asset_bundle_manager.h"
 #include "data/store/record_fields.h"
@@ -12,6 +13,12 @@ namespace {
 template <class T>
 void Pad(std::vector<T>& items, const std::vector<T>& defaults) {
     while (items.size() < defaults.size()) items.push_back(defaults[items.size()]);
+}
+
+// A profile from before the fourth kind of play holds three entries.
+void GrowToEveryPlay(std::vector<int>& byPlay, int fill) {
+    constexpr int PLAYS = static_cast<int>(ProfileFields::KINDS_OF_PLAY);
+    if (std::ssize(byPlay) < PLAYS) byPlay = Oskel::ListExtension::ExpandArray(byPlay, PLAYS, fill);
 }
 
 }  // namespace
@@ -26,8 +33,8 @@ void ProfileFields::Repair() {
     const ProfileFields defaults;
     Score.resize(SCORE_PERIODS);
     Pad(LevelStageMode, defaults.LevelStageMode);
-    Pad(HighestStage, defaults.HighestStage);
-    Pad(HighestStageUsedInGame, defaults.HighestStageUsedInGame);
+    GrowToEveryPlay(HighestStage, 0);
+    GrowToEveryPlay(HighestStageUsedInGame, -1);
     Pad(FirstUserBooster, defaults.FirstUserBooster);
 
     std::ranges::replace_if(

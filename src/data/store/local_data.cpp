@@ -1,5 +1,6 @@
 #include "data/store/local_data.h"
 
+#include "core/collections/list_ext.h"
 #include "core/log/game_log.h"
 #include "data/links.h"
 #include "data/store/save_game.h"
@@ -41,9 +42,9 @@ void LocalData::SaveTogether(const std::vector<UserData*>& records) {
 void LocalData::SaveAll(bool forced) {
     PlayLink::Get().SettleRunningGame();
     std::vector<UserData*> due;
-    for (const auto& record : _userDatas) {
+    ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
         if (forced || record->dirty) due.push_back(record.get());
-    }
+    });
     if (!due.empty()) SaveTogether(due);
 }
 

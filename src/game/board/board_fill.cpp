@@ -1,5 +1,6 @@
 #include "game/board/board_fill.h"
 
+#include "core/collections/random_picks.h"
 #include "engine/base/random.h"
 #include "game/board/board_generator.h"
 #include "game/board/board_logic_block_mode.h"
@@ -114,6 +115,5 @@ CellList BoardFill::AppendCopies(bool withWoodAndGems) {
 
 int BoardFill::CopyColor() {
     if (_mode == GameMode::Classic) return 0;
-    const int colors = _context.NumberOfColors();
-    return colors > 0 ? _context.Random().Range(0, colors) : NO_COLOR;
+    return Utils::Random({}, _context.NumberOfColors(), _context.Random());
 }

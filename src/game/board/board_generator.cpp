@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/list_extension.h"
 #include "engine/base/log.h"
 #include "game/board/digit_tuning.h"
 #include "game/board/random_choice.h"
@@ -133,9 +134,7 @@ DigitList BoardGenerator::DomainList(int min, int max, int maxNumber) {
 
 int BoardGenerator::PopNumberFromList(DigitList* numberList) {
     if (!numberList || numberList->empty()) return _context.Random().Range(1, 10);
-    const int first = numberList->front();
-    numberList->erase(numberList->begin());
-    return first;
+    return Oskel::ListExtension::TakeFirst(*numberList);
 }
 
 void BoardGenerator::LogTarget() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/collections/list_ext.h"
+#include "core/collections/random_picks.h"
 #include "engine/base/log.h"
 #include "game/board/designed_layout.h"
 #include "game/board/level_design.h"
@@ -11,8 +13,14 @@ namespace {
 
 constexpr int MAX_GEMS_ON_NEW_BOARD = 3;
 
+// The gem's own place and the eight around it, one by one.
 void RuleOutAround(PlaceList& candidates, CellPos gem) {
-    std::erase_if(candidates, [gem](CellPos at) { return at.Touches(gem); });
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const CellPos around{gem.x + dx, gem.y + dy};
+            ListExt::Remove(candidates, [around](CellPos at) { return at == around; });
+        }
+    }
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ CellList BoardLogicGemMode::FillNumberIntoFromLeveDesign(const DealSettings& set
 std::vector<int> BoardLogicGemMode::GetTypeList() {
     std::vector<int> kinds = _gems.kindsToCollect;
     if (std::ssize(kinds) >= MAX_GEMS_ON_NEW_BOARD) {
-        ShuffleKinds(_context.Random(), kinds);
+        Utils::Shuffle(kinds, _context.Random());
         kinds.resize(MAX_GEMS_ON_NEW_BOARD);
     }
     return kinds;
@@ -66,9 +74,9 @@ PlaceList BoardLogicGemMode::GetIdxListFromBooster(PlaceList copies) {
 
 std::vector<int> BoardLogicGemMode::GetTypeListWhenUseBooster() {
     std::vector<int> kinds = GetGemTypesCanSpawn();
-    ShuffleKinds(_context.Random(), kinds);
+    Utils::Shuffle(kinds, _context.Random());
     if (kinds.size() >= 3) {
-        ShuffleKinds(_context.Random(), kinds);
+        Utils::Shuffle(kinds, _context.Random());
         kinds.resize(2);
     } else if (kinds.size() == 2) {
         kinds.resize(1);
@@ -91,7 +99,7 @@ PlaceList BoardLogicGemMode::GetRandomGemTileIndex(int amount, PlaceList candida
 }
 
 int BoardLogicGemMode::RollAddRowGemCount() {
-    const int roll = _context.Random().Range(0, 101);
+    const int roll = IlseUtils::RandomInt(0, 100, _context.Random());
     switch (GetGemTypesCanSpawn().size()) {
         case 0: return 0;
         case 1: return roll < 25 ? 0 : 1;

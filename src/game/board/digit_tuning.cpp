@@ -1,7 +1,9 @@
 #include "game/board/digit_tuning.h"
 
 #include <functional>
+#include <span>
 
+#include "core/collections/collection_extension.h"
 #include "game/board/random_choice.h"
 
 namespace {
@@ -103,11 +105,15 @@ void ForceInitAllNumbers(DigitList& digits, engine::Random& random) {
         return PlaceAwayFromPartners(missing, ValuesWhere(0, static_cast<int>(digits.size()), isCandidate),
                                      digits, random);
     };
+    const auto replaceOneOfDigitSeen = [&](int times) {
+        const int frequent = SmallestDigitOccurring(counts, times);
+        return replaceOneOf([frequent](int digit) { return digit == frequent; });
+    };
+    if (replaceOneOfDigitSeen(Oskel::ICollectionExtension::Max(std::span(counts).subspan(1)))) return;
     DigitCounts byFrequency = counts;
     std::ranges::sort(byFrequency, std::greater{});
-    for (int rank = 0; rank < 9; ++rank) {
-        const int frequent = SmallestDigitOccurring(counts, byFrequency[rank]);
-        if (replaceOneOf([frequent](int digit) { return digit == frequent; })) return;
+    for (int rank = 1; rank < 9; ++rank) {
+        if (replaceOneOfDigitSeen(byFrequency[rank])) return;
     }
     replaceOneOf([&](int digit) { return digit > 0 && counts[10 - digit] == 0; });
 }

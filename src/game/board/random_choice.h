@@ -26,8 +26,3 @@ T TakeRandomElement(engine::Random& random, std::vector<T>& list) {
     list.erase(chosen);
     return element;
 }
-
-inline void ShuffleKinds(engine::Random& random, std::vector<int>& kinds) {
-    for (int i = static_cast<int>(kinds.size()); i >= 2; --i)
-        std::swap(kinds[random.Range(0, i)], kinds[i - 1]);
-}

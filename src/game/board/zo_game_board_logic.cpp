@@ -1,10 +1,12 @@
 #include "game/board/zo_game_board_logic.h"
 
+#include <array>
 #include <functional>
 #include <ranges>
 
 #include <nlohmann/json.hpp>
 
+#include "core/collections/array_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "game/board/board_document.h"
@@ -42,8 +44,10 @@ NumberCombineResult ZoGameBoardLogic::Combine(int x1, int y1, int x2, int y2, st
 
 void ZoGameBoardLogic::ClassicDynamic_OnCombinated(CellPos first, CellPos second,
                                                    std::vector<int>& removeLines) {
-    for (const CellPos at : {first, second}) (*_board.GetLine(at.y))[at.x].active = false;
-    for (const CellPos at : {first, second}) CheckChangeToIce(at);
+    const std::array pair{first, second};
+    Extensions::Foreach(pair,
+                        [this](int /*index*/, CellPos at) { (*_board.GetLine(at.y))[at.x].active = false; });
+    Extensions::Foreach(pair, [this](int /*index*/, CellPos at) { CheckChangeToIce(at); });
     if (!HasNumberInPlay(*_board.GetLine(first.y))) removeLines.push_back(first.y);
     if (second.y != first.y && !HasNumberInPlay(*_board.GetLine(second.y))) removeLines.push_back(second.y);
     RemoveLines(removeLines);

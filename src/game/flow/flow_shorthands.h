@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "data/records/user_profile_data.h"
 #include "services/ads/audio/odeeo_ads.h"
 
@@ -9,11 +9,6 @@ namespace flow {
 
 inline Kavrin::UserProfileData& Profile() {
     return Kavrin::UserProfileData::Ins();
-}
-
-/// Raises or lowers the HUD's full-screen blocker and, with it, every tile's tap area.
-inline void SetInputBlocker(bool raised) {
-    Kavrin::EventDispatch::RaiseEventWithData(raised, Kavrin::Event::SetInputBlocker);
 }
 
 inline void HideAudioAd() {

@@ -30,7 +30,7 @@ void LoseFlow::Begin() {
     _lostRound = _manager.Round();
     flow::HideAudioAd();
     DialogManager::Instance().HideDialog(DialogType::Setting);
-    flow::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     engine::StartRoutine(_lostRound, WaitToLoseIE());
 }
 
@@ -67,7 +67,7 @@ void LoseFlow::CheckPopupLoseDialogue() {
 void LoseFlow::Revive() {
     _lostRound = {};
     _manager.SetPause(false);
-    flow::SetInputBlocker(false);
+    Kavrin::SetInputBlocker(false);
     flow::Profile().UpdateFreeContinue();
     GlobalInfo::Info().NumAdds = 1;
     if (const GameRef* game = _manager.GetGameRef()) game->InGameHUD->UpdateBoosterNumbers();

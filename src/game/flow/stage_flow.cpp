@@ -109,7 +109,7 @@ void StageFlow::Refill(Invitations invitations) {
     // The player may tap while the new tiles appear.
     _clearedRound = {};
     view.BlockInput(true);
-    flow::SetInputBlocker(false);
+    Kavrin::SetInputBlocker(false);
 }
 
 void StageFlow::ShowStageBanner() {

@@ -38,7 +38,7 @@ void RotatePictures(GameMode mode) {
 
 void WinFlow::ResumeWin() {
     _manager.SetEndGame();
-    flow::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     engine::tween::Delay(_manager.Round(), RESUMED_WIN_DELAY,
                          [this] { _manager.CurrenGameMode == GameMode::Gem ? WinGame() : WinScoreMode(); });
 }
@@ -107,7 +107,7 @@ void WinFlow::ShowGemWin() {
 
 void WinFlow::StopPlay() {
     _manager.GetGameRef()->BoardUI()->ReleaseAllChosenTile();
-    flow::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     _manager.SetPause(true);
     _manager.SetSumScore(0);
 }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/audio/sound_manager.h"
+#include "core/events/input_blocker.h"
 #include "core/haptics/haptic_manager.h"
 #include "core/log/game_log.h"
 #include "data/content/game_defines_data.h"
@@ -46,7 +47,7 @@ void BoardAnimations::RemoveLines(const std::vector<int>& rows, const std::vecto
     _board->BlockInput(false);
     manager.IsRemovingLine = true;
     GameLog::LogI("[Game] Start remove lines");
-    Play::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     manager.AddSumScore(std::accumulate(scores.begin(), scores.end(), 0));
 
     if (manager.IsClearStage()) {
@@ -94,7 +95,7 @@ void BoardAnimations::FadeOutLines(const Sequence& sequence, const std::vector<L
 
 void BoardAnimations::Slide(const SlidePlan& plan, const BoardGrid& board) {
     // The pair's own effects have lowered it in the meantime.
-    Play::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
 
     // Rows that stay out of sight need no copies: all tiles are rebuilt afterwards.
     std::vector<LineAnimationData> lines;
@@ -106,7 +107,7 @@ void BoardAnimations::Slide(const SlidePlan& plan, const BoardGrid& board) {
         GameManager::Ins().IsRemovingLine = false;
         _board->SetBoard(board);
         if (Play::IsDailyWon()) {
-            Play::SetInputBlocker(true);
+            Kavrin::SetInputBlocker(true);
         } else {
             Play::ReleaseInputBlocker();
         }

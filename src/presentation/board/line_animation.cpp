@@ -1,5 +1,6 @@
 // The animations of ZoGameAnimation that work on whole rows.
 
+#include "core/events/input_blocker.h"
 #include "data/records/user_profile_data.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
@@ -53,7 +54,7 @@ Tween SlideCopy(Image& copy, const Image& original, float deltaY) {
 }  // namespace
 
 float ClearingLines(const LineAnimationData& line) {
-    Play::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     float delay = -WAVE_SECONDS_PER_TILE;
     for (const auto& item : line.itemsOnLine) {
         delay += WAVE_SECONDS_PER_TILE;

@@ -1,6 +1,8 @@
 #include "presentation/board/pair_clear.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/collections/array_extensions.h"
+#include "core/events/input_blocker.h"
 #include "core/haptics/haptic_manager.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
@@ -36,23 +38,27 @@ void PairClear::Describe(Fields& fields) {
 
 void PairClear::Combine(ZoBoardItem& it1, ZoBoardItem& it2, int score, bool hasLineRemove,
                         Action onComplete) {
-    ClearTile(it1, 0);
-    if (!hasLineRemove && !ZoTutorialController::IsTutorialPlaying()) {
-        _board->ShowScore(score, (it1.obj->GetNode().Position() + it2.obj->GetNode().Position()) / 2.f);
-    }
-    SoundManager::Instance().Play(SoundManager::SOUND_PAIR_CLEAR, PAIR_VOLUME);
-    if (!hasLineRemove) HapticManager::Instance().Play(HapticManager::HTC_MATCH_SUCCESS);
-    ClearTile(it2, 1);
+    const Vec2 middle = (it1.obj->GetNode().Position() + it2.obj->GetNode().Position()) / 2.f;
+    Extensions::Foreach(std::array{&it1, &it2}, [&](int index, ZoBoardItem* item) {
+        ClearTile(*item, index);
+        if (index == 0) AnnouncePair(score, hasLineRemove, middle);
+    });
 
     GameManager& manager = GameManager::Ins();
     // The pop-up of the rows shows it.
     if (hasLineRemove) manager.AddSumScore(score);
-    if (Play::IsDailyWon()) Play::SetInputBlocker(true);
+    if (Play::IsDailyWon()) Kavrin::SetInputBlocker(true);
     tween::Delay(*this, EFFECT_SECONDS, {}).Link(manager.Round()).OnKill(Play::ReleaseInputBlocker);
     tween::Delay(*this, SETTLE_SECONDS, std::move(onComplete)).Link(manager.Round());
 }
 
-void PairClear::ClearTile(ZoBoardItem& item, size_t index) {
+void PairClear::AnnouncePair(int score, bool hasLineRemove, Vec2 middle) {
+    if (!hasLineRemove && !ZoTutorialController::IsTutorialPlaying()) _board->ShowScore(score, middle);
+    SoundManager::Instance().Play(SoundManager::SOUND_PAIR_CLEAR, PAIR_VOLUME);
+    if (!hasLineRemove) HapticManager::Instance().Play(HapticManager::HTC_MATCH_SUCCESS);
+}
+
+void PairClear::ClearTile(ZoBoardItem& item, int index) {
     ZoBoardItemObject& tile = *item.obj;
     InGameHUD& hud = *Handle(_board->GetInGameHUD());
     CheckUnlockIce(item);
@@ -84,8 +90,8 @@ void PairClear::CheckUnlockIce(const ZoBoardItem& item) {
     }
 }
 
-void PairClear::MarkTile(const ZoBoardItem& item, size_t index) {
-    Handle<Node>& marker = _tildes.at(index);
+void PairClear::MarkTile(const ZoBoardItem& item, int index) {
+    Handle<Node>& marker = _tildes.at(static_cast<std::size_t>(index));
     if (!marker) marker = _tildeTemplate->Clone(&GetNode());
     marker->SetParent(&item.obj->GetNode());
     marker->SetLocalPosition(Vec2(0));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/math.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "presentation/common/effect_pool.h"
@@ -21,9 +22,12 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    void ClearTile(ZoBoardItem& item, size_t index);
+    /// The tiles go in order, `index` 0 and 1.
+    void ClearTile(ZoBoardItem& item, int index);
+    /// Once per pair, after its first tile.
+    void AnnouncePair(int score, bool hasLineRemove, engine::Vec2 middle);
     void CheckUnlockIce(const ZoBoardItem& item);
-    void MarkTile(const ZoBoardItem& item, size_t index);
+    void MarkTile(const ZoBoardItem& item, int index);
 
     engine::Handle<ZoGameBoardUI> _board;
     engine::Handle<GemFlight> _gemFlight;

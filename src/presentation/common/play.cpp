@@ -1,6 +1,6 @@
 #include "presentation/common/play.h"
 
-#include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "data/content/game_defines_data.h"
 #include "data/content/gem_collector.h"
 #include "data/defines.h"
@@ -62,12 +62,8 @@ int GemTypeOf(int picture) {
     return gemType < 0 ? gemType + Gems().GemCount() : gemType;
 }
 
-void SetInputBlocker(bool blocked) {
-    Kavrin::EventDispatch::RaiseEventWithData(blocked, Kavrin::Event::SetInputBlocker);
-}
-
 void ReleaseInputBlocker() {
-    if (!GameManager::Ins().HoldsInputBlocker()) SetInputBlocker(false);
+    if (!GameManager::Ins().HoldsInputBlocker()) Kavrin::SetInputBlocker(false);
 }
 
 }  // namespace Play

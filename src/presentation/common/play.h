@@ -37,9 +37,7 @@ const GemCollector& Gems();
 int GemPictureOf(int gemType);
 int GemTypeOf(int picture);
 
-/// Raises or lowers the HUD's input blocker and the tiles' tap areas.
-void SetInputBlocker(bool blocked);
-/// Lowers it at the end of an animation, unless the game flow is holding it up.
+/// Lowers the input blocker at the end of an animation, unless the game flow is holding it up.
 void ReleaseInputBlocker();
 
 }  // namespace Play

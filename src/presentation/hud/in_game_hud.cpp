@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "core/input/custom_input.h"
 #include "core/log/game_log.h"
 #include "core/widgets/bezier_waypoint_controller.h"
@@ -95,7 +96,7 @@ void InGameHUD::OnEnable() {
     EventDispatch::AddEvent(
         *this, [this](bool blocked) { SetInputBlock(blocked); }, Kavrin::Event::SetInputBlocker);
     EventDispatch::AddEvent(
-        *this, [] { Play::SetInputBlocker(true); }, Kavrin::Event::Lose);
+        *this, [] { Kavrin::SetInputBlocker(true); }, Kavrin::Event::Lose);
     EventDispatch::AddEvent(
         *this, [this] { _effects->CelebrateGems(); }, Play::PLAY_GEM_PARTICLE);
 }
@@ -139,7 +140,7 @@ void InGameHUD::SetupHUD(GameMode mode) {
     SetupTopBar(mode);
     if (_targetPanel) _targetPanel->Hide();
     if (_classicGoal) _classicGoal->HideBestScore();
-    if (!ThemeButton::IsTutorialPending()) Play::SetInputBlocker(false);
+    if (!ThemeButton::IsTutorialPending()) Kavrin::SetInputBlocker(false);
 }
 
 void InGameHUD::SetupTopBar(GameMode mode) {

@@ -1,6 +1,7 @@
 #include "presentation/hud/target_panel.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/events/input_blocker.h"
 #include "core/log/game_log.h"
 #include "data/defines.h"
 #include "data/records/user_profile_data.h"
@@ -90,7 +91,7 @@ void TargetPanel::SetupGameAnimateInfo(GameMode mode, GamePlay gamePlay) {
 
 void TargetPanel::Prepare() {
     _run.Renew();
-    Play::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     _themeButton->SetInteractable(false);
     _darkBlocker->SetColor(Color::Clear());
     _targetScorePanel->SetActive(true);

@@ -1,6 +1,7 @@
 #include "presentation/hud/theme_button.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/events/input_blocker.h"
 #include "core/log/game_log.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/draw/sorting_group.h"
@@ -75,7 +76,7 @@ void ThemeButton::CheckShowThemeTutorial() {
     _showingThemeTutorial = true;
     _themeLockIcon->SetActive(false);
     if (Labels() && Labels()->ThemeCondition()) Labels()->ThemeCondition()->GetNode().SetActive(false);
-    Play::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     _sortingGroup->SetOrder(1);
     SoundManager::Instance().Play("ThemeTutorial");
     _themeTutorial->SetAlpha(0);

@@ -1,5 +1,6 @@
 #include "presentation/tutorial/zo_tutorial_controller.h"
 
+#include "core/collections/array_extensions.h"
 #include "core/log/game_log.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
@@ -60,8 +61,8 @@ void ZoTutorialController::CompleteOne() {
 
 void ZoTutorialController::BeginStep() {
     const TutorialPhase& phase = GetCurrentPhase();
-    const auto own = std::ranges::find(phase.messages, _curTutorialIndex, &TutorialMessage::pairIndex);
-    const TutorialMessage message = own == phase.messages.end() ? TutorialMessage() : *own;
+    const TutorialMessage message = Extensions::Find(
+        phase.messages, [this](const TutorialMessage& own) { return own.pairIndex == _curTutorialIndex; });
     GameLog::LogI("[CompleteOne] " + message.msg);
 
     const TutorialStep& step = phase.pairs[_curTutorialIndex];

@@ -1,5 +1,6 @@
 #include "core/collections/core_collections.h"
 #include "core/collections/dictionary_ext.h"
+#include "core/collections/random_picks.h"
 #include "core/utils/utils.h"
 #include "support/engine_test.h"
 
@@ -46,6 +47,21 @@ TEST_F(DrawsTest, PicksDrawOncePerChoice) {
     EXPECT_EQ(ListExt::Random(List{7, 8, 9}, List{7, 9}), 8);
     while (twin.Range(0, 3) != 1) {
     }
+}
+
+// The rules hand in their generator; the shared one must stay as it was.
+TEST_F(DrawsTest, AGeneratorHandedInIsTheOnlyOneDrawnFrom) {
+    engine::Random handed(5);
+    engine::Random replay = handed;
+    List kinds{0, 1, 2, 3};
+    List expected = kinds;
+    for (int n = 4; n > 1; --n) std::swap(expected[replay.Range(0, n)], expected[n - 1]);
+    Utils::Shuffle(kinds, handed);
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(Utils::Random(List{0}, 3, handed), (List{1, 2}[replay.Range(0, 2)]));
+    EXPECT_EQ(Utils::Random({}, 0, handed), -1);
+    EXPECT_EQ(IlseUtils::RandomInt(0, 100, handed), replay.Range(0, 101));
+    EXPECT_EQ(handed.Value(), replay.Value());
 }
 
 TEST_F(DrawsTest, NothingIsDrawnWhereThereIsNoChoice) {

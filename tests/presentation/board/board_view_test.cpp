@@ -1,3 +1,4 @@
+#include "core/events/input_blocker.h"
 #include "data/content/theme_data_so.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/base/random.h"
@@ -232,7 +233,7 @@ TEST_F(BoardView, TheBoardScrollsAgainAfterALevelWonByClearingIt) {
 TEST_F(BoardView, IceAndWoodTakeNoTapsAndAPairBesideTheIceThawsIt) {
     StartLevel(GameMode::Block);
     SetBoard({"5 5 i3 7 W", "1 i2 i4"});
-    Play::SetInputBlocker(false);
+    Kavrin::SetInputBlocker(false);
     TapCell(2, 0);
     TapCell(4, 0);
     EXPECT_TRUE(Board().tilesOnHighlight.empty());

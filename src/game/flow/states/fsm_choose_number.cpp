@@ -110,7 +110,7 @@ void FSMChooseNumber::TakePair(ZoBoardItem& first, ZoBoardItem& second, const Hi
 
 void FSMChooseNumber::RefusePair(ZoBoardItem& first, ZoBoardItem& second) {
     const engine::Sequence shake = ShakeNumberBetweenTwoItems(second, first, SHAKE_SECONDS);
-    if (shake) flow::SetInputBlocker(true);
+    if (shake) Kavrin::SetInputBlocker(true);
     second.obj->SetSelect(true);
     first.obj->SetSelect(shake.IsActive());
     if (!shake) {
@@ -142,7 +142,7 @@ void FSMChooseNumber::EndShake() {
     ReleaseAllChoose();
     const bool dailyIsWon =
         Kavrin::Defines::Ins().isWonDailyToday && Manager().GetGamePlay() == GamePlay::Daily;
-    flow::SetInputBlocker(dailyIsWon || Manager().HoldsInputBlocker());
+    Kavrin::SetInputBlocker(dailyIsWon || Manager().HoldsInputBlocker());
 }
 
 // With no pair left, a new player is pointed at Hint at once; later the add-row tip comes after a wait.

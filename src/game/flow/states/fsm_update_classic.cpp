@@ -183,7 +183,7 @@ engine::Tween FSMUpdateClassic::ClassicUpdate() {
 
 void FSMUpdateClassic::ShowStageClear(engine::Vec2 pairCenter) {
     GameManager& manager = Manager();
-    flow::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     manager.AddSumScore(_outcome.stageScore);
     Hud().UpdateScoreIngame(Mode());
     View().ShowScore(manager.GetSumScore(), pairCenter,

@@ -38,7 +38,7 @@ void FSMUseBooster::OnBegin(IGameState* /*lastState*/) {
 void FSMUseBooster::UseAdd() {
     ZoGameBoardUI& view = View();
     view.ReleaseAllChosenTile();
-    flow::SetInputBlocker(true);
+    Kavrin::SetInputBlocker(true);
     SoundManager::Instance().PlaySoundClick(true);
     engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY,
                          [] { SoundManager::Instance().Play(SoundManager::SOUND_NUMBER_ADD, 1); });
@@ -66,7 +66,7 @@ void FSMUseBooster::UseAdd() {
 }
 
 void FSMUseBooster::EndAdd() {
-    flow::SetInputBlocker(false);
+    Kavrin::SetInputBlocker(false);
     Manager().DoTransition(Zo_GameState::ChooseNumber);
     if (auto* tutorial = Manager().TutorialController()) tutorial->CompleteOne();
 }
