@@ -24,7 +24,7 @@ void StoredVector::ListFields(RecordFields& field) {
 
 void ProfileFields::Repair() {
     const ProfileFields defaults;
-    Score.resize(SCORE_PERIODS);
+    Pad(Score, defaults.Score);
     Pad(LevelStageMode, defaults.LevelStageMode);
     Pad(HighestStage, defaults.HighestStage);
     Pad(HighestStageUsedInGame, defaults.HighestStageUsedInGame);
