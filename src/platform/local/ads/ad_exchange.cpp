@@ -63,7 +63,9 @@ void AdExchange::ReportImpression(AdFormat format, const AdInfo& ad) {
 
     Trace("impression", format, ad.adUnitId, {{"revenue", ad.revenue.value_or(0)}});
     if (!impressionListener) return;
-    auto deliver = [this, report] { engine::Global<AdSupply>().Deliver([&] { impressionListener(report); }); };
+    auto deliver = [this, report] {
+        engine::Global<AdSupply>().Deliver([&] { impressionListener(report); });
+    };
     if (eventsOnMainThread) {
         _events.Post(std::move(deliver));
     } else {

@@ -22,8 +22,8 @@ public:
     void Load(AdFormat format, const std::string& unitId, LoadResult done);
     void SetBid(AdFormat format, const std::string& slotId);
 
-    /// An event of a unit, the banner or the client: through the main thread's queue while
-    /// `eventsOnMainThread`, otherwise at once, on the thread on which AdSupply has the client's events arise.
+    /// An event of a unit, the banner or the client: queued for the main thread while `eventsOnMainThread`,
+    /// otherwise raised at once, on the thread where AdSupply has the client's events arise.
     void Raise(std::function<void()> event);
     /// The listener is called on the thread on which AdSupply has reports arise, after the events raised
     /// before it.

@@ -31,7 +31,9 @@ void LocalFullScreenAd::Display(const std::optional<AdInfo>& ad) {
         ad && !engine::Global<AdSupply>().displayFails ? SystemScreen::Open(layout) : nullptr;
     if (!card) {
         Trace("display_failed");
-        _exchange.Raise([this] { displayFailed({AdSupply::CANNOT_DISPLAY, "The ad could not be displayed"}); });
+        _exchange.Raise([this] {
+            displayFailed({AdSupply::CANNOT_DISPLAY, "The ad could not be displayed"});
+        });
         return;
     }
     _earned = false;
