@@ -13,7 +13,7 @@ AdExchange::AdExchange() {
     runtime.OnFrame.Connect(*this, [this] {
         if (isOpen) _calls.Drain();
     });
-    // Also while a full-screen ad keeps the game's frames from running, as a phone's client goes on.
+    // In every frame, also while a full-screen ad holds the game's frames back: the client goes on meanwhile.
     runtime.OnBackgroundFrame.Connect(*this, [this] { _events.Drain(); });
 }
 
