@@ -4,6 +4,7 @@
 #include "data/records/special_event_profiler.h"
 #include "data/records/theme_profile_data.h"
 #include "data/records/user_profile_data.h"
+#include "drive/scene_probe.h"
 #include "engine/layout/component_registry.h"
 #include "engine/ui/button.h"
 #include "game/scene/game.h"
@@ -53,6 +54,19 @@ TEST_F(CheatsTest, TheRunningGameAndTheRecordsAreChanged) {
                                R"("journeyLevelToPlay":20)", R"("DayCheatTime":3)"}) {
         EXPECT_THAT(Record("UserProfileData"), testing::HasSubstr(stored));
     }
+}
+
+TEST_F(CheatsTest, TheHudShowsTheNewCountersAtOnceAndPointsNeedAGameOnScreen) {
+    using testing::Contains;
+    StartClassic();
+    Console("SetHint 9");
+    Console("AddScore 70");
+    EXPECT_THAT(VisibleTexts(), testing::AllOf(Contains("9"), Contains("70"), testing::Not(Contains("3"))));
+
+    Click("home");
+    AwaitScreen("PortalScreen");
+    EXPECT_THROW(Console("AddScore 50"), DriveError);
+    EXPECT_THAT(UserProfileData::Ins().Score, testing::Each(70));
 }
 
 TEST_F(CheatsTest, WhatWouldSpoilTheRecordsIsRefused) {

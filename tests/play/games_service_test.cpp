@@ -30,6 +30,9 @@ TEST_F(GamesService, SignsInAtStartAndSendsTheBestScore) {
 
     Click("leaderboard");
     Await("the leaderboard", [] { return HasText("1234"); });
+    // No stage has been cleared, so the stage board has nothing yet; it says what it waits for.
+    EXPECT_TRUE(HasText("Clear a Classic stage to set your first record."));
+    EXPECT_FALSE(HasText("Play Classic"));
     EXPECT_THAT(OverflowingTexts(), IsEmpty());
     Click("close");
     Wait(0.1);

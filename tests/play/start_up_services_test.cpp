@@ -1,9 +1,12 @@
+#include <thread>
+
 #include "data/defines.h"
 #include "data/records/user_profile_data.h"
 #include "engine/base/log.h"
 #include "engine/layout/prefab.h"
 #include "engine/scene/scene.h"
 #include "game/flow/global_info.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/local/analytics/local_analytics.h"
 #include "platform/local/support/local_consent.h"
 #include "services/ads/ad_quality_manager.h"
@@ -127,6 +130,26 @@ TEST_F(StartUpServices, AFailedConsentRequestCountsAsAnsweredButAFailedFormStays
         EXPECT_THAT(TakeErrors(), ElementsAre("no consent"));
         Quit();
     }
+}
+
+TEST_F(StartUpServices, AskingForConsentHasTheAdClientRaiseItsEventsOnTheMainThread) {
+    Launch();
+    Wait(0.1);
+    EXPECT_THAT(Reports("ad", "events_on_main_thread"), ElementsAre(json{{"on", true}}));
+
+    Await("the main scene", [this] { return SceneName() == "main"; });
+    Supply().deliverOnAnotherThread = true;
+    auto& client = engine::Service<platform::AdMediation>();
+    platform::FullScreenAd& unit = client.Unit(platform::AdFormat::Rewarded, "probe");
+    std::vector<std::thread::id> threads;
+    unit.loaded.Connect(engine::WholeRun(),
+                        [&threads](const auto&) { threads.push_back(std::this_thread::get_id()); });
+    for (const bool onMainThread : {false, true}) {
+        client.SetEventsOnMainThread(onMainThread);
+        unit.Load();
+        Wait(1);
+    }
+    EXPECT_THAT(threads, ElementsAre(Ne(std::this_thread::get_id()), std::this_thread::get_id()));
 }
 
 }  // namespace

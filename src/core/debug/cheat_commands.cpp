@@ -13,8 +13,10 @@
 #include "data/records/user_profile_data.h"
 #include "engine/debug/console.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_ref.h"
 #include "game/flow/global_info.h"
 #include "game/scene/game.h"
+#include "presentation/hud/in_game_hud.h"
 #include "progression/daily/calendar.h"
 #include "progression/daily/trophies/daily_trophy_controller.h"
 #include "progression/events/event_scroll_view.h"
@@ -53,12 +55,19 @@ Game& MainScene() {
     return Needed(Game::GetInstance(), "the main scene is not loaded");
 }
 
+// The HUD of the game on screen; null off a game screen.
+InGameHUD* ShownHud() {
+    const GameRef* game = GameManager::Ins().GetGameRef();
+    return game ? game->InGameHUD.Get() : nullptr;
+}
+
 Calendar& ShownCalendar() {
     return Needed(Calendar::Ins(), "there is no calendar; open the daily challenges first");
 }
 
 void SetHint(Arguments arguments) {
     GlobalInfo::Info().NumHints = Amount(arguments[0]);
+    if (InGameHUD* hud = ShownHud()) hud->UpdateBoosterNumbers();
 }
 
 void GoToGP(Arguments arguments) {
@@ -123,9 +132,11 @@ void CheatTime(Arguments arguments) {
     UserProfileData::Ins().Save();
 }
 
+// Off a game screen the points would go to no game, yet still count as a best.
 void AddScore(Arguments arguments) {
-    MainScene();
+    InGameHUD& hud = Needed(ShownHud(), "no game is on screen");
     GlobalInfo::AddScore(GameManager::Ins(), Amount(arguments[0]));
+    hud.UpdateScoreIngame(GameManager::Ins().CurrenGameMode);
 }
 
 void EventLevel(Arguments arguments) {

@@ -4,7 +4,6 @@
 
 #include "core/log/game_log.h"
 #include "data/links.h"
-#include "engine/base/log.h"
 
 namespace Kavrin::AchievementCounters {
 namespace {
@@ -25,7 +24,7 @@ void Report(std::initializer_list<Achievement> achievements, int added, int tota
         if (total >= target) highest = name;
     }
     if (!highest.empty())
-        engine::LogWarning(engine::Format("[@Jorn - Achievement]: Achievement Unlocked - {0}", highest));
+        GameLog::LogE(engine::Format("[@Jorn - Achievement]: Achievement Unlocked - {0}", highest));
 }
 
 }  // namespace

@@ -2,28 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "data/item_at.h"
 
 namespace Kavrin::BestScores {
 namespace {
 
-ScoreType LongestPeriodWith(const std::vector<int>& bests, int score) {
+constexpr std::size_t PERIODS = static_cast<std::size_t>(ScoreType::AllTime) + 1;
+
+// A stored list may hold more than the periods; what lies beyond them is kept but names no period.
+std::span<const int> Periods(const std::vector<int>& bests) {
+    return {bests.data(), std::min(bests.size(), PERIODS)};
+}
+
+ScoreType LongestPeriodWith(std::span<const int> bests, int score) {
     return static_cast<ScoreType>(bests.rend() - std::find(bests.rbegin(), bests.rend(), score) - 1);
 }
 
 }  // namespace
 
 ScoreType FirstGoal(const std::vector<int>& bests) {
-    const auto first = std::ranges::find_if(bests, [](int best) { return best != 0; });
-    return first == bests.end() ? ScoreType::None : LongestPeriodWith(bests, *first);
+    const std::span<const int> periods = Periods(bests);
+    const auto first = std::ranges::find_if(periods, [](int best) { return best != 0; });
+    return first == periods.end() ? ScoreType::None : LongestPeriodWith(periods, *first);
 }
 
 ScoreType GoalAfter(const std::vector<int>& bests, ScoreType beaten) {
+    const std::span<const int> periods = Periods(bests);
     const int reached = ItemOr(bests, static_cast<int>(beaten));
     const auto next =
-        std::ranges::find_if(bests, [reached](int best) { return best != 0 && best > reached; });
-    return next == bests.end() ? ScoreType::AllTime : LongestPeriodWith(bests, *next);
+        std::ranges::find_if(periods, [reached](int best) { return best != 0 && best > reached; });
+    return next == periods.end() ? ScoreType::AllTime : LongestPeriodWith(periods, *next);
 }
 
 void ResetPassedPeriods(std::vector<int>& bests, engine::DateTime last, engine::DateTime now) {

@@ -31,7 +31,7 @@ void StoredVector::ListFields(RecordFields& field) {
 
 void ProfileFields::Repair() {
     const ProfileFields defaults;
-    Score.resize(SCORE_PERIODS);
+    Pad(Score, defaults.Score);
     Pad(LevelStageMode, defaults.LevelStageMode);
     GrowToEveryPlay(HighestStage, 0);
     GrowToEveryPlay(HighestStageUsedInGame, -1);

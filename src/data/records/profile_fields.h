@@ -57,7 +57,8 @@ struct ProfileFields {
     bool canShowTip = false;
     std::string TabToOpen = "Home";
 
-    std::vector<int> Score = std::vector<int>(SCORE_PERIODS, 0);  // classic bests, by ScoreType
+    // Classic bests, by ScoreType. Entries stored past the periods are kept, as in any stored list.
+    std::vector<int> Score = std::vector<int>(SCORE_PERIODS, 0);
     bool IsBestScoreUpdated = false;
     std::vector<ScorePopup> ListScoreOrder;  // toasts of the running game, by period
     ScoreType CurrentGoalScoreType = ScoreType::AllTime;

@@ -48,7 +48,8 @@ struct MediationOptions {
     bool manualRewardedLoading = false;
 };
 
-/// One interstitial or rewarded unit. Its events arrive on the main thread, never inside a call.
+/// One interstitial or rewarded unit. Its events never arrive inside a call; on which thread they arrive is
+/// the client's choice (AdMediation::SetEventsOnMainThread).
 class FullScreenAd {
 public:
     virtual ~FullScreenAd() = default;
@@ -63,7 +64,8 @@ public:
     engine::Signal<const AdReward&> rewarded;
 };
 
-/// The one banner. A banner shows as soon as it has loaded, unless it has been hidden.
+/// The one banner. A banner shows as soon as it has loaded, unless it has been hidden. Its events arrive as
+/// those of a FullScreenAd.
 class BannerAd {
 public:
     virtual ~BannerAd() = default;
@@ -85,6 +87,9 @@ public:
 
     virtual void ValidateIntegration() = 0;
     virtual void SetOptions(const MediationOptions& options) = 0;
+    /// When on, the events of the units, the banner and the client itself arrive through the main thread's
+    /// queue, in a later frame. When off, as they come, which may be on another thread.
+    virtual void SetEventsOnMainThread(bool onMainThread) = 0;
     /// Raises `initialised` on success. Loads asked for earlier wait until then.
     virtual void Initialise(std::string_view appKey, const std::vector<AdFormat>& formats) = 0;
 

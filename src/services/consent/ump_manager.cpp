@@ -5,6 +5,7 @@
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
 #include "engine/layout/binding.h"
+#include "platform/ads/ad_mediation.h"
 #include "platform/settings.h"
 #include "platform/support/consent.h"
 
@@ -48,6 +49,8 @@ void UmpManager::OnStart() {
     };
     Client().UpdateInformation({.underAgeOfConsent = false, .testDevicesInEea = TestDevices()},
                                engine::Guarded(*this, onAnswer));
+    // AdsManager and its adapters keep their state on the main thread.
+    engine::Service<platform::AdMediation>().SetEventsOnMainThread(true);
 }
 
 void UmpManager::CheckAndLoadConsentForm() {

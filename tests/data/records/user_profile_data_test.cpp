@@ -124,6 +124,25 @@ TEST_F(ProfileTest, WinningAWholeJourneyCountsEachLevelOnce) {
         Optional(ElementsAre(Field(&AwardsInfo::numberOfBadges, journey.GetListBadgePosition().size()))));
 }
 
+TEST_F(ProfileTest, TheHighestAchievementReachedGoesToTheCrashLog) {
+    const auto unlocked = [this] {
+        std::vector<std::string> names;
+        const std::string prefix = "[@Jorn - Achievement]: Achievement Unlocked - ";
+        for (const std::string& line : std::exchange(log->lines, {})) {
+            if (line.starts_with(prefix)) names.push_back(line.substr(prefix.size()));
+        }
+        return names;
+    };
+    Profile().UpdateCumulativeGems(49);
+    EXPECT_THAT(unlocked(), IsEmpty());
+    Profile().UpdateCumulativeGems(1);
+    EXPECT_THAT(unlocked(), ElementsAre("Treasure Seeker"));
+    Profile().UpdateCumulativeGems(950);
+    EXPECT_THAT(unlocked(), ElementsAre("Gem Lord"));
+    Profile().UpdateCumulativeJourneyScore(2999);
+    EXPECT_THAT(unlocked(), ElementsAre("Wise Handler"));
+}
+
 TEST_F(ProfileTest, AMissingJourneyOrLevelAnswersNothing) {
     Profile().currentJourneyEvent = 20;
     Profile().ForceScoreTarget = 99;

@@ -95,6 +95,26 @@ TEST_F(LocalDataTest, AnOlderFileIsMovedInOnceAndRepaired) {
     EXPECT_EQ(FileBytes("UserProfileData"), older);
 }
 
+TEST_F(LocalDataTest, BestsArePaddedToTheFivePeriodsAndWhatLiesBeyondIsKeptButNotRead) {
+    using enum ScoreType;
+    // Stored, as loaded, the first goal and the one after the all-time best.
+    const std::vector<std::tuple<std::vector<int>, std::vector<int>, ScoreType, ScoreType>> cases = {
+        {{7}, {7, 0, 0, 0, 0}, Day, Day},
+        {{0, 0, 0, 0, 0, 30, 30}, {0, 0, 0, 0, 0, 30, 30}, None, AllTime},
+        {{10, 20, 30, 40, 50, 60}, {10, 20, 30, 40, 50, 60}, Day, AllTime},
+    };
+    for (const auto& [stored, loaded, goal, afterAllTime] : cases) {
+        Store().SetString(Key(), nlohmann::json{{"Score", stored}}.dump());
+        Kill();
+        Start();
+        EXPECT_EQ(Profile().Score, loaded);
+        EXPECT_EQ(Profile().GetGoalType(), goal);
+        EXPECT_EQ(Profile().GetNextGoalType(AllTime), afterAllTime);
+        Profile().Save();
+        EXPECT_THAT(Stored(), HasSubstr(R"("Score":)" + nlohmann::json(loaded).dump()));
+    }
+}
+
 TEST_F(LocalDataTest, EveryUnreadableTextIsKeptBeforeTheDefaultsReplaceIt) {
     for (const char* text : {"{\"Score\":[9000", "[]"}) {
         Store().SetString(Key(), text);

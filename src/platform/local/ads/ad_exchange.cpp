@@ -9,9 +9,20 @@
 namespace platform {
 
 AdExchange::AdExchange() {
-    engine::Runtime::Current().OnFrame.Connect(*this, [this] {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.OnFrame.Connect(*this, [this] {
         if (isOpen) _calls.Drain();
     });
+    // In every frame, also while a full-screen ad holds the game's frames back: the client goes on meanwhile.
+    runtime.OnBackgroundFrame.Connect(*this, [this] { _events.Drain(); });
+}
+
+void AdExchange::Raise(std::function<void()> event) {
+    if (eventsOnMainThread) {
+        _events.Post(std::move(event));
+    } else {
+        engine::Global<AdSupply>().Deliver(event);
+    }
 }
 
 void AdExchange::Load(AdFormat format, const std::string& unitId, LoadResult done) {
@@ -39,7 +50,7 @@ void AdExchange::Fill(AdFormat format, const std::string& unitId, const LoadResu
     done(ad, {});
 }
 
-void AdExchange::ReportImpression(AdFormat format, const AdInfo& ad) const {
+void AdExchange::ReportImpression(AdFormat format, const AdInfo& ad) {
     ImpressionData report;
     report.adUnit = report.adFormat = FormatName(format);
     report.mediationAdUnitName = report.mediationAdUnitId = ad.adUnitId;
@@ -51,7 +62,15 @@ void AdExchange::ReportImpression(AdFormat format, const AdInfo& ad) const {
     report.rawData = engine::Format("unit={0} network={1}", ad.adUnitId, ad.adNetwork);
 
     Trace("impression", format, ad.adUnitId, {{"revenue", ad.revenue.value_or(0)}});
-    if (impressionListener) engine::Global<AdSupply>().Deliver([&] { impressionListener(report); });
+    if (!impressionListener) return;
+    auto deliver = [this, report] {
+        engine::Global<AdSupply>().Deliver([&] { impressionListener(report); });
+    };
+    if (eventsOnMainThread) {
+        _events.Post(std::move(deliver));
+    } else {
+        deliver();
+    }
 }
 
 void AdExchange::Trace(std::string_view what, AdFormat format, const std::string& unitId,

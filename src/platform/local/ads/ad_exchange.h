@@ -22,11 +22,17 @@ public:
     void Load(AdFormat format, const std::string& unitId, LoadResult done);
     void SetBid(AdFormat format, const std::string& slotId);
 
-    void ReportImpression(AdFormat format, const AdInfo& ad) const;
+    /// An event of a unit, the banner or the client: queued for the main thread while `eventsOnMainThread`,
+    /// otherwise raised at once, on the thread where AdSupply has the client's events arise.
+    void Raise(std::function<void()> event);
+    /// The listener is called on the thread on which AdSupply has reports arise, after the events raised
+    /// before it.
+    void ReportImpression(AdFormat format, const AdInfo& ad);
     static void Trace(std::string_view what, AdFormat format, const std::string& unitId,
                       engine::TraceParams params = {});
 
     bool isOpen = false;
+    bool eventsOnMainThread = false;
     std::string segment;
     std::function<void(const ImpressionData&)> impressionListener;
 
@@ -34,6 +40,7 @@ private:
     void Fill(AdFormat format, const std::string& unitId, const LoadResult& done);
 
     MainThreadQueue _calls;
+    MainThreadQueue _events;
     std::map<AdFormat, std::string> _bids;
 };
 

@@ -30,7 +30,8 @@ struct AdSupply {
 
     bool Fills(AdFormat format, const std::string& unitId) const;
     double RevenueOf(AdFormat format, const std::string& unitId) const;
-    /// Runs a callback that its interface allows on any thread.
+    /// Runs a callback of a client where that client has it arise: on another thread when
+    /// `deliverOnAnotherThread`, as a real client may, and otherwise here.
     void Deliver(const std::function<void()>& callback) const;
 
     Mode mode = Mode::Rewarded;

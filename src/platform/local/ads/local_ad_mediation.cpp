@@ -20,11 +20,16 @@ void LocalAdMediation::SetOptions(const MediationOptions& options) {
                       {"manual_rewarded", options.manualRewardedLoading}});
 }
 
+void LocalAdMediation::SetEventsOnMainThread(bool onMainThread) {
+    _exchange.eventsOnMainThread = onMainThread;
+    engine::AddTrace("ad", "events_on_main_thread", {{"on", onMainThread}});
+}
+
 void LocalAdMediation::Initialise(std::string_view /*appKey*/, const std::vector<AdFormat>& /*formats*/) {
     AnswerLater(_exchange, [this] {
         _exchange.isOpen = true;
         engine::AddTrace("ad", "initialised");
-        initialised();
+        _exchange.Raise([this] { initialised(); });
     });
 }
 
@@ -44,7 +49,7 @@ void LocalAdMediation::SetImpressionListener(std::function<void(const Impression
 void LocalAdMediation::SetSegment(std::string_view name) {
     _exchange.segment = name;
     engine::AddTrace("ad", "segment", {{"name", _exchange.segment}});
-    AnswerLater(_exchange, [this] { segmentReceived(_exchange.segment); });
+    AnswerLater(_exchange, [this] { _exchange.Raise([this] { segmentReceived(_exchange.segment); }); });
 }
 
 void LocalAdMediation::SetConsent(bool given) {

@@ -12,6 +12,7 @@ class LocalAdMediation final : public AdMediation {
 public:
     void ValidateIntegration() override;
     void SetOptions(const MediationOptions& options) override;
+    void SetEventsOnMainThread(bool onMainThread) override;
     void Initialise(std::string_view appKey, const std::vector<AdFormat>& formats) override;
 
     FullScreenAd& Unit(AdFormat format, std::string_view unitId) override;

@@ -17,14 +17,14 @@ void LocalBannerAd::Load(BannerSize size, BannerEdge edge) {
     _exchange.Load(AdFormat::Banner, UNIT_ID,
                    [=, this](const std::optional<AdInfo>& ad, const AdError& error) {
                        if (!ad) {
-                           loadFailed(error);
+                           _exchange.Raise([this, error] { loadFailed(error); });
                            return;
                        }
                        _ad = ad;
                        _size = size;
                        _edge = edge;
                        Refresh();
-                       loaded();
+                       _exchange.Raise([this] { loaded(); });
                    });
 }
 
@@ -63,7 +63,7 @@ void LocalBannerAd::Refresh() {
     _strip->SetAnchors(edge, edge);
     _strip->SetPivot(edge);
     _strip->SetSize(engine::Vec2(points.width, points.height) * PIXELS_PER_POINT);
-    button->OnClick.Connect(*this, [this] { clicked(); });
+    button->OnClick.Connect(*this, [this] { _exchange.Raise([this] { clicked(); }); });
     button->StartRoutine(CountImpressionsIE());
 }
 

@@ -10,11 +10,13 @@ namespace platform {
 void LocalFullScreenAd::Load() {
     _exchange.Load(_format, _unitId, [this](const std::optional<AdInfo>& ad, const AdError& error) {
         _ad = ad;
-        if (ad) {
-            loaded(*ad);
-        } else {
-            loadFailed(error);
-        }
+        _exchange.Raise([this, ad, error] {
+            if (ad) {
+                loaded(*ad);
+            } else {
+                loadFailed(error);
+            }
+        });
     });
 }
 
@@ -29,7 +31,9 @@ void LocalFullScreenAd::Display(const std::optional<AdInfo>& ad) {
         ad && !engine::Global<AdSupply>().displayFails ? SystemScreen::Open(layout) : nullptr;
     if (!card) {
         Trace("display_failed");
-        displayFailed({AdSupply::CANNOT_DISPLAY, "The ad could not be displayed"});
+        _exchange.Raise([this] {
+            displayFailed({AdSupply::CANNOT_DISPLAY, "The ad could not be displayed"});
+        });
         return;
     }
     _earned = false;
@@ -37,7 +41,7 @@ void LocalFullScreenAd::Display(const std::optional<AdInfo>& ad) {
     card->onClosed = [this, ad] { OnCardClosed(*ad); };
 
     Trace("displayed");
-    displayed(*ad);
+    _exchange.Raise([this, shown = *ad] { displayed(shown); });
     _exchange.ReportImpression(_format, *ad);
 }
 
@@ -45,7 +49,7 @@ void LocalFullScreenAd::OnCardClosed(const AdInfo& ad) {
     const float lateness = engine::Global<AdSupply>().rewardLateness;
     if (_earned && lateness < 0) GrantReward();
     Trace("closed");
-    closed(ad);
+    _exchange.Raise([this, ad] { closed(ad); });
     if (_earned && lateness >= 0)
         AnswerLater(
             *this, [this] { GrantReward(); }, lateness);
@@ -53,7 +57,7 @@ void LocalFullScreenAd::OnCardClosed(const AdInfo& ad) {
 
 void LocalFullScreenAd::GrantReward() {
     Trace("rewarded");
-    rewarded({1, "reward"});
+    _exchange.Raise([this] { rewarded({1, "reward"}); });
 }
 
 }  // namespace platform

@@ -13,9 +13,13 @@ struct GamesCatalogue {
     struct Leaderboard {
         std::string id;
         std::string name;
+        /// Shown while the board has no score: what the game reports to it.
+        std::string empty;
         engine::Picture icon;
 
-        void Describe(engine::Fields& fields) { fields("id", id)("name", name)("icon", icon); }
+        void Describe(engine::Fields& fields) {
+            fields("id", id)("name", name)("empty", empty)("icon", icon);
+        }
     };
 
     struct Achievement {

@@ -54,7 +54,9 @@ void LeaderboardsScreen::Show(const GamesCatalogue& catalogue, const GamesProgre
         const std::vector<GamesProgress::Entry> entries = progress.Scores(leaderboard.id);
         Piece<engine::Image>(*board, "icon").SetPicture(leaderboard.icon);
         Piece<engine::Label>(*board, "name").SetTerm(leaderboard.name);
-        Piece(*board, "empty").SetActive(entries.empty());
+        const bool waiting = entries.empty() && !leaderboard.empty.empty();
+        Piece(*board, "empty").SetActive(waiting);
+        if (waiting) Piece<engine::Label>(*board, "empty").SetTerm(leaderboard.empty);
 
         for (size_t index = 0; index < entries.size(); ++index) {
             const engine::Node* row = _row.Instantiate(board);
