@@ -7,6 +7,8 @@ GAME_PACKAGES=(
     libsqlitecpp-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
     libcurl4-openssl-dev libzip-dev zlib1g-dev libglib2.0-dev
     fontconfig fonts-inter fonts-noto-core fonts-wqy-microhei
+    # The font of the window that says why the game cannot start, where there is no zenity.
+    xfonts-base
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 xvfb xauth xdotool desktop-file-utils)
 FORMAT_PACKAGES=(clang-format-16)

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "engine/audio/audio_device.h"
+#include "engine/window/message_window.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -82,5 +83,6 @@ int main(int count, char** arguments) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tessaly: {}\n", error.what());
+    engine::ShowMessageWindow("Tessaly", fmt::format("Tessaly cannot start.\n\n{}", error.what()));
     return 1;
 }

@@ -1,10 +1,12 @@
 #include "platform/settings.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/log.h"
 #include "platform/files.h"
 #include "platform/untrusted_json.h"
 
@@ -13,26 +15,27 @@ namespace {
 
 using nlohmann::json;
 
-json ReadObject(const std::filesystem::path& file) {
+std::optional<json> ReadObject(const std::filesystem::path& file, std::string& problem) {
     const auto text = ReadFile(file);
-    if (!text) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    std::string problem;
+    if (!text) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
     auto values = ParseUntrustedJson(*text, &problem);
-    if (!values) throw std::runtime_error(fmt::format("{}: {}", file.string(), problem));
-    if (!values->is_object())
-        throw std::runtime_error(fmt::format("{}: expected a JSON object", file.string()));
-    return std::move(*values);
+    if (values && !values->is_object()) problem = "not a JSON object";
+    return values && values->is_object() ? std::move(values) : std::nullopt;
 }
 
-void Overlay(json& values, const json& overrides, const std::filesystem::path& file) {
+// Only the member that does not fit keeps its bundled value. A line names it, never what it holds.
+void Overlay(json& values, const json& overrides, const std::filesystem::path& file,
+             const std::string& path) {
     for (const auto& [key, value] : overrides.items()) {
         json& current = values[key];
         if (!current.is_null() && std::string_view(current.type_name()) != value.type_name()) {
-            throw std::runtime_error(
-                fmt::format("{}: \"{}\" must be of type {}", file.string(), key, current.type_name()));
-        }
-        if (current.is_object()) {
-            Overlay(current, value, file);
+            engine::LogError(fmt::format("{}: \"{}{}\" must be of type {}; the bundled value is used",
+                                         file.string(), path, key, current.type_name()));
+        } else if (current.is_object()) {
+            Overlay(current, value, file, path + key + "/");
         } else {
             current = value;
         }
@@ -44,11 +47,17 @@ void Overlay(json& values, const json& overrides, const std::filesystem::path& f
 Settings::Settings(json values) : _values(std::make_shared<const json>(std::move(values))) {}
 
 Settings Settings::Load(const std::filesystem::path& bundled, const std::filesystem::path& overrides) {
-    json values = ReadObject(bundled);
-    if (std::error_code error; std::filesystem::exists(overrides, error)) {
-        Overlay(values, ReadObject(overrides), overrides);
+    std::string problem;
+    auto values = ReadObject(bundled, problem);
+    if (!values) throw std::runtime_error(fmt::format("{}: {}", bundled.string(), problem));
+    if (std::error_code error; !std::filesystem::exists(overrides, error))
+        return Settings(std::move(*values));
+    if (const auto own = ReadObject(overrides, problem)) {
+        Overlay(*values, *own, overrides, "");
+    } else {
+        engine::LogError(fmt::format("{}: {}; the bundled settings are used", overrides.string(), problem));
     }
-    return Settings(std::move(values));
+    return Settings(std::move(*values));
 }
 
 const json* Settings::Find(std::string_view key) const {

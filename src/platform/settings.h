@@ -15,8 +15,9 @@ class Settings {
 public:
     explicit Settings(nlohmann::json values);
 
-    /// `overrides` need not exist. Throws std::runtime_error, naming the file, when one is not a JSON object
-    /// or gives a bundled setting a value of another type.
+    /// `overrides` need not exist. When it cannot be read as a JSON object, or gives a bundled setting a
+    /// value of another type, an error line names the file and the member, and the bundled value stands.
+    /// Throws std::runtime_error, naming the file, when the bundled one is not a JSON object.
     static Settings Load(const std::filesystem::path& bundled, const std::filesystem::path& overrides);
 
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

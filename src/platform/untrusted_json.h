@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+#include "engine/base/json_depth.h"
 
-bool IsNestedTooDeeply(std::string_view json);
+namespace platform {
 
 /// Parses JSON from outside the game. Absurdly deep documents are refused, because copying or printing one
 /// would overflow the stack. On failure `problem`, when given, says what is wrong without quoting the text,
@@ -19,7 +19,8 @@ std::optional<Json> ParseUntrustedJson(std::string_view text, std::string* probl
         if (problem) *problem = std::move(what);
         return std::optional<Json>();
     };
-    if (IsNestedTooDeeply(text)) return fail("nested too deeply");
+    constexpr int DEEPEST = 64;
+    if (engine::IsNestedTooDeeply(text, DEEPEST)) return fail("nested too deeply");
     try {
         return std::optional<Json>(std::in_place, Json::parse(text));
     } catch (const nlohmann::json::parse_error& error) {

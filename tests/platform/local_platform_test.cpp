@@ -1,5 +1,6 @@
 #include "platform/local_platform.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/address_opener.h"
@@ -109,15 +110,45 @@ TEST_F(LocalPlatformTest, SettingsOverlayTheBundledOnes) {
     EXPECT_EQ(settings.GetString("url/deeper", "none"), "none");
 }
 
-TEST_F(LocalPlatformTest, BadSettingsGiveOneLineThatNamesTheFileAndNoSecret) {
-    for (const std::string& text :
-         {std::string(R"({"BEARER_TOKEN": "s3cret)"), std::string("[1]"), std::string(),
-          std::string(R"({"GAME_SERVER": 5})"), std::string(100000, '[')}) {
-        WriteFile("settings.json", text);
-        EXPECT_THAT([this] { Start(); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr((folder / "settings.json").string()),
-                                                            Not(HasSubstr("\n")), Not(HasSubstr("s3cret")))));
+TEST_F(LocalPlatformTest, AFaultySettingIsNamedInOneLineAndItsBundledValueStands) {
+    struct Case {
+        std::string text;
+        std::string named;
+        /// The server, the token, the app key and the rewarded unit.
+        std::string values;
+    };
+    const std::string bundled = " |  | local-mediation-key | rewarded_main";
+    const std::vector<Case> cases{
+        {R"({"BEARER_TOKEN": "s3cret)", "not valid JSON", bundled},
+        {"", "not valid JSON", bundled},
+        {"[1]", "not a JSON object", bundled},
+        {std::string(100000, '['), "nested too deeply", bundled},
+        {R"({"GAME_SERVER": 5, "BEARER_TOKEN": "s3cret"})", "\"GAME_SERVER\" must be of type string",
+         " | s3cret | local-mediation-key | rewarded_main"},
+        {R"({"mediation": {"app_key": ["s3cret"], "rewarded_unit": "own"}, "GAME_SERVER": "https://a.example"})",
+         "\"mediation/app_key\"", "https://a.example |  | local-mediation-key | own"},
+    };
+    const auto values = [] {
+        const auto& settings = Service<Settings>();
+        return fmt::format("{} | {} | {} | {}", settings.GetString("GAME_SERVER"),
+                           settings.GetString("BEARER_TOKEN"), settings.GetString("mediation/app_key"),
+                           settings.GetString("mediation/rewarded_unit"));
+    };
+    for (const Case& faulty : cases) {
+        WriteFile("settings.json", faulty.text);
+        Start();
+        EXPECT_EQ(values(), faulty.values) << faulty.named;
+        EXPECT_THAT(Traced("error"),
+                    ElementsAre(AllOf(HasSubstr((folder / "settings.json").string()), HasSubstr(faulty.named),
+                                      Not(HasSubstr("\n")), Not(HasSubstr("s3cret")))));
+        Close();
     }
+
+    std::filesystem::remove(folder / "settings.json");
+    std::filesystem::create_directory(folder / "settings.json");
+    Start();
+    EXPECT_EQ(values(), bundled);
+    EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("settings.json: cannot be read")));
 }
 
 TEST_F(LocalPlatformTest, TheDataFolderIsCanonicalAndAnImpossibleOneIsNamed) {

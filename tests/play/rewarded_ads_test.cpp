@@ -86,9 +86,14 @@ TEST_F(RewardedAds, WithoutAdsTheRequestIsRefusedWithAMessage) {
     EXPECT_TRUE(HasText("No video right now"));
 }
 
-TEST_F(RewardedAds, AWrongAdsSettingIsNamed) {
+TEST_F(RewardedAds, AWrongAdsSettingIsNamedAndTheBundledOneServes) {
     SetSettings({{"ads", "some"}});
-    EXPECT_THAT([this] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"ads\"")));
+    LaunchToHome();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"ads\"")));
+    EXPECT_EQ(Supply().mode, platform::AdSupply::Mode::Rewarded);
+    RequestReward();
+    Wait(6);
+    EXPECT_EQ(answers, Answers{true});
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from real_window import PATIENCE, SCREEN_WIDTH, Game, drive, returning_player, until, xdotool
+from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, drive, press_close_button, returning_player,
+                         until, xdotool)
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 
@@ -89,12 +90,10 @@ class WindowTest(unittest.TestCase):
             self.assertEqual([line for line in game.log.read_text().splitlines() if "[frames]" not in line], [])
 
     def test_bad_input_gives_one_line_that_names_it(self):
-        (self.data / "settings.json").write_text("{broken")
         cases = [
             (["--screen", "huge"], {}, "--screen"),
-            (["--data", "/proc/none"], {}, "/proc/none"),
+            (["--data", "/proc/none"], {"DISPLAY": ""}, "/proc/none"),
             (["--data", self.folder / "other"], {"DISPLAY": ""}, "display"),
-            (["--data", self.data], {}, "settings.json"),
         ]
         for options, environment, named in cases:
             with self.subTest(named):
@@ -103,6 +102,31 @@ class WindowTest(unittest.TestCase):
                 self.assertIn(run.returncode, (1, 2))
                 self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
                 self.assertIn(named, run.stderr)
+
+    def test_a_start_that_fails_says_so_in_a_window_too(self):
+        # Its title is UTF-8, which xdotool cannot match, and it has no class.
+        def unnamed():
+            return set(xdotool("search", "--onlyvisible", "--classname", "^$").split())
+
+        before = unnamed()
+        run = subprocess.Popen([BUILD / "tessaly", "--data", "/proc/none"], stderr=subprocess.PIPE, text=True,
+                               env=ENVIRONMENT)
+        try:
+            (message,) = until("the message", lambda: unnamed() - before)
+            press_close_button(message)
+            self.assertEqual(run.wait(PATIENCE), 1)
+        finally:
+            run.kill()
+        lines = run.stderr.read().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("/proc/none", lines[0])
+
+    def test_a_faulty_settings_file_is_named_and_the_game_starts(self):
+        (self.data / "settings.json").write_text('{"ads": "bogus", "GAME_SERVER": 5, "BEARER_TOKEN": "s3')
+        with self.start() as game:
+            log = game.log.read_text()
+        self.assertIn("settings.json", log)
+        self.assertNotIn("s3", log)
 
 
 if __name__ == "__main__":

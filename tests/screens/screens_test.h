@@ -24,7 +24,7 @@ protected:
         LaunchToHome({{"isUnlockJourney", true},
                       {"totalWinDaily", 1},
                       {"journeyLevelToPlay", level},
-                      {"CurrentTutMechanic", 7}});
+                      {"CurrentTutMechanic", "IsTutBlock,IsTutGem,IsTutIce"}});
     }
 
     void OpenTab(const std::string& id) {

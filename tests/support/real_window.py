@@ -47,6 +47,17 @@ def drive(build, data, *commands):
     return json.loads(run.stdout.splitlines()[-1])
 
 
+def press_close_button(window):
+    """What a window manager sends when the window's close button is pressed."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+    client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(window), protocols, 32, delete)
+    x11.XSendEvent(display, ctypes.c_ulong(int(window)), 0, ctypes.c_long(0), client_message)
+    x11.XCloseDisplay(display)
+
+
 class Game:
     """Runs until the end of a `with` block."""
 
@@ -107,10 +118,4 @@ class Game:
         xdotool("windowmap", "--sync", self.window)
 
     def press_close_button(self):
-        x11 = ctypes.CDLL("libX11.so.6")
-        x11.XOpenDisplay.restype = ctypes.c_void_p
-        display = ctypes.c_void_p(x11.XOpenDisplay(None))
-        protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
-        client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(self.window), protocols, 32, delete)
-        x11.XSendEvent(display, ctypes.c_ulong(int(self.window)), 0, ctypes.c_long(0), client_message)
-        x11.XCloseDisplay(display)
+        press_close_button(self.window)

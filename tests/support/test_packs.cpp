@@ -13,17 +13,17 @@ std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries) {
     return folder.Read("pack");
 }
 
-std::string JourneyPack(const std::string& title, int target) {
+std::string JourneyPack(const std::string& title, int target, int levels) {
     // Built-in art, which a pack may name, and one picture that only the pack has.
     json art = json::parse(engine::BuiltInAssets()->Read("journeys/sunny_coast/art.json").value_or(""));
     art["themeImages"] = json::array({"own"});
+    json list(levels, {{"Mode", "Score"}, {"targetScore", target}});
+    list.back()["hasBadge"] = true;
     const json journey = {
         {"TitlesForLanguage", std::vector<std::string>(10, title)},
         {"description", "TXT_JOURNEY_DESC_0"},
         {"journeyAsset", art},
-        {"levelDatas",
-         {{{"Mode", "Score"}, {"targetScore", target}},
-          {{"Mode", "Score"}, {"targetScore", target}, {"hasBadge", true}}}},
+        {"levelDatas", list},
     };
     const char* picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)"
                           R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";

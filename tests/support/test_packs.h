@@ -9,8 +9,8 @@
 
 std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries);
 
-/// Two score levels with that target, the second with a badge, and a picture of its own.
-std::string JourneyPack(const std::string& title, int target = 10);
+/// Score levels with that target, the last with a badge, and a picture of its own.
+std::string JourneyPack(const std::string& title, int target = 10, int levels = 2);
 
 /// Gives the first journey that duration, and its first level that target.
 std::string LevelCollectionPack(int days, int target = 10);

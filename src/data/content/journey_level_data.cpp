@@ -6,6 +6,7 @@
 #include "data/item_at.h"
 #include "data/records/user_profile_data.h"
 #include "engine/assets/fields.h"
+#include "engine/base/format.h"
 #include "engine/base/globals.h"
 #include "engine/locale/localization.h"
 
@@ -94,6 +95,14 @@ void JourneyLevelData::Describe(engine::Fields& fields) {
     fields("durationInDays", durationInDays)("durationInHours", durationInHours);
     fields("levelDatas", levelDatas)("journeyAsset", journeyAsset)("obstacleSet", obstacleSet);
     DealBadgePictures();
+}
+
+void ReadField(const engine::FieldValue& value, std::vector<LevelData>& field) {
+    if (value.IsArray() && value.Size() > JourneyLevelData::MAX_LEVELS) {
+        value.Fail(engine::Format("{0} levels; a journey has at most {1}", value.Size(),
+                                  JourneyLevelData::MAX_LEVELS));
+    }
+    engine::ReadField<LevelData>(value, field);
 }
 
 void JourneyLevelData::DealBadgePictures() {

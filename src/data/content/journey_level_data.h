@@ -6,8 +6,16 @@
 #include "data/content/journey_asset.h"
 #include "data/content/level_data.h"
 
+namespace engine {
+class FieldValue;
+}
+
 /// The definition of a journey, or of a special event's strip: its levels, time limit and art.
 struct JourneyLevelData {
+    /// The most levels that a map is built for. A longer journey is refused as it is read, before its
+    /// levels are, so that a damaged pack cannot hold up the frame that takes it in.
+    static constexpr int MAX_LEVELS = 100;
+
     /// For the designers' import tool; the game does not read them.
     std::string UrlBundle;
     std::string VersionBundle;
@@ -48,3 +56,6 @@ struct JourneyLevelData {
 private:
     void DealBadgePictures();
 };
+
+/// A journey's levels: at most JourneyLevelData::MAX_LEVELS of them.
+void ReadField(const engine::FieldValue& value, std::vector<LevelData>& field);

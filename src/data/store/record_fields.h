@@ -83,6 +83,12 @@ public:
     /// Reads over what `object` holds. False, with nothing changed, unless the text is a JSON object.
     template <class T>
     static bool FromJson(std::string_view json, T& object) {
+        return ReadNotingMisfits(json, object).has_value();
+    }
+
+    /// The same, with what did not fit and was left as it was: `key "Score": expected a list`.
+    template <class T>
+    static std::optional<std::vector<std::string>> ReadNotingMisfits(std::string_view json, T& object) {
         return stored_text::ReadObject(json,
                                        [&object](const engine::FieldValue& stored) { Read(stored, object); });
     }
@@ -110,7 +116,7 @@ private:
             try {
                 read(*stored);
             } catch (const engine::AssetError& error) {
-                stored_text::ReportMisfit(error);
+                stored_text::ReportMisfit(error, *_input);
             }
         }
     }

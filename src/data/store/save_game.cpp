@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "core/log/game_log.h"
 #include "data/store/record_fields.h"
 #include "data/store/user_data.h"
 #include "engine/base/format.h"
@@ -28,13 +31,20 @@ void MoveLegacyFileIn(const std::string& path) {
     Store().Save();
 }
 
-// Never over a text kept earlier.
-void KeepUnreadable(const std::string& path, const std::string& text) {
+// Never over a text kept earlier. Returns the key.
+std::string KeepAside(const std::string& path, const std::string& text) {
     std::string key = path + ".unreadable";
     for (int number = 2; Store().HasKey(key) && Store().GetString(key) != text; ++number) {
         key = engine::Format("{0}.unreadable-{1}", path, number);
     }
     Store().SetString(key, text);
+    return key;
+}
+
+// Support looks for these in the crash log, and a developer in the debug log.
+void ReportKeptAside(std::string_view line) {
+    engine::LogError(line);
+    GameLog::LogE(line);
 }
 
 }  // namespace
@@ -77,10 +87,21 @@ bool Load(std::string_view identifier, Kavrin::UserData& record) {
         return false;
     }
     const std::string text = Store().GetString(path);
-    if (RecordFields::FromJson(text, record)) return true;
-    engine::LogError(engine::Format("The stored {0} is unreadable; starting from its defaults", identifier));
-    if (!text.empty()) KeepUnreadable(path, text);
-    return false;
+    const auto misfits = RecordFields::ReadNotingMisfits(text, record);
+    if (misfits && misfits->empty()) return true;
+    if (!misfits) {
+        ReportKeptAside(
+            engine::Format("The stored {0} is unreadable; starting from its defaults", identifier));
+        if (!text.empty()) KeepAside(path, text);
+        return false;
+    }
+    // The next save overwrites what was not read, so the text as it was goes where support can find it.
+    const std::string kept = KeepAside(path, text).substr(path.size());
+    ReportKeptAside(
+        engine::Format("The stored {0} has members that do not fit, left at their defaults ({1}); "
+                       "the text is kept as {0}{2}",
+                       identifier, fmt::format("{}", fmt::join(*misfits, "; ")), kept));
+    return true;
 }
 
 std::string StoredText(std::string_view identifier) {

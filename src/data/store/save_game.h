@@ -21,8 +21,9 @@ void Stage(std::string_view identifier, Kavrin::UserData& record);
 void Commit();
 
 /// Reads the entry over the record's defaults, after moving an older version's file into the store.
-/// False when there is none or it is unreadable; an unreadable text is first copied to the key
-/// "<path>.unreadable" (then ".unreadable-2" and so on), where support can still find it.
+/// False when there is none or it is unreadable. A text that is unreadable, or has a member that does not
+/// fit its field, is first copied to the key "<path>.unreadable" (then ".unreadable-2" and so on), where
+/// support can still find it, with an error line in the log and the crash log.
 bool Load(std::string_view identifier, Kavrin::UserData& record);
 
 /// The entry as it stands; empty when there is none.

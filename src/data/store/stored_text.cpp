@@ -204,16 +204,25 @@ std::optional<int> ToFlags(std::string_view names, std::initializer_list<std::st
     return bits;
 }
 
-void ReportMisfit(const engine::AssetError& error) {
+void ReportMisfit(const engine::AssetError& error, const engine::FieldValue& where) {
     engine::LogWarning(fmt::format("A stored member is left at its default{}", error.what()));
+    if (const auto& onSkipped = where.Context().onSkipped) onSkipped(error);
 }
 
-bool ReadObject(std::string_view json, const std::function<void(const engine::FieldValue&)>& read) {
+std::optional<std::vector<std::string>> ReadObject(
+    std::string_view json, const std::function<void(const engine::FieldValue&)>& read) {
     const auto document = Parse(json);
-    if (!document || !document->is_object()) return false;
-    const engine::ReadContext context{};
+    if (!document || !document->is_object()) return std::nullopt;
+    std::vector<std::string> misfits;
+    // A stored text names no file, so each message starts at its key.
+    const auto note = [&misfits](const engine::AssetError& error) {
+        std::string_view message = error.what();
+        if (message.starts_with(", ")) message.remove_prefix(2);
+        misfits.emplace_back(message);
+    };
+    const engine::ReadContext context{.onSkipped = note};
     read(engine::FieldValue(*document, context));
-    return true;
+    return misfits;
 }
 
 std::string ToStrictJson(std::string_view json) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/date_time.h"
 
@@ -36,14 +37,17 @@ void Read(const engine::FieldValue& stored, float& value);
 void Read(const engine::FieldValue& stored, double& value);
 void Read(const engine::FieldValue& stored, engine::DateTime& value);
 void Read(const engine::FieldValue& stored, std::string& value);
-/// Logs what one of them threw.
-void ReportMisfit(const engine::AssetError& error);
+/// Logs what one of them threw while `where` was read, and counts it for ReadObject.
+void ReportMisfit(const engine::AssetError& error, const engine::FieldValue& where);
 
 std::string FromFlags(int bits, std::initializer_list<std::string_view> bitNames);
 std::optional<int> ToFlags(std::string_view names, std::initializer_list<std::string_view> bitNames);
 
-/// Hands the parsed text to `read`; false when it is not an object. A leading byte-order mark is skipped.
-bool ReadObject(std::string_view json, const std::function<void(const engine::FieldValue&)>& read);
+/// Hands the parsed text to `read`. What did not fit, as ReportMisfit was told of it, such as
+/// `key "Score": expected a list`; nothing when the text is not an object. A leading byte-order mark is
+/// skipped.
+std::optional<std::vector<std::string>> ReadObject(
+    std::string_view json, const std::function<void(const engine::FieldValue&)>& read);
 
 /// Rewrites what a stored text may hold inside its strings and strict JSON may not.
 std::string ToStrictJson(std::string_view json);

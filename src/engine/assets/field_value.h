@@ -28,6 +28,8 @@ struct ReadContext {
     Node* node = nullptr;
     /// How many files led to this one.
     int depth = 0;
+    /// Told of each fault that a forgiving reader steps over, leaving that value as it was.
+    std::function<void(const AssetError&)> onSkipped;
 };
 
 /// One JSON value of a designer's file. Asking for the wrong kind throws an AssetError.

@@ -1,6 +1,7 @@
 #include "engine/assets/json_file.h"
 
 #include "engine/assets/field_value.h"
+#include "engine/base/json_depth.h"
 
 namespace engine {
 
@@ -11,12 +12,9 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const AssetSource& source, co
 
     // Packs come from outside, and copying a value recurses as deep as it nests.
     constexpr int DEEPEST = 100;
-    const auto limitDepth = [&name](int depth, Json::parse_event_t /*event*/, Json& /*value*/) {
-        if (depth > DEEPEST) throw AssetError(name + ": nested too deeply");
-        return true;
-    };
+    if (IsNestedTooDeeply(*text, DEEPEST)) throw AssetError(name + ": nested too deeply");
     try {
-        return Json::parse(*text, limitDepth);
+        return Json::parse(*text);
     } catch (const Json::exception& error) {
         throw AssetError(name + ": " + error.what());
     }

@@ -7,6 +7,16 @@
 #include "engine/base/log.h"
 
 namespace engine {
+namespace {
+
+// librsvg refuses a document that expands entities too far, but leaks what its parser held by then. A
+// picture of the game has no use for them.
+bool DeclaresEntities(std::string_view text) {
+    const auto doctype = text.find("<!DOCTYPE");
+    return doctype != std::string_view::npos && text.find("<!ENTITY", doctype) != std::string_view::npos;
+}
+
+}  // namespace
 
 SvgFile::SvgFile(std::string name, AssetSourcePtr source)
     : _name(std::move(name)), _source(std::move(source)) {
@@ -37,6 +47,10 @@ void SvgFile::Render(cairo_t* cairo, const Rect& area) {
 void SvgFile::Parse() {
     if (_document || _broken) return;
     const std::string text = _source->Read(FileName(_name)).value_or("");
+    if (DeclaresEntities(text)) {
+        _broken = true;
+        return LogError("The picture " + _name + " declares entities and is not read");
+    }
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
     if (handle) _document.reset(handle, g_object_unref);

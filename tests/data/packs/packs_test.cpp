@@ -139,6 +139,9 @@ TEST_F(PacksTest, NoFailedRefreshCostsTheGoodPacks) {
         [&](const auto& path) {
             server.Serve(path, PackOf({{"empty.json", "{}"}}));
         },
+        [&](const auto& path) {
+            server.Serve(path, PackOf({{"deep.json", std::string(200, '[') + std::string(200, ']')}}));
+        },
     };
     for (const auto& fault : faults) {
         fault("/0");
@@ -200,6 +203,24 @@ TEST_F(PacksTest, OnlyFiftyListedPacksAreTaken) {
     EXPECT_EQ(Packs().GetNumJourneyAvail(), 50);
     EXPECT_FALSE(Packs().GetJourney(50) || Packs().GetJourney(-1));
     EXPECT_EQ(server.CountOf("/50"), 0);
+}
+
+TEST_F(PacksTest, AJourneyLongerThanAMapShowsIsRefusedBeforeItsLevelsAreRead) {
+    constexpr int MOST = JourneyLevelData::MAX_LEVELS;
+    FinishAllUpTo(5);
+    server.Serve("/0", JourneyPack("Too long", 10, MOST + 1));
+    Publish(1);
+    Launch();
+    EXPECT_EQ(Packs().GetNumJourneyAvail(), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "journey7"));
+    EXPECT_THAT(Traced("error"), Contains(HasSubstr(std::to_string(MOST + 1) + " levels")));
+
+    server.Serve("/0", JourneyPack("Long", 10, MOST));
+    Publish(1, 2);
+    Launch();
+    ASSERT_EQ(Packs().GetNumJourneyAvail(), 1);
+    EXPECT_EQ(Packs().GetJourney(0)->LevelCount(), MOST);
+    EXPECT_THAT(Traced("error"), IsEmpty());
 }
 
 TEST_F(PacksTest, TheReceiverStartsItsFileAfreshAndReportsProgress) {

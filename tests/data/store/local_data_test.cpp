@@ -127,6 +127,30 @@ TEST_F(LocalDataTest, EveryUnreadableTextIsKeptBeforeTheDefaultsReplaceIt) {
     EXPECT_EQ(Store().GetString(Key() + ".unreadable-2"), "[]");
 }
 
+TEST_F(LocalDataTest, ATextWithMembersThatDoNotFitIsKeptAsideAndSaysSoInBothLogs) {
+    const std::string text = R"({"soundOn":false,"GameplaySaved":5,"CurrentGoalScoreType":"Never"})";
+    Store().SetString(Key() + ".unreadable", "kept before");
+    Store().SetString(Key(), text);
+    Kill();
+    Start();
+    EXPECT_FALSE(Profile().soundOn);
+    EXPECT_EQ(Profile().GameplaySaved.NumHints, UserInfo().NumHints);
+    EXPECT_EQ(Profile().CurrentGoalScoreType, ScoreType::AllTime);
+    const auto named =
+        AllOf(HasSubstr("UserProfileData has members that do not fit"), HasSubstr(R"(key "GameplaySaved")"),
+              HasSubstr(R"(key "CurrentGoalScoreType": unknown name)"),
+              HasSubstr("kept as UserProfileData.unreadable-2"), Not(HasSubstr(folder.string())));
+    EXPECT_THAT(Traced("error"), ElementsAre(named));
+    EXPECT_THAT(log->lines, Contains(named));
+
+    Profile().Save();
+    Restart();
+    EXPECT_FALSE(Profile().soundOn);
+    EXPECT_THAT(Traced("error"), IsEmpty());
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable-2"), text);
+    EXPECT_EQ(Store().GetString(Key() + ".unreadable"), "kept before");
+}
+
 TEST_F(LocalDataTest, AFailedSerialisationKeepsTheOldText) {
     Profile().SetTabToOpenNextTime("\xFF");
     EXPECT_EQ(Stored(), NEW_PROFILE);

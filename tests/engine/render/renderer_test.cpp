@@ -5,6 +5,7 @@
 #include "engine/render/software_painter.h"
 #include "engine/tween/shortcuts.h"
 #include "support/engine_test.h"
+#include "support/inline_layouts.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,25 @@ protected:
 
     Renderer renderer;
 };
+
+TEST_F(Rendering, APictureThatDeclaresEntitiesIsRefusedUnread) {
+    const auto svg = [](const std::string& prologue, const std::string& fill) {
+        return prologue + R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3">)" +
+               R"(<rect width="4" height="3" fill=")" + fill + R"("/></svg>)";
+    };
+    const auto pictures = std::make_shared<InlineLayouts>();
+    pictures->files["pictures/entities.svg"] = svg(
+        R"(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "#123456"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">)"
+        R"(<!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;">]>)",
+        "&c;");
+    pictures->files["pictures/plain.svg"] = svg(
+        R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)",
+        "#123456");
+
+    EXPECT_EQ(Picture::Load("entities", pictures).Size(), Vec2(1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("entities declares entities")));
+    EXPECT_EQ(Picture::Load("plain", pictures).Size(), Vec2(4, 3));
+}
 
 TEST_F(Rendering, OrdersGroupsMasksAndFades) {
     Build(R"({"Canvas": {}, "children": [

@@ -32,8 +32,10 @@ class Packs final : public FuzzTarget {
         json levels = json::parse(LEVELS);
         for (json& level : levels) level.erase("hasBadge");
         const json replacement{{"durationInDays", 7}, {"durationInHours", 1}, {"journeyLevelData", levels}};
+        json longest = journey;
+        longest["levelDatas"] = json(JourneyLevelData::MAX_LEVELS, json::parse(LEVELS).back());
         return {journey.dump(), json{{"dataJourneys", json::array({replacement})}}.dump(),
-                JourneyPack("Zipped")};
+                JourneyPack("Zipped"), longest.dump()};
     }
 
     bool OnLoad(const std::string& input) override {

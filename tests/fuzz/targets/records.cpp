@@ -101,7 +101,11 @@ class Records final : public FuzzTarget {
     std::vector<std::string> Seeds() const override {
         json plain = Seed();
         plain.update({{"IsNewGame", true}, {"CurGameMode", "Score"}, {"journeyLevelToPlay", 12}});
-        return {Seed().dump(), plain.dump()};
+        // Members that do not fit their fields, which the game keeps aside and reads around.
+        json misfits = Seed();
+        misfits.update(
+            {{"GameplaySaved", 5}, {"CurrentTutMechanic", 7}, {"Score", "high"}, {"State", "Open"}});
+        return {Seed().dump(), plain.dump(), misfits.dump()};
     }
 
     bool OnLoad(const std::string& text) override {
@@ -123,6 +127,7 @@ class Records final : public FuzzTarget {
             tour.data.Write(record, text);
         }
         tour.SetRemote({{"SpecialEvent", Tour::RunningEvent()}});
+        tour.excused = {"do not fit"};
         tour.Take();
     }
 };

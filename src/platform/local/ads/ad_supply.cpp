@@ -1,8 +1,8 @@
 #include "platform/local/ads/ad_supply.h"
 
-#include <stdexcept>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -12,7 +12,8 @@ AdSupply::Mode AdSupply::ModeOf(const Settings& settings) {
     if (name == "rewarded") return Mode::Rewarded;
     if (name == "all") return Mode::All;
     if (name == "none") return Mode::None;
-    throw std::runtime_error(R"(settings.json: "ads" must be "rewarded", "all" or "none")");
+    engine::LogError(R"(settings.json: "ads" must be "rewarded", "all" or "none"; "rewarded" is used)");
+    return Mode::Rewarded;
 }
 
 bool AdSupply::Fills(AdFormat format, const std::string& unitId) const {

@@ -25,7 +25,7 @@ struct AdSupply {
     static constexpr int NO_FILL = 1;
     static constexpr int CANNOT_DISPLAY = 2;
 
-    /// Throws std::runtime_error when the setting has no valid value.
+    /// Rewarded, as bundled, with an error line when the setting has no valid value.
     static Mode ModeOf(const Settings& settings);
 
     bool Fills(AdFormat format, const std::string& unitId) const;
