@@ -6,11 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include <cairo.h>
-
+#include "content/rasterise.h"
 #include "data/content/game_defines_data.h"
-#include "engine/assets/picture.h"
-#include "engine/assets/svg_file.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -20,19 +17,6 @@ using engine::Color;
 
 constexpr int SIDE = 120;
 constexpr uint32_t OPAQUE = 0xFF;
-
-// Premultiplied ARGB, as cairo draws it.
-std::vector<uint32_t> Rasterise(const engine::Picture& picture) {
-    std::vector<uint32_t> pixels(size_t{SIDE} * SIDE);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, SIDE, SIDE, SIDE * sizeof(uint32_t));
-    cairo_t* cairo = cairo_create(surface);
-    picture.File()->Render(cairo, {{0, 0}, {SIDE, SIDE}});
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-    return pixels;
-}
 
 bool IsOpaque(uint32_t pixel) {
     return pixel >> 24 == OPAQUE;
@@ -60,10 +44,10 @@ double ContrastRatio(Color first, Color second) {
 
 // Over the pixels that the digits 1 to 9 cover wholly; nothing when they cover none.
 std::optional<double> LowestContrast(const Kavrin::Themes::ThemeDataSO& theme, const engine::Picture& block) {
-    const std::vector<uint32_t> behind = Rasterise(block);
+    const std::vector<uint32_t> behind = Rasterise(block, SIDE);
     std::optional<double> lowest;
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::vector<uint32_t> ink = Rasterise(theme.ThemeNumberIcons.at(digit));
+        const std::vector<uint32_t> ink = Rasterise(theme.ThemeNumberIcons.at(digit), SIDE);
         for (size_t index = 0; index < ink.size(); ++index) {
             if (!IsOpaque(ink[index])) continue;
             EXPECT_TRUE(IsOpaque(behind[index])) << "the digit " << digit << " stands off its block";
