@@ -128,7 +128,8 @@ TEST_F(LocalDataTest, EveryUnreadableTextIsKeptBeforeTheDefaultsReplaceIt) {
 }
 
 TEST_F(LocalDataTest, ATextWithMembersThatDoNotFitIsKeptAsideAndSaysSoInBothLogs) {
-    const std::string text = R"({"soundOn":false,"GameplaySaved":5,"CurrentGoalScoreType":"Never"})";
+    const std::string text =
+        R"({"soundOn":false,"GameplaySaved":5,"CurrentGoalScoreType":"Never","CurrentTutMechanic":"Bogus"})";
     Store().SetString(Key() + ".unreadable", "kept before");
     Store().SetString(Key(), text);
     Kill();
@@ -136,9 +137,11 @@ TEST_F(LocalDataTest, ATextWithMembersThatDoNotFitIsKeptAsideAndSaysSoInBothLogs
     EXPECT_FALSE(Profile().soundOn);
     EXPECT_EQ(Profile().GameplaySaved.NumHints, UserInfo().NumHints);
     EXPECT_EQ(Profile().CurrentGoalScoreType, ScoreType::AllTime);
+    EXPECT_EQ(Profile().CurrentTutMechanic, TutorialMechanicFlags::None);
     const auto named =
         AllOf(HasSubstr("UserProfileData has members that do not fit"), HasSubstr(R"(key "GameplaySaved")"),
               HasSubstr(R"(key "CurrentGoalScoreType": unknown name)"),
+              HasSubstr(R"(key "CurrentTutMechanic": unknown name)"),
               HasSubstr("kept as UserProfileData.unreadable-2"), Not(HasSubstr(folder.string())));
     EXPECT_THAT(Traced("error"), ElementsAre(named));
     EXPECT_THAT(log->lines, Contains(named));
