@@ -18,7 +18,8 @@ namespace platform {
 class SqlitePreferences final : public Preferences {
 public:
     /// A file that is not a sound database is renamed, never deleted, and the store starts empty.
-    /// Throws std::runtime_error when there is no way to have a store at that path.
+    /// Throws std::runtime_error when there is no way to have a store at that path, or when the file there
+    /// cannot be written.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
