@@ -38,10 +38,14 @@ bool IsReadOnly(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
-    if (IsReadOnly(_file)) {
-        throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", _file.string()));
+void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
+    if (IsReadOnly(file)) {
+        throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", file.string()));
     }
+}
+
+SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
+    RefuseIfReadOnly(_file);
     try {
         try {
             Load();

@@ -23,6 +23,9 @@ public:
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
+    /// Throws std::runtime_error, naming the file, when there is one and it cannot be written.
+    static void RefuseIfReadOnly(const std::filesystem::path& file);
+
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const override { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const override { return Get(key, fallback); }
