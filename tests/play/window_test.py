@@ -117,7 +117,10 @@ class WindowTest(unittest.TestCase):
                 self.assert_says_in_a_window_why_it_cannot_start(command, named)
 
     def assert_says_in_a_window_why_it_cannot_start(self, command, named):
-        before = shown_windows()
+        # SDL's own box has no class; a box drawn by zenity has one, but not the game's.
+        def messages():
+            return [window for window, title, kind in shown_windows() if title == "Tessaly" and kind != "tessaly"]
+
         errors = self.folder / "errors.txt"
         with errors.open("w") as stream:
             run = subprocess.Popen(command, stderr=stream, env=ENVIRONMENT)
@@ -125,20 +128,20 @@ class WindowTest(unittest.TestCase):
         def explain():
             return f"Exit status {run.poll()}, standard error {errors.read_text()!r}.\n{describe_screen()}"
 
-        def message():
-            new = shown_windows() - before
-            if not new and run.poll() is not None:
+        def shown():
+            if not (windows := messages()) and run.poll() is not None:
                 self.fail(f"It ended without a message window. {explain()}")
-            return new
+            return windows
 
         try:
-            # A box drawn by another program may bring windows inside its own.
-            for window in until("the message window", message, explain):
+            for window in until("the message window", shown, explain):
                 press_close_button(window)
             self.assertEqual(run.wait(PATIENCE), 1, explain())
         finally:
             run.kill()
             run.wait()
+        # The X server may take a moment to clear away a window of a program that has ended.
+        until("the message window to go", lambda: not messages(), explain)
         lines = errors.read_text().splitlines()
         self.assertEqual(len(lines), 1, lines)
         self.assertIn(named, lines[0])

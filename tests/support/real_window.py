@@ -68,22 +68,24 @@ def x_display():
 
 
 def shown_windows():
-    """The ids of the windows on show, whatever their names and classes."""
-    return set(xdotool("search", "--onlyvisible", "--classname", "").split())
+    """The windows on show, whatever their names and classes: (id, title, class) each, the class None if none."""
+    windows = []
+    with x_display() as display:
+        for window in sorted(xdotool("search", "--onlyvisible", "--classname", "").split(), key=int):
+            hint = ClassHint()
+            named = X11.XGetClassHint(display, ctypes.c_ulong(int(window)), ctypes.byref(hint))
+            windows.append((window, xdotool("getwindowname", window), hint.kind.decode() if named else None))
+    return windows
 
 
 def describe_screen():
     """The windows on show, and the fonts that the X server has for a window that says what went wrong."""
-    lines = []
+    lines = [f"window {window} {title!r}, class {kind}" for window, title, kind in shown_windows()]
     with x_display() as display:
-        for window in sorted(shown_windows(), key=int):
-            hint = ClassHint()
-            named = X11.XGetClassHint(display, ctypes.c_ulong(int(window)), ctypes.byref(hint))
-            lines.append(f"window {window} {xdotool('getwindowname', window)!r}, class {hint.kind if named else None}")
         count = ctypes.c_int()
         path = X11.XGetFontPath(display, ctypes.byref(count))
         lines.append("font path: " + ", ".join(path[element].decode() for element in range(count.value)))
-        X11.XListFonts(display, b"-*-*-*-*-*--*-*-*-*-*-*-iso10646-1", 1 << 16, ctypes.byref(count))
+        X11.XListFonts(display, b"-*-*-*-*-*--*-*-*-*-*-*-iso10646-1", 1000, ctypes.byref(count))
         lines.append(f"Unicode fonts: {count.value}")
     return "\n".join(lines)
 
