@@ -1,5 +1,7 @@
 #include "data/store/local_data.h"
 
+#include <utility>
+
 #include "core/collections/list_ext.h"
 #include "core/log/game_log.h"
 #include "data/links.h"
@@ -16,6 +18,19 @@ const engine::Clock& Clock() {
 
 }  // namespace
 
+class LocalData::OneCommit {
+public:
+    explicit OneCommit(LocalData& store) : _store(store) { ++_store._heldCommits; }
+    ~OneCommit() {
+        if (--_store._heldCommits == 0 && std::exchange(_store._hasHeldWrites, false)) SaveGame::Commit();
+    }
+    OneCommit(const OneCommit&) = delete;
+    OneCommit& operator=(const OneCommit&) = delete;
+
+private:
+    LocalData& _store;
+};
+
 LocalData::LocalData() : LastSaveDataTime(Clock().UtcNow()) {
     auto& runtime = engine::Runtime::Current();
     runtime.OnFrame.Connect(*this, [this] { RunPeriodicPass(); });
@@ -31,21 +46,30 @@ LocalData& LocalData::Ins() {
 }
 
 void LocalData::Save(UserData& record) {
-    SaveGame::Save(record.Name(), record);
+    SaveTogether({&record});
 }
 
 void LocalData::SaveTogether(const std::vector<UserData*>& records) {
     for (UserData* record : records) SaveGame::Stage(record->Name(), *record);
-    SaveGame::Commit();
+    Ins().Commit();
+}
+
+void LocalData::Commit() {
+    if (_heldCommits == 0) return SaveGame::Commit();
+    _hasHeldWrites = true;
 }
 
 void LocalData::SaveAll(bool forced) {
     PlayLink::Get().SettleRunningGame();
-    std::vector<UserData*> due;
+    const OneCommit together(*this);
     ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
-        if (forced || record->dirty) due.push_back(record.get());
+        if (forced) {
+            SaveGame::Stage(record->Name(), *record);
+            _hasHeldWrites = true;
+        } else {
+            _hasHeldWrites |= SaveGame::StageIfChanged(record->Name(), *record);
+        }
     });
-    if (!due.empty()) SaveTogether(due);
 }
 
 void LocalData::ForceSave() {
@@ -66,8 +90,12 @@ UserData& LocalData::Load(std::unique_ptr<UserData> record) {
 void LocalData::RunPeriodicPass() {
     const engine::DateTime now = Clock().UtcNow();
     if ((now - LastSaveDataTime).TotalMinutes() <= FrequencySaveDataTime) return;
-    SaveAll(false);
+    // First, so that a pass that fails is tried again at the next interval, not at every frame.
     LastSaveDataTime = now;
+    // The board and the counters that go with it reach the disk together, or neither does.
+    const OneCommit together(*this);
+    PlayLink::Get().SaveRunningGame();
+    SaveAll(false);
 }
 
 void LocalData::OnPause() {

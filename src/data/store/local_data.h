@@ -12,7 +12,8 @@
 namespace Kavrin {
 
 /// The record store. It loads each record once and keeps it for the run, and writes them all when the game
-/// gains or loses focus, is paused or quits.
+/// gains or loses focus, is paused or quits. Every few minutes in between it writes the running game and the
+/// records that changed, so that a crash loses minutes of play at most.
 class LocalData : public engine::Object {
 public:
     static constexpr float FrequencySaveDataTime = 5;  // minutes between two periodic passes
@@ -39,20 +40,30 @@ public:
     static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
-    /// Unless forced, only the records marked dirty.
+    /// Unless forced, only the dirty records: those whose text is not the one stored. Records are changed in
+    /// place from everywhere, so their text is the one witness of a change that none of them can miss.
     void SaveAll(bool forced);
     void ForceSave();
+    /// Runs every frame. Once more than FrequencySaveDataTime has passed since the last save of every
+    /// record, it puts the running game into its slot and writes the dirty records, all in one commit.
+    void RunPeriodicPass();
 
     engine::DateTime LastSaveDataTime;  // UTC
     std::string UserMoney;
     int UserLevel = 0;
 
 private:
+    /// Holds back the commits of the saves made while it lives; the last to end makes one of them all.
+    class OneCommit;
+
     UserData& Load(std::unique_ptr<UserData> record);
-    void RunPeriodicPass();
+    /// Now, or at the end of the outermost OneCommit.
+    void Commit();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
+    int _heldCommits = 0;
+    bool _hasHeldWrites = false;
 };
 
 }  // namespace Kavrin

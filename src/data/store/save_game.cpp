@@ -1,6 +1,7 @@
 #include "data/store/save_game.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -51,6 +52,18 @@ std::string KeepAside(const std::string& path, const std::string& text) {
     return key;
 }
 
+// Nothing, with an error line, when the record cannot be turned into text.
+std::optional<std::string> TextOf(std::string_view identifier, Kavrin::UserData& record) {
+    try {
+        std::string text(stored_text::BYTE_ORDER_MARK);
+        RecordFields::WriteObject(text, record, record.TypeName());
+        return text;
+    } catch (const std::invalid_argument& error) {
+        engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
+        return std::nullopt;
+    }
+}
+
 // Support looks for these in the crash log, and a developer in the debug log.
 void ReportKeptAside(std::string_view line) {
     engine::LogError(line);
@@ -72,13 +85,15 @@ void Save(std::string_view identifier, Kavrin::UserData& record) {
 
 void Stage(std::string_view identifier, Kavrin::UserData& record) {
     const std::string path = PathOf(identifier);
-    try {
-        std::string text(stored_text::BYTE_ORDER_MARK);
-        RecordFields::WriteObject(text, record, record.TypeName());
-        Store().SetString(path, text);
-    } catch (const std::invalid_argument& error) {
-        engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
-    }
+    if (const auto text = TextOf(identifier, record)) Store().SetString(path, *text);
+}
+
+bool StageIfChanged(std::string_view identifier, Kavrin::UserData& record) {
+    const std::string path = PathOf(identifier);
+    const auto text = TextOf(identifier, record);
+    if (!text || *text == Store().GetString(path)) return false;
+    Store().SetString(path, *text);
+    return true;
 }
 
 void Commit() {
