@@ -26,13 +26,20 @@ TEST_F(TextsTest, MirroredPlaceholdersAreMendedAndOrdinaryOnesLeftAlone) {
     EXPECT_EQ(FormatTerm("TXT_LEVEL_X", 7), "المستوى 7");
 }
 
-TEST_F(TextsTest, ADateReadsDayMonthYearInEveryDirection) {
-    const engine::DateTime date(2026, 3, 5);
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 Mar 26");
-    Speak("French");
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 mars 26");
-    Speak("Arabic");
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 مارس 26");
+// The home card's date and the daily game's date; Arabic leads with the year, or the month, and reads from
+// the right.
+TEST_F(TextsTest, AShortDateKeepsTheOrderOfItsLanguage) {
+    const engine::DateTime date(2026, 3, 7);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"English", "07 Mar 26", "Mar 07"},
+        {"French", "07 mars 26", "07 mars"},
+        {"Arabic", "26 مارس 07", "مارس 7"},
+    };
+    for (const auto& [language, card, day] : cases) {
+        Speak(language);
+        EXPECT_EQ(DateText::DayMonthShortYear(date), card) << language;
+        EXPECT_EQ(DateText::ShortMonthDay(date), day) << language;
+    }
 }
 
 TEST_F(TextsTest, AMonthsHeadingAndADaysTitleLeadWithTheYearInArabic) {
