@@ -187,6 +187,8 @@ void TextLayout::Shape(float fontSize, float wrapWidth) {
 
 // One distance for all lines, so that a paragraph keeps an even grey.
 float TextLayout::LineSpacing(const std::vector<float>& lefts) const {
+    const float lineHeight = _style.lineHeight * _fontSize;
+    if (lefts.size() < 2) return lineHeight;
     const int clearance = ToPango(MARK_CLEARANCE * SHAPING_SIZE);
     int needed = 0;
     std::optional<LineInk> above;
@@ -196,7 +198,7 @@ float TextLayout::LineSpacing(const std::vector<float>& lefts) const {
         if (above) needed = std::max(needed, above->LeastSpacingAbove(line, clearance));
         above = std::move(line);
     }
-    return std::max(_style.lineHeight * _fontSize, FromPango(needed) * _unit);
+    return std::max(lineHeight, FromPango(needed) * _unit);
 }
 
 bool TextLayout::Fits() const {
