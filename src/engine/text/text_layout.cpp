@@ -168,6 +168,7 @@ void TextLayout::Shape(float fontSize, float wrapWidth) {
         _size.x = std::max(_size.x, FromPango(logical.width) * _unit);
     }
     std::vector<float> lefts;
+    lefts.reserve(extents.size());
     for (const auto& [ink, logical] : extents)
         lefts.push_back((_size.x - FromPango(logical.width) * _unit) * AlignedFraction(_style.align));
     _lineSpacing = LineSpacing(lefts);
