@@ -40,15 +40,25 @@ TEST_F(GamesService, SignsInAtStartAndSendsTheBestScore) {
     EXPECT_TRUE(HasDialog("Setting"));
 }
 
+// Arabic writes its times as English does.
 TEST_F(GamesService, WritesTheTimeOfAReportAsThePlayersLanguageDoes) {
     LaunchToHome({{"Language", "Russian"}, {"IsAutoCheckLanguage", true}});
     Click("settings");
-    Click("leaderboard");
-    Click("close");
-    Wait(0.1);
-    ASSERT_THAT(Events("leaderboard_viewed"), SizeIs(1));
-    EXPECT_THAT(Events("leaderboard_viewed")[0]["timestamp"].get<std::string>(),
-                MatchesRegex(R"(05\.03\.2026 10:00:[0-9]{2} UTC)"));
+    const std::pair<std::string, const char*> cases[] = {{"Russian", R"(05\.03\.2026 10:00:[0-9]{2} UTC)"},
+                                                         {"Arabic", R"(3/5/2026 10:00:[0-9]{2} AM UTC)"},
+                                                         {"French", R"(05/03/2026 10:00:[0-9]{2} UTC)"}};
+    for (const auto& [language, timestamp] : cases) {
+        Click("language");
+        Click("language_" + language);
+        Click("back");
+        Click("leaderboard");
+        Click("close");
+        Wait(0.1);
+        ASSERT_THAT(Events("leaderboard_viewed"), Not(IsEmpty())) << language;
+        EXPECT_THAT(Events("leaderboard_viewed").back()["timestamp"].get<std::string>(),
+                    MatchesRegex(timestamp))
+            << language;
+    }
 }
 
 TEST_F(GamesService, ARefusedSignInIsReportedAndCanBeMadeGoodInTheSettings) {

@@ -51,4 +51,10 @@ inline engine::Culture CultureOf(std::string_view language) {
     return engine::Culture(CultureInfos[PositionOf(language).value_or(0)].culture);
 }
 
+/// The culture that writes a language's dates and times. Arabic writes them as English does, with Latin
+/// digits and "AM" and "PM", and takes its month names from its own terms.
+inline engine::Culture DateCultureOf(std::string_view language) {
+    return CultureOf(language == LANG_AR ? LANG_EN : language);
+}
+
 }  // namespace LanguageDefines

@@ -1,9 +1,12 @@
 #include "engine/text/text_layout.h"
 
+#include <optional>
+
 #include <pango/pangocairo.h>
 
 #include "engine/base/hash.h"
 #include "engine/render/bitmap.h"
+#include "engine/text/line_ink.h"
 #include "engine/text/markup.h"
 
 namespace engine {
@@ -16,6 +19,9 @@ constexpr float SHAPING_SIZE = 64;
 constexpr float BASELINE = 0.864f;
 constexpr float SHRINK_STEP = 0.94f;
 constexpr int BALANCING_STEPS = 3;
+/// How far a mark keeps from the ink of the next line or the last, as a part of the font size: farther than
+/// from its own letter, so that it is read with the right word.
+constexpr float MARK_CLEARANCE = 0.15f;
 
 PangoContext* NewContext(PangoDirection direction) {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -44,6 +50,10 @@ PangoContext* ContextFor(const std::string& text, bool rightToLeft) {
 
 float FromPango(int length) {
     return static_cast<float>(length) / PANGO_SCALE;
+}
+
+int ToPango(float length) {
+    return static_cast<int>(length * PANGO_SCALE);
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ std::vector<Rect> TextLayout::CharacterBoxes() const {
     for (size_t index = 0; index < _baselines.size(); ++index) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(_layout.get(), static_cast<int>(index));
         const float middle = _baselines[index].y - (BASELINE - 0.5f) * _fontSize;
-        const float reach = _style.lineHeight * _fontSize / 2;
+        const float reach = _lineSpacing / 2;
         const float top = index == 0 ? _ink.min.y : middle - reach;
         const float bottom = index + 1 == _baselines.size() ? _ink.max.y : middle + reach;
 
@@ -151,24 +161,45 @@ void TextLayout::Shape(float fontSize, float wrapWidth) {
 
     const int count = pango_layout_get_line_count(_layout.get());
     std::vector<std::pair<PangoRectangle, PangoRectangle>> extents(static_cast<size_t>(count));
-    _size = {0, fontSize * (1 + _style.lineHeight * static_cast<float>(count - 1))};
+    _size.x = 0;
     for (int index = 0; index < count; ++index) {
         auto& [ink, logical] = extents[static_cast<size_t>(index)];
         pango_layout_line_get_extents(pango_layout_get_line_readonly(_layout.get(), index), &ink, &logical);
         _size.x = std::max(_size.x, FromPango(logical.width) * _unit);
     }
+    std::vector<float> lefts;
+    lefts.reserve(extents.size());
+    for (const auto& [ink, logical] : extents)
+        lefts.push_back((_size.x - FromPango(logical.width) * _unit) * AlignedFraction(_style.align));
+    _lineSpacing = LineSpacing(lefts);
+    _size.y = fontSize + _lineSpacing * static_cast<float>(count - 1);
 
     _baselines.clear();
     _ink = {{0, 0}, _size};
     for (const auto& [ink, logical] : extents) {
-        const Vec2 baseline(
-            (_size.x - FromPango(logical.width) * _unit) * AlignedFraction(_style.align),
-            fontSize * (BASELINE + _style.lineHeight * static_cast<float>(_baselines.size())));
+        const Vec2 baseline(lefts[_baselines.size()],
+                            fontSize * BASELINE + _lineSpacing * static_cast<float>(_baselines.size()));
         _baselines.push_back(baseline);
         _ink = _ink.Union(Rect::FromSize(baseline + Vec2(FromPango(ink.x), FromPango(ink.y)) * _unit,
                                          Vec2(FromPango(ink.width), FromPango(ink.height)) * _unit));
     }
     _ink = _ink.Grown(_style.outline + fontSize / 20);
+}
+
+// One distance for all lines, so that a paragraph keeps an even grey.
+float TextLayout::LineSpacing(const std::vector<float>& lefts) const {
+    const float lineHeight = _style.lineHeight * _fontSize;
+    if (lefts.size() < 2) return lineHeight;
+    const int clearance = ToPango(MARK_CLEARANCE * SHAPING_SIZE);
+    int needed = 0;
+    std::optional<LineInk> above;
+    for (size_t index = 0; index < lefts.size(); ++index) {
+        LineInk line(pango_layout_get_line_readonly(_layout.get(), static_cast<int>(index)),
+                     ToPango(lefts[index] / _unit));
+        if (above) needed = std::max(needed, above->LeastSpacingAbove(line, clearance));
+        above = std::move(line);
+    }
+    return std::max(lineHeight, FromPango(needed) * _unit);
 }
 
 bool TextLayout::Fits() const {

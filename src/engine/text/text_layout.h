@@ -41,6 +41,8 @@ private:
     void Shape(float fontSize, float wrapWidth);
     void WrapAt(float width);
     void BalanceLines();
+    /// The layout's line height, or more where the ink of two lines would come too near.
+    float LineSpacing(const std::vector<float>& lefts) const;
     bool Fits() const;
 
     TextStyle _style;
@@ -50,6 +52,8 @@ private:
     /// Label units per unit of the Pango layout.
     float _unit = 1;
     float _fontSize = 0;
+    /// Between one baseline and the next.
+    float _lineSpacing = 0;
     /// The left end of each line's baseline.
     std::vector<Vec2> _baselines;
     Vec2 _size{0};

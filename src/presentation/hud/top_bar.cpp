@@ -35,14 +35,6 @@ const DailyChallengeData* DayPlayed() {
                : nullptr;
 }
 
-std::string DayAndMonth(DateTime date) {
-    const std::string& language = UserProfileData::Ins().Language;
-    const char* pattern = language == "Arabic"    ? "{1} {0}"
-                          : language == "English" ? "{0} {1:D2}"
-                                                  : "{1:D2} {0}";
-    return Format(pattern, DateText::ShortMonthName(date.Month()), date.Day());
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(TopBar);
@@ -79,7 +71,7 @@ void TopBar::SetupTopBar(GameMode mode) {
 }
 
 void TopBar::WriteDate() {
-    if (DayPlayed()) _currentDateTxt->SetText(DayAndMonth(DayPlayed()->Date));
+    if (DayPlayed()) _currentDateTxt->SetText(DateText::ShortMonthDay(DayPlayed()->Date));
 }
 
 void TopBar::UpdateScoreIngame(GameMode mode) {

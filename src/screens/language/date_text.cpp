@@ -32,7 +32,15 @@ std::string ShortMonthName(int month) {
 }
 
 std::string DayMonthShortYear(engine::DateTime date) {
-    return engine::Format("{0:D2} {1} {2:D2}", date.Day(), ShortMonthName(date.Month()), date.Year() % 100);
+    const char* pattern = IsArabic() ? "{2:D2} {1} {0:D2}" : "{0:D2} {1} {2:D2}";
+    return engine::Format(pattern, date.Day(), ShortMonthName(date.Month()), date.Year() % 100);
+}
+
+std::string ShortMonthDay(engine::DateTime date) {
+    const char* pattern = IsArabic()                               ? "{0} {1}"
+                          : Language() == LanguageDefines::LANG_EN ? "{0} {1:D2}"
+                                                                   : "{1:D2} {0}";
+    return engine::Format(pattern, ShortMonthName(date.Month()), date.Day());
 }
 
 std::string DayShortMonthYear(engine::DateTime date) {

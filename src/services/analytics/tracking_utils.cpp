@@ -57,10 +57,10 @@ void EndJourneyLevel(std::string_view success) {
               {"time_taken", counters.TimeTaken}});
 }
 
-// "3/5/2026 1:07:09 PM UTC" in English, "05/03/2026 13:07:09 UTC" in French.
+// "3/5/2026 1:07:09 PM UTC" in English and in Arabic, "05/03/2026 13:07:09 UTC" in French.
 std::string Timestamp() {
     const engine::Culture culture =
-        LanguageDefines::CultureOf(engine::Global<engine::Localization>().Language());
+        LanguageDefines::DateCultureOf(engine::Global<engine::Localization>().Language());
     return culture.DateAndTime(engine::Service<engine::Clock>().UtcNow()) + " UTC";
 }
 

@@ -26,26 +26,29 @@ TEST_F(TextsTest, MirroredPlaceholdersAreMendedAndOrdinaryOnesLeftAlone) {
     EXPECT_EQ(FormatTerm("TXT_LEVEL_X", 7), "المستوى 7");
 }
 
-TEST_F(TextsTest, ADateReadsDayMonthYearInEveryDirection) {
-    const engine::DateTime date(2026, 3, 5);
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 Mar 26");
-    Speak("French");
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 mars 26");
-    Speak("Arabic");
-    EXPECT_EQ(DateText::DayMonthShortYear(date), "05 مارس 26");
-}
-
-TEST_F(TextsTest, AMonthsHeadingAndADaysTitleLeadWithTheYearInArabic) {
-    const engine::DateTime date(2026, 3, 5);
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"English", "MARCH 2026", "05 Mar 2026"},
-        {"Russian", "МАРТ 2026", "05 мар. 2026"},
-        {"Arabic", "2026 مارس", "2026 مارس 05"},
+// The home card's date, the daily game's, a month's heading and a day's title. Arabic reads from the right
+// and leads with the year, or with the month in the game.
+TEST_F(TextsTest, ADateKeepsTheOrderOfItsLanguage) {
+    const engine::DateTime date(2026, 3, 7);
+    struct Case {
+        const char* language;
+        const char* card;
+        const char* game;
+        const char* heading;
+        const char* title;
     };
-    for (const auto& [language, heading, title] : cases) {
-        Speak(language);
-        EXPECT_EQ(DateText::MonthYearTitle(date), heading) << language;
-        EXPECT_EQ(DateText::DayShortMonthYear(date), title) << language;
+    const Case cases[] = {
+        {"English", "07 Mar 26", "Mar 07", "MARCH 2026", "07 Mar 2026"},
+        {"French", "07 mars 26", "07 mars", "MARS 2026", "07 mars 2026"},
+        {"Russian", "07 мар. 26", "07 мар.", "МАРТ 2026", "07 мар. 2026"},
+        {"Arabic", "26 مارس 07", "مارس 7", "2026 مارس", "2026 مارس 07"},
+    };
+    for (const Case& expected : cases) {
+        Speak(expected.language);
+        EXPECT_EQ(DateText::DayMonthShortYear(date), expected.card) << expected.language;
+        EXPECT_EQ(DateText::ShortMonthDay(date), expected.game) << expected.language;
+        EXPECT_EQ(DateText::MonthYearTitle(date), expected.heading) << expected.language;
+        EXPECT_EQ(DateText::DayShortMonthYear(date), expected.title) << expected.language;
     }
 }
 

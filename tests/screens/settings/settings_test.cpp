@@ -37,7 +37,7 @@ TEST_F(SettingsTest, EveryLanguageShowsAtOnceAndFits) {
     LaunchOnJourney();
     Click("settings");
     const std::map<std::string, std::string> dates{
-        {"Vietnamese", "05 thg 3 26"}, {"Arabic", "05 مارس 26"},  {"Spanish", "05 mar 26"},
+        {"Vietnamese", "05 thg 3 26"}, {"Arabic", "26 مارس 05"},  {"Spanish", "05 mar 26"},
         {"French", "05 mars 26"},      {"German", "05 März 26"},  {"Indonesian", "05 Mar 26"},
         {"Chinese", "05 3月 26"},      {"Russian", "05 мар. 26"}, {"Portuguese", "05 mar. 26"}};
     for (const auto& [language, date] : dates) {
