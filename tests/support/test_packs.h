@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "platform/packs/content_pack.h"
+#include "support/test_pictures.h"
 
 // The bytes of small content packs.
 
 std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries);
 
 /// Score levels with that target, the last with a badge, and a picture of its own.
-std::string JourneyPack(const std::string& title, int target = 10, int levels = 2);
+std::string JourneyPack(const std::string& title, int target = 10, int levels = 2,
+                        const std::string& picture = PlainPicture());
 
 /// Gives the first journey that duration, and its first level that target.
 std::string LevelCollectionPack(int days, int target = 10);
