@@ -11,7 +11,6 @@
 
 namespace {
 
-using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -21,12 +20,8 @@ constexpr const char* LILAC = "#7566CF";
 struct PackPictureTest : ProgressionTest {
     void OpenTheMapOf(const std::string& picture) {
         server.Serve("/pack", JourneyPack("Seventh", 10, 12, picture));
-        const json list = json::array({{{"BundleUrl", server.Url("/pack")}, {"BundleVersion", 1}}});
-        Configure({{"JourneyMasterBundleConfig", {{"AndroidBundle", list}}}, {"PerLevelManualJourney", 0}});
-        Begin({{"totalWinDaily", 1},
-               {"currentJourneyEvent", 5},
-               {"journeyLevelToPlay", 99},
-               {"allJourneysCompleted", true}});
+        Configure(RemoteListingOf(server.Url("/pack")));
+        Begin(PastTheBuiltInJourneys());
         Answer("UnlockJourney", "close");
         ASSERT_EQ(Journey::Ins().GetCountJourney(), 7);
         OpenTab("tab_journey");

@@ -28,6 +28,18 @@ std::string JourneyPack(const std::string& title, int target, int levels, const 
     return PackOf({{"journey.json", journey.dump()}, {"pictures/own.svg", picture}});
 }
 
+json RemoteListingOf(const std::string& packUrl) {
+    const json list = json::array({{{"BundleUrl", packUrl}, {"BundleVersion", 1}}});
+    return {{"JourneyMasterBundleConfig", {{"AndroidBundle", list}}}, {"PerLevelManualJourney", 0}};
+}
+
+json PastTheBuiltInJourneys() {
+    return {{"totalWinDaily", 1},
+            {"currentJourneyEvent", 5},
+            {"journeyLevelToPlay", 99},
+            {"allJourneysCompleted", true}};
+}
+
 std::string LevelCollectionPack(int days, int target) {
     const json level = {{"Mode", "Score"}, {"targetScore", target}};
     const json journey = {{"durationInDays", days}, {"journeyLevelData", json::array({level})}};
