@@ -43,7 +43,7 @@ struct PictureOutcome {
 class PictureWorker {
 public:
     /// Drawing one picture may take this much of the thread's processor time. A picture that needs more
-    /// is given up; real artwork takes a hundredth of it.
+    /// is given up; the game's own scenes take about a hundredth of it at the full size of the screen.
     static constexpr double MOST_SECONDS = 1;
 
     struct Job {

@@ -91,7 +91,8 @@ bool SvgFile::RenderAway(cairo_t* cairo, const Rect& area) {
     if (!wanted) return true;
     const auto& [corner, placement] = *wanted;
     if (_drawn && _drawn->placement.Matches(placement)) {
-        _drawn->pixels->PaintOnto(cairo, corner);
+        // The raster cache keeps them from now on, as it keeps what the game's own pictures draw.
+        std::exchange(_drawn, std::nullopt)->pixels->PaintOnto(cairo, corner);
         return true;
     }
     if (!_asked || !_asked->Matches(placement)) Ask(placement);

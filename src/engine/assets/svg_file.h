@@ -55,7 +55,7 @@ private:
     std::optional<Vec2> _size;
     bool _broken = false;
     std::optional<SvgDocument> _document;
-    // A pack's picture: what was asked for and not yet received, and the last pixels.
+    // A pack's picture: what was asked for and not yet received, and pixels not yet shown.
     bool _measuring = false;
     std::optional<PicturePlacement> _asked;
     std::optional<Drawn> _drawn;
