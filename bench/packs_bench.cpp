@@ -34,10 +34,9 @@ private:
     LoopbackServer _server;
 };
 
-// A journey longer than a map shows is refused as it is read.
-void TakeInJourney(benchmark::State& state) try {
+void MeasureArrival(benchmark::State& state, const std::string& pack) try {
     for ([[maybe_unused]] auto iteration : state) {
-        PackArrival game(JourneyPack("Long", 10, static_cast<int>(state.range(0))));
+        PackArrival game(pack);
         const auto [arrival, map] = game.Measure();
         state.counters["arrival_ms"] = arrival;
         state.counters["map_ms"] = map;
@@ -46,16 +45,14 @@ void TakeInJourney(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
-// A picture of many blurred rectangles takes seconds to draw, at any size.
-void OpenMapOfSlowPicture(benchmark::State& state) try {
-    for ([[maybe_unused]] auto iteration : state) {
-        PackArrival game(JourneyPack("Slow", 10, 36, BlurredPicture(static_cast<int>(state.range(0)))));
-        const auto [arrival, map] = game.Measure();
-        state.counters["arrival_ms"] = arrival;
-        state.counters["map_ms"] = map;
-    }
-} catch (const DriveError& error) {
-    state.SkipWithError(error.what());
+// A journey longer than a map shows is refused as it is read.
+void TakeInJourney(benchmark::State& state) {
+    MeasureArrival(state, JourneyPack("Long", 10, static_cast<int>(state.range(0))));
+}
+
+// A picture of many blurred rectangles takes seconds to draw at any size.
+void OpenMapOfSlowPicture(benchmark::State& state) {
+    MeasureArrival(state, JourneyPack("Slow", 10, 36, BlurredPicture(static_cast<int>(state.range(0)))));
 }
 
 }  // namespace
