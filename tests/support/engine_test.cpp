@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include "engine/assets/picture_worker.h"
+#include "engine/assets/svg_file.h"
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/input/hit_test.h"
@@ -7,6 +9,11 @@
 #include "engine/layout/layout_library.h"
 #include "engine/layout/prefab.h"
 #include "support/inline_layouts.h"
+
+engine::Vec2 SizeOnceRead(const engine::Picture& picture) {
+    if (picture && !picture.File()->IsReady()) engine::Global<engine::PictureWorker>().Settle();
+    return picture.Size();
+}
 
 EngineTest::EngineTest() : _layouts(std::make_shared<InlineLayouts>()) {
     engine::Provide(std::make_shared<engine::Trace>());

@@ -7,9 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/picture.h"
 #include "engine/runtime.h"
 
 class InlineLayouts;
+
+/// Its size once the run's worker has read it, as for a content pack's picture.
+engine::Vec2 SizeOnceRead(const engine::Picture& picture);
 
 /// A Runtime with an empty scene on a stepped clock. An error that the test has not taken fails it.
 class EngineTest : public testing::Test {

@@ -5,17 +5,24 @@
 
 #include "engine/assets/asset_source.h"
 
-/// Layouts written in a test, over the game's own. Hand it to a LayoutLibrary.
+/// Layouts written in a test, over the game's own. Hand it to a LayoutLibrary. Its pictures are drawn as a
+/// content pack's are; the game's own pictures are left to the built-in assets, so that they are drawn as
+/// in the game.
 class InlineLayouts : public engine::AssetSource {
 public:
+    std::string Name() const override { return "inline"; }
+
     bool Contains(std::string_view name) const override {
-        return files.contains(name) || engine::BuiltInAssets()->Contains(name);
+        return files.contains(name) || (!IsPicture(name) && engine::BuiltInAssets()->Contains(name));
     }
 
     std::optional<std::string> Read(std::string_view name) const override {
-        const auto file = files.find(name);
-        return file == files.end() ? engine::BuiltInAssets()->Read(name) : file->second;
+        if (const auto file = files.find(name); file != files.end()) return file->second;
+        return IsPicture(name) ? std::nullopt : engine::BuiltInAssets()->Read(name);
     }
 
     std::map<std::string, std::string, std::less<>> files;
+
+private:
+    static bool IsPicture(std::string_view name) { return name.starts_with("pictures/"); }
 };

@@ -13,7 +13,7 @@ std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries) {
     return folder.Read("pack");
 }
 
-std::string JourneyPack(const std::string& title, int target, int levels) {
+std::string JourneyPack(const std::string& title, int target, int levels, const std::string& picture) {
     // Built-in art, which a pack may name, and one picture that only the pack has.
     json art = json::parse(engine::BuiltInAssets()->Read("journeys/sunny_coast/art.json").value_or(""));
     art["themeImages"] = json::array({"own"});
@@ -25,9 +25,19 @@ std::string JourneyPack(const std::string& title, int target, int levels) {
         {"journeyAsset", art},
         {"levelDatas", list},
     };
-    const char* picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)"
-                          R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
     return PackOf({{"journey.json", journey.dump()}, {"pictures/own.svg", picture}});
+}
+
+json RemoteListingOf(const std::string& packUrl) {
+    const json list = json::array({{{"BundleUrl", packUrl}, {"BundleVersion", 1}}});
+    return {{"JourneyMasterBundleConfig", {{"AndroidBundle", list}}}, {"PerLevelManualJourney", 0}};
+}
+
+json PastTheBuiltInJourneys() {
+    return {{"totalWinDaily", 1},
+            {"currentJourneyEvent", 5},
+            {"journeyLevelToPlay", 99},
+            {"allJourneysCompleted", true}};
 }
 
 std::string LevelCollectionPack(int days, int target) {

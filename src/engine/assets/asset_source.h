@@ -13,6 +13,8 @@ class AssetSource {
 public:
     virtual ~AssetSource() = default;
 
+    /// What a message calls it.
+    virtual std::string Name() const = 0;
     virtual bool Contains(std::string_view name) const = 0;
     virtual std::optional<std::string> Read(std::string_view name) const = 0;
 };
@@ -24,6 +26,7 @@ class FolderAssets final : public AssetSource {
 public:
     explicit FolderAssets(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
+    std::string Name() const override { return _folder.string(); }
     bool Contains(std::string_view name) const override;
     std::optional<std::string> Read(std::string_view name) const override;
 

@@ -2,76 +2,119 @@
 
 #include <atomic>
 
-#include <librsvg/rsvg.h>
+#include <cairo.h>
 
+#include "engine/base/globals.h"
 #include "engine/base/log.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
 
-// librsvg refuses a document that expands entities too far, but leaks what its parser held by then. A
-// picture of the game has no use for them.
-bool DeclaresEntities(std::string_view text) {
-    const auto doctype = text.find("<!DOCTYPE");
-    return doctype != std::string_view::npos && text.find("<!ENTITY", doctype) != std::string_view::npos;
+/// Where `area` falls on the pixels that `cairo` draws on: the corner of the part that shows, and the
+/// placement of the picture on a bitmap of that part. Nothing when none of it shows.
+std::optional<std::pair<IntVec2, PicturePlacement>> PlacementOn(cairo_t* cairo, const Rect& area) {
+    Vec2 ends[2] = {area.min, area.max};
+    for (Vec2& end : ends) {
+        double x = end.x;
+        double y = end.y;
+        cairo_user_to_device(cairo, &x, &y);
+        end = {x, y};
+    }
+    const Rect placed{glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1])};
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // NOLINT(readability-isolate-declaration)
+    cairo_clip_extents(cairo, &x0, &y0, &x1, &y1);
+    cairo_restore(cairo);
+    const Rect shown = placed.Intersection({{x0, y0}, {x1, y1}});
+    if (shown.IsEmpty()) return std::nullopt;
+    const IntVec2 corner(glm::floor(shown.min));
+    const IntVec2 pixels = IntVec2(glm::ceil(shown.max)) - corner;
+    const Vec2 offset(corner);
+    return std::pair(corner, PicturePlacement{pixels, {placed.min - offset, placed.max - offset}});
 }
 
 }  // namespace
 
 SvgFile::SvgFile(std::string name, AssetSourcePtr source)
-    : _name(std::move(name)), _source(std::move(source)) {
+    : _name(std::move(name)),
+      _source(std::move(source)),
+      _away(_source != BuiltInAssets() && Globals::Exists()) {
     static std::atomic<uint64_t> count = 0;
     _id = ++count;
 }
 
+bool SvgFile::IsReady() {
+    if (!_away || _size || _broken) return true;
+    // A drawing that was asked for brings the size too.
+    if (!_measuring && !_asked) Ask(std::nullopt);
+    return false;
+}
+
 Vec2 SvgFile::Size() {
-    if (!_size) Parse();
+    if (!_size && !_away) Parse();
     return _size.value_or(Vec2(1));
 }
 
-void SvgFile::Render(cairo_t* cairo, const Rect& area) {
+bool SvgFile::Render(cairo_t* cairo, const Rect& area) {
+    if (_away) return RenderAway(cairo, area);
     Parse();
     // Its pixels are cached, and a parsed document is larger than they are: it is not kept.
-    const auto document = std::exchange(_document, nullptr);
-    if (!document) return;
+    if (const auto document = std::exchange(_document, std::nullopt)) document->Render(cairo, area);
+    return true;
+}
 
-    const Vec2 size = Size();
-    const RsvgRectangle viewport{0, 0, size.x, size.y};
-    cairo_save(cairo);
-    cairo_translate(cairo, area.min.x, area.min.y);
-    cairo_scale(cairo, area.Width() / size.x, area.Height() / size.y);
-    rsvg_handle_render_document(document.get(), cairo, &viewport, nullptr);
-    cairo_restore(cairo);
+void SvgFile::Receive(PictureOutcome outcome) {
+    _measuring = false;
+    if (!outcome.problem.empty()) return Refuse(outcome.problem);
+    _size = outcome.size;
+    if (!outcome.placement || !outcome.pixels) return;
+    if (_asked && _asked->Matches(*outcome.placement)) _asked.reset();
+    _drawn = Drawn{*outcome.placement, std::move(outcome.pixels)};
 }
 
 void SvgFile::Parse() {
     if (_document || _broken) return;
-    const std::string text = _source->Read(FileName(_name)).value_or("");
-    if (DeclaresEntities(text)) {
+    SvgDocument::Parsed parsed = SvgDocument::Parse(_source->Read(FileName(_name)).value_or(""));
+    if (!parsed.document) {
         _broken = true;
-        return LogError("The picture " + _name + " declares entities and is not read");
+        return LogError("The picture " + _name + ' ' + parsed.problem);
     }
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
-    if (handle) _document.reset(handle, g_object_unref);
+    _size = parsed.document->Size();
+    _document = std::move(parsed.document);
+}
 
-    double width = 0;
-    double height = 0;
-    if (handle && !rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
-        gboolean hasViewBox = FALSE;
-        RsvgRectangle viewBox{};
-        rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox,
-                                             &viewBox);
-        width = viewBox.width;
-        height = viewBox.height;
+bool SvgFile::RenderAway(cairo_t* cairo, const Rect& area) {
+    if (_broken) return true;
+    const auto wanted = PlacementOn(cairo, area);
+    if (!wanted) return true;
+    const auto& [corner, placement] = *wanted;
+    if (_drawn && _drawn->placement.Matches(placement)) {
+        // The raster cache keeps them from now on, as it keeps what the game's own pictures draw.
+        std::exchange(_drawn, std::nullopt)->pixels->PaintOnto(cairo, corner);
+        return true;
     }
-    _broken = !(width > 0 && height > 0);
-    if (_broken) {
-        _document.reset();
-        LogError("The picture " + _name + " is not an SVG file with a size");
+    if (!_asked || !_asked->Matches(placement)) Ask(placement);
+    return false;
+}
+
+void SvgFile::Ask(std::optional<PicturePlacement> placement) {
+    if (!Globals::Exists()) return;
+    if (placement) {
+        _asked = placement;
     } else {
-        _size = Vec2(width, height);
+        _measuring = true;
     }
+    Global<PictureWorker>().Add(
+        {weak_from_this(), _id, _source->Read(FileName(_name)).value_or(""), std::move(placement)});
+}
+
+void SvgFile::Refuse(const std::string& problem) {
+    _broken = true;
+    _asked.reset();
+    _drawn.reset();
+    LogError("The picture " + _name + " of the pack " + _source->Name() + ' ' + problem);
 }
 
 }  // namespace engine

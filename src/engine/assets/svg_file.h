@@ -6,15 +6,18 @@
 #include <string>
 
 #include "engine/assets/asset_source.h"
+#include "engine/assets/picture_worker.h"
+#include "engine/assets/svg_document.h"
 #include "engine/base/math.h"
-
-using cairo_t = struct _cairo;          // NOLINT(bugprone-reserved-identifier)
-using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
 /// The file behind a Picture. It has no address of its own, so it can load nothing from outside.
-class SvgFile {
+///
+/// The game's own pictures are read and drawn where they are asked for. A content pack's are read and
+/// drawn by the run's PictureWorker, so that one that is slow to draw never holds up a frame: it is not
+/// ready at first, and each size is drawn some frames after it is first asked for.
+class SvgFile : public std::enable_shared_from_this<SvgFile> {
 public:
     SvgFile(std::string name, AssetSourcePtr source);
 
@@ -23,20 +26,39 @@ public:
     const std::string& Name() const { return _name; }
     /// Different for every file that this process loads.
     uint64_t Id() const { return _id; }
-    /// 1 x 1 when it cannot be parsed.
+    /// Whether its size is known, or that it cannot be read. A pack's picture is asked for when it is not.
+    bool IsReady();
+    /// 1 x 1 when it cannot be parsed, and a pack's picture until it is ready.
     Vec2 Size();
-    /// Stretches it over `area`, y down.
-    void Render(cairo_t* cairo, const Rect& area);
+    /// Stretches it over `area`, y down. False when a pack's picture is not drawn at that size yet, which
+    /// is then asked for.
+    bool Render(cairo_t* cairo, const Rect& area);
+
+    /// What the worker made of it.
+    void Receive(PictureOutcome outcome);
 
 private:
+    struct Drawn {
+        PicturePlacement placement;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+
     void Parse();
+    bool RenderAway(cairo_t* cairo, const Rect& area);
+    void Ask(std::optional<PicturePlacement> placement);
+    void Refuse(const std::string& problem);
 
     std::string _name;
     AssetSourcePtr _source;
     uint64_t _id;
+    bool _away;
     std::optional<Vec2> _size;
     bool _broken = false;
-    std::shared_ptr<RsvgHandle> _document;
+    std::optional<SvgDocument> _document;
+    // A pack's picture: what was asked for and not yet received, and pixels not yet shown.
+    bool _measuring = false;
+    std::optional<PicturePlacement> _asked;
+    std::optional<Drawn> _drawn;
 };
 
 }  // namespace engine

@@ -101,6 +101,7 @@ void Box::Draw(Brush& brush) const {
     const Color face = GetColor().WithAlpha(1);
     const Artwork artwork{KeyOf(_style, body, radius, face), body + 2 * margin, [&](cairo_t* cairo) {
                               PaintBox(cairo, _style, Rect::FromSize(Vec2(margin), body), radius, face);
+                              return true;
                           }};
     const Color fade = Color::White().WithAlpha(Alpha());
     if (!slicedX && !slicedY) return brush.Paint(artwork, area.Grown(margin), fade);

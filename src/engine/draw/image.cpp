@@ -40,6 +40,8 @@ void Image::Draw(Brush& brush) const {
         return;
 
     SvgFile& file = *_picture.File();
+    // A pack's picture that is still being read shows nothing yet.
+    if (!file.IsReady()) return;
     const bool sliced = _slice != Insets();
     const Rect fitted = sliced ? area : Fitted(file.Size(), area, _fit);
     const Rect shown = fitted.Intersection(area);
@@ -53,10 +55,11 @@ void Image::Draw(Brush& brush) const {
     const auto paint = [&](cairo_t* cairo) {
         const Rect frame{{0, 0}, shown.Size()};
         cairo_push_group(cairo);
-        file.Render(cairo, Rect::Around(frame.Center(), fitted.Size()));
+        const bool drawn = file.Render(cairo, Rect::Around(frame.Center(), fitted.Size()));
         cairo_pop_group_to_source(cairo);
         AddRoundedRect(cairo, frame, _radius);
         cairo_fill(cairo);
+        return drawn;
     };
     brush.Paint({HashOf(file.Id(), area.Size(), _fit, _radius), shown.Size(), paint}, shown, GetColor(),
                 _effects);

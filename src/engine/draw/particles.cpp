@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/assets/svg_file.h"
 #include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
 #include "engine/render/brush.h"
@@ -52,7 +53,9 @@ void Particles::Draw(Brush& brush) const {
     // One raster per picture, at the largest size, serves all particles.
     const float fullSize = emission.size.y * std::max(1.f, emission.endScale);
     for (const Particle& particle : _particles) {
-        if (particle.picture >= emission.pictures.size() || !emission.pictures[particle.picture]) continue;
+        if (particle.picture >= emission.pictures.size() || !emission.pictures[particle.picture] ||
+            !emission.pictures[particle.picture].File()->IsReady())
+            continue;
         const Artwork artwork = ArtworkOf(*emission.pictures[particle.picture].File());
         const Rect area =
             Rect::Around({0, 0}, artwork.size * (fullSize / std::max(artwork.size.x, artwork.size.y)));

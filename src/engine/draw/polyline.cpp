@@ -40,6 +40,7 @@ void Polyline::Draw(Brush& brush) const {
         }
         if (_loop) lineTo(_points.front());
         cairo_stroke(cairo);
+        return true;
     };
     brush.Paint({key, area.Size(), paint}, area, GetColor());
 }

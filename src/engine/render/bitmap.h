@@ -27,7 +27,11 @@ public:
     /// With straight alpha.
     Color ColorAt(int x, int y) const;
 
-    void Paint(const std::function<void(cairo_t*)>& paint);
+    /// With `interrupt`, which is asked after each drawing step, the rest is left out once it answers
+    /// true, and the answer is false.
+    bool Paint(const std::function<void(cairo_t*)>& paint, const std::function<bool()>& interrupt = {});
+    /// Pixel for pixel, its first pixel at `corner` of what `cairo` draws on.
+    void PaintOnto(cairo_t* cairo, IntVec2 corner) const;
     bool WritePng(const std::filesystem::path& file) const;
 
 private:

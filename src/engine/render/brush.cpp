@@ -70,6 +70,7 @@ void Brush::Fill(const Rect& area, Color color) {
 void Brush::Paint(const Artwork& artwork, const Rect& area, Color tint, const Effects& effects) {
     if (!Reaches(area)) return;
     Raster raster = Rasterise(artwork, area.Size());
+    if (!raster.bitmap) return;
     if (!effects.IsNone()) {
         auto changed = std::make_shared<Bitmap>(*raster.bitmap);
         ApplyEffects(effects, *changed);
@@ -92,6 +93,7 @@ void Brush::PaintSliced(const Artwork& artwork, const Insets& slice, float scale
                         Color tint, bool plainMiddle) {
     if (!Reaches(area)) return;
     const Raster raster = Rasterise(artwork, artwork.size * scale);
+    if (!raster.bitmap) return;
     const Vec2 pixels = raster.extent / artwork.size;
     const Vec2 unit = raster.exact ? 1.f / Density() : scale / pixels;
     const Slices x = Slice(area.min.x, area.max.x, raster.extent.x, slice.left * pixels.x,
@@ -117,6 +119,7 @@ void Brush::PaintPart(const Artwork& artwork, const Rect& area, const Rect& part
                       Color tint) {
     if (!Reaches(change.Bounds(part))) return;
     const Raster raster = Rasterise(artwork, area.Size());
+    if (!raster.bitmap) return;
     const Affine onto = Onto(raster, area);
     const Rect source = Rounded(onto.Inverse().Bounds(part)).Intersection({{0, 0}, raster.bitmap->Size()});
     if (!source.IsEmpty()) Add(raster, source, _transform * change * onto, tint, false);

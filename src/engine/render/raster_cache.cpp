@@ -28,7 +28,7 @@ Vec2 ExtentFor(const Artwork& artwork, Vec2 pixels) {
 
 Artwork ArtworkOf(SvgFile& file) {
     return {HashOf(file.Id()), file.Size(), [&file](cairo_t* cairo) {
-                file.Render(cairo, {{0, 0}, file.Size()});
+                return file.Render(cairo, {{0, 0}, file.Size()});
             }};
 }
 
@@ -42,12 +42,16 @@ Raster RasterCache::Get(const Artwork& artwork, Vec2 pixels, bool grey) {
 
     const uint64_t request = HashOf(key, IntVec2(glm::min(pixels, LARGEST_SIDE) * 16.f));
     if (_exactOnly || first == last || _earlierStandIns.contains(request)) {
-        return Use(Rasterise(key, artwork, extent, grey), true);
+        if (Entry* made = Rasterise(key, artwork, extent, grey)) return Use(*made, true);
+        return WhileAway(key, extent);
     }
     _standIns.insert(request);
     if (Entry* standIn = FindStandIn(key, extent)) return Use(*standIn, false);
     // It is growing: leave room for the next frames.
-    return Use(Rasterise(key, artwork, ExtentFor(artwork, pixels * MOST_ENLARGEMENT), grey), false);
+    if (Entry* made = Rasterise(key, artwork, ExtentFor(artwork, pixels * MOST_ENLARGEMENT), grey)) {
+        return Use(*made, false);
+    }
+    return WhileAway(key, extent);
 }
 
 void RasterCache::BeginFrame(bool exactOnly) {
@@ -70,27 +74,34 @@ void RasterCache::EndFrame(size_t byteBudget) {
     }
 }
 
-RasterCache::Entry* RasterCache::FindStandIn(uint64_t key, Vec2 extent) {
+RasterCache::Entry* RasterCache::FindStandIn(uint64_t key, Vec2 extent, bool sharpEnough) {
     Entry* best = nullptr;
     const auto [first, last] = _entries.equal_range(key);
     for (auto candidate = first; candidate != last; ++candidate) {
         Entry& entry = candidate->second;
         const Vec2 reach = entry.extent * MOST_ENLARGEMENT;
-        if (reach.x < extent.x || reach.y < extent.y) continue;
+        if (sharpEnough && (reach.x < extent.x || reach.y < extent.y)) continue;
         if (!best || glm::distance(entry.extent, extent) < glm::distance(best->extent, extent)) best = &entry;
     }
     return best;
 }
 
-RasterCache::Entry& RasterCache::Rasterise(uint64_t key, const Artwork& artwork, Vec2 extent, bool grey) {
+Raster RasterCache::WhileAway(uint64_t key, Vec2 extent) {
+    Entry* nearest = FindStandIn(key, extent, false);
+    return nearest ? Use(*nearest, false) : Raster{};
+}
+
+RasterCache::Entry* RasterCache::Rasterise(uint64_t key, const Artwork& artwork, Vec2 extent, bool grey) {
     auto bitmap = std::make_shared<Bitmap>(IntVec2(glm::ceil(extent)));
+    bool complete = false;
     bitmap->Paint([&](cairo_t* cairo) {
         cairo_scale(cairo, extent.x / artwork.size.x, extent.y / artwork.size.y);
-        artwork.paint(cairo);
+        complete = artwork.paint(cairo);
     });
+    if (!complete) return nullptr;
     if (grey) MakeGrey(*bitmap);
     _bytes += BytesOf(*bitmap);
-    return _entries.emplace(key, Entry{std::move(bitmap), extent, _frame})->second;
+    return &_entries.emplace(key, Entry{std::move(bitmap), extent, _frame})->second;
 }
 
 Raster RasterCache::Use(Entry& entry, bool exact) const {

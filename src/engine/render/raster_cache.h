@@ -12,8 +12,9 @@ struct Artwork {
     /// Equal keys promise equal pictures.
     uint64_t key;
     Vec2 size;
-    /// Draws from (0, 0) to `size`, y down.
-    std::function<void(cairo_t*)> paint;
+    /// Draws from (0, 0) to `size`, y down. False when a part of it is still being drawn elsewhere: that
+    /// raster is not kept, and a later frame asks again.
+    std::function<bool(cairo_t*)> paint;
     /// Whether it may be stretched by up to half a pixel to fill whole pixels. Text may not.
     bool wholePixels = true;
 };
@@ -22,6 +23,7 @@ struct Artwork {
 Artwork ArtworkOf(class SvgFile& file);
 
 struct Raster {
+    /// Null while the artwork is being drawn elsewhere and no other size of it can stand in.
     std::shared_ptr<const Bitmap> bitmap;
     /// The part of the bitmap that the artwork fills.
     Vec2 extent;
@@ -49,8 +51,12 @@ private:
         uint64_t lastUsed;
     };
 
-    Entry* FindStandIn(uint64_t key, Vec2 extent);
-    Entry& Rasterise(uint64_t key, const Artwork& artwork, Vec2 extent, bool grey);
+    /// The nearest other size, only one that is not enlarged too far when `sharpEnough`.
+    Entry* FindStandIn(uint64_t key, Vec2 extent, bool sharpEnough = true);
+    /// While the artwork is being drawn elsewhere: the nearest other size, or nothing.
+    Raster WhileAway(uint64_t key, Vec2 extent);
+    /// Null when the artwork is not all there yet.
+    Entry* Rasterise(uint64_t key, const Artwork& artwork, Vec2 extent, bool grey);
     Raster Use(Entry& entry, bool exact) const;
 
     std::unordered_multimap<uint64_t, Entry> _entries;

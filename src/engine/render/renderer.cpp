@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/assets/picture_worker.h"
+#include "engine/base/globals.h"
 #include "engine/base/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/render/brush.h"
@@ -15,10 +17,13 @@ Rect Renderer::Viewport(IntVec2 targetSize) {
 }
 
 bool Renderer::IsOutdated(IntVec2 targetSize) const {
-    return targetSize != _size || Scene::Current().Revision() != _revision || _cache.HasStandIns();
+    const PictureWorker* pictures = FindService<PictureWorker>();
+    return targetSize != _size || Scene::Current().Revision() != _revision || _cache.HasStandIns() ||
+           (pictures && pictures->HasNews());
 }
 
 DrawList Renderer::Build(IntVec2 targetSize, bool exact) {
+    if (PictureWorker* pictures = FindService<PictureWorker>()) pictures->Deliver();
     Scene& scene = Scene::Current();
     scene.UpdateLayout();
     _size = targetSize;
@@ -42,8 +47,14 @@ DrawList Renderer::Build(IntVec2 targetSize, bool exact) {
 }
 
 Bitmap Renderer::Screenshot(IntVec2 size) {
+    DrawList list = Build(size, true);
+    // A pack's pictures are measured and then drawn away from the frame: a shot waits for both.
+    while (PictureWorker* pictures = FindService<PictureWorker>()) {
+        if (!pictures->Settle()) break;
+        list = Build(size, true);
+    }
     Bitmap bitmap(size);
-    SoftwarePainter().Paint(Build(size, true), {{{0, 0}, size}}, bitmap.Pixels().data(), size.x);
+    SoftwarePainter().Paint(list, {{{0, 0}, size}}, bitmap.Pixels().data(), size.x);
     return bitmap;
 }
 

@@ -111,6 +111,7 @@ void Label::Draw(Brush& brush) const {
     const auto paint = [&layout, &painted](cairo_t* cairo) {
         cairo_translate(cairo, -layout.Ink().min.x, -layout.Ink().min.y);
         layout.Paint(cairo, painted);
+        return true;
     };
     const Artwork artwork{HashOf(layout.Key(), painted), layout.Ink().Size(), paint, false};
 

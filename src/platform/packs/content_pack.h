@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<const ContentPack> Open(const std::filesystem::path& file);
     static std::shared_ptr<const ContentPack> FromBytes(std::string name, std::string_view zip);
 
-    const std::string& Name() const { return _name; }
+    std::string Name() const override { return _name; }
     /// The CRC-32 of the zip file.
     std::uint32_t Crc() const { return _crc; }
 

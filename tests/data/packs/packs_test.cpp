@@ -5,6 +5,7 @@
 #include "data/packs/journey_asset_bundle_manager.h"
 #include "data/packs/journey_bundle_manager.h"
 #include "platform/device.h"
+#include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "support/test_packs.h"
 
@@ -102,7 +103,8 @@ TEST_F(PacksTest, DownloadedContentIsThereAfterAnOfflineRestart) {
         Launch(online);
         EXPECT_EQ(Journey::Ins().GetCountJourney(), 8);
         EXPECT_EQ(TitleOf(0) + TitleOf(1), "SeventhEighth");
-        EXPECT_EQ(Packs().GetJourney(1)->journeyAsset.themeImages.at(0).Size(), engine::Vec2(600, 680));
+        EXPECT_EQ(SizeOnceRead(Packs().GetJourney(1)->journeyAsset.themeImages.at(0)),
+                  engine::Vec2(600, 680));
         EXPECT_EQ(Journey::Ins().GetDuration(0).days, 3);
         EXPECT_THAT(Traced("error"), IsEmpty());
     }

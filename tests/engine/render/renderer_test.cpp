@@ -1,27 +1,89 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/screen.h"
 #include "engine/draw/image.h"
 #include "engine/render/software_painter.h"
 #include "engine/tween/shortcuts.h"
 #include "support/engine_test.h"
 #include "support/inline_layouts.h"
+#include "support/test_pictures.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 constexpr IntVec2 SIZE = ScreenInfo::DESIGN_SIZE / 3;
+constexpr const char* BACKGROUND = "#FBF6EE";
+constexpr const char* LILAC = "#7566CF";
 
 class Rendering : public EngineTest {
 protected:
-    /// The colour at a canvas position.
-    std::string ColorAt(Vec2 position) {
-        const IntVec2 pixel(Vec2(SIZE) / 2.f + position * Vec2(1, -1) / 3.f);
-        return renderer.Screenshot(SIZE).ColorAt(pixel.x, pixel.y).ToHex();
+    /// The colour at a canvas position in a shot.
+    std::string ColorAt(Vec2 position) { return ColorOf(renderer.Screenshot(SIZE), position); }
+
+    /// The same in a frame as the window draws it.
+    std::string FrameColorAt(Vec2 position) {
+        Bitmap frame(SIZE);
+        SoftwarePainter().Paint(renderer.Build(SIZE), {{{0, 0}, SIZE}}, frame.Pixels().data(), SIZE.x);
+        return ColorOf(frame, position);
+    }
+
+    /// Until the window would draw again, as it does once a pack's picture comes back from the worker.
+    bool AwaitOutdated() {
+        using namespace std::chrono_literals;
+        for (int tries = 0; tries < 10'000 && !renderer.IsOutdated(SIZE); ++tries)
+            std::this_thread::sleep_for(1ms);
+        return renderer.IsOutdated(SIZE);
+    }
+
+    /// A content pack's picture on a canvas of its own.
+    Image& ShowPackPicture(const std::string& svg) {
+        const auto pack = std::make_shared<InlineLayouts>();
+        pack->files["pictures/own.svg"] = svg;
+        Image& image =
+            *Build(R"({"Canvas": {}, "children": [{"size": 600, "Image": {}}]})").GetInChildren<Image>();
+        image.SetPicture(Picture::Load("own", pack));
+        return image;
     }
 
     Renderer renderer;
+
+private:
+    static std::string ColorOf(const Bitmap& bitmap, Vec2 position) {
+        const IntVec2 pixel(Vec2(SIZE) / 2.f + position * Vec2(1, -1) / 3.f);
+        return bitmap.ColorAt(pixel.x, pixel.y).ToHex();
+    }
 };
+
+TEST_F(Rendering, APacksPictureIsReadAndDrawnAwayFromTheFrameAndShownOnceItIsReady) {
+    Image& image = ShowPackPicture(PlainPicture());
+    EXPECT_EQ(FrameColorAt({0, 0}), BACKGROUND) << "the frame neither reads nor draws it";
+    ASSERT_TRUE(AwaitOutdated()) << "it has been read";
+    EXPECT_EQ(FrameColorAt({0, 0}), BACKGROUND) << "its size is now asked for";
+    ASSERT_TRUE(AwaitOutdated()) << "it has been drawn";
+    EXPECT_EQ(FrameColorAt({0, 0}), LILAC);
+    EXPECT_FALSE(renderer.IsOutdated(SIZE));
+
+    image.GetNode().SetLocalScale(0.5f);
+    EXPECT_EQ(FrameColorAt({0, 0}), LILAC) << "the size that it had stands in while the new one is drawn";
+    EXPECT_EQ(ColorAt({0, 120}), LILAC) << "a shot waits for the new size";
+    EXPECT_EQ(ColorAt({0, 180}), BACKGROUND);
+}
+
+TEST_F(Rendering, APacksPictureThatTakesTooLongToDrawIsGivenUpWithALineNamingThePack) {
+    ShowPackPicture(BlurredPicture(2000));
+    EXPECT_EQ(FrameColorAt({0, 0}), BACKGROUND);
+    EXPECT_EQ(ColorAt({0, 0}), BACKGROUND) << "a shot waits until the worker gives up";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("The picture own of the pack inline takes too long to draw")));
+    EXPECT_EQ(FrameColorAt({0, 0}), BACKGROUND);
+    EXPECT_FALSE(renderer.IsOutdated(SIZE)) << "it is not asked for again";
+}
 
 TEST_F(Rendering, APictureThatDeclaresEntitiesIsRefusedUnread) {
     const auto svg = [](const std::string& prologue, const std::string& fill) {
@@ -37,9 +99,9 @@ TEST_F(Rendering, APictureThatDeclaresEntitiesIsRefusedUnread) {
         R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)",
         "#123456");
 
-    EXPECT_EQ(Picture::Load("entities", pictures).Size(), Vec2(1));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("entities declares entities")));
-    EXPECT_EQ(Picture::Load("plain", pictures).Size(), Vec2(4, 3));
+    EXPECT_EQ(SizeOnceRead(Picture::Load("entities", pictures)), Vec2(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("entities of the pack inline declares entities")));
+    EXPECT_EQ(SizeOnceRead(Picture::Load("plain", pictures)), Vec2(4, 3));
 }
 
 TEST_F(Rendering, OrdersGroupsMasksAndFades) {
