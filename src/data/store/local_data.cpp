@@ -1,5 +1,7 @@
 #include "data/store/local_data.h"
 
+#include <algorithm>
+
 #include "core/collections/list_ext.h"
 #include "core/log/game_log.h"
 #include "data/links.h"
@@ -30,17 +32,36 @@ LocalData& LocalData::Ins() {
     return engine::Global<LocalData>();
 }
 
+SaveBatch::SaveBatch() {
+    ++LocalData::Ins()._openBatches;
+}
+
+SaveBatch::~SaveBatch() {
+    LocalData& store = LocalData::Ins();
+    if (--store._openBatches == 0 && !store._heldBack.empty()) {
+        LocalData::SaveTogether(std::exchange(store._heldBack, {}));
+    }
+}
+
+void LocalData::HoldBack(UserData& record) {
+    if (std::ranges::find(_heldBack, &record) == _heldBack.end()) _heldBack.push_back(&record);
+}
+
 void LocalData::Save(UserData& record) {
+    if (LocalData& store = Ins(); store._openBatches > 0) return store.HoldBack(record);
     SaveGame::Save(record.Name(), record);
 }
 
 void LocalData::SaveTogether(const std::vector<UserData*>& records) {
+    if (LocalData& store = Ins(); store._openBatches > 0) {
+        for (UserData* record : records) store.HoldBack(*record);
+        return;
+    }
     for (UserData* record : records) SaveGame::Stage(record->Name(), *record);
     SaveGame::Commit();
 }
 
 void LocalData::SaveAll(bool forced) {
-    PlayLink::Get().SettleRunningGame();
     std::vector<UserData*> due;
     ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
         if (forced || record->dirty) due.push_back(record.get());

@@ -11,6 +11,16 @@
 
 namespace Kavrin {
 
+/// While one lives, the records that ask to be saved are written when the last one ends, together in one
+/// commit and each as it stands then: what changes in several steps reaches the disk whole.
+class [[nodiscard]] SaveBatch {
+public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+};
+
 /// The record store. It loads each record once and keeps it for the run, and writes them all when the game
 /// gains or loses focus, is paused or quits.
 class LocalData : public engine::Object {
@@ -48,11 +58,16 @@ public:
     int UserLevel = 0;
 
 private:
+    friend class SaveBatch;
+
     UserData& Load(std::unique_ptr<UserData> record);
+    void HoldBack(UserData& record);
     void RunPeriodicPass();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
+    int _openBatches = 0;
+    std::vector<UserData*> _heldBack;  // by open batches, in the order asked
 };
 
 }  // namespace Kavrin
