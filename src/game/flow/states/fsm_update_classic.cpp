@@ -16,6 +16,7 @@
 #include "presentation/board/zo_board_item.h"
 #include "presentation/board/zo_board_item_object.h"
 #include "presentation/board/zo_game_board_ui.h"
+#include "presentation/common/play.h"
 #include "presentation/dialogs/dialog_effect.h"
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
@@ -95,6 +96,11 @@ void FSMUpdateClassic::Commit() {
     PairSettlement& settlement = manager.Settlement();
     settlement.Open();
     _outcome = {};
+    // The pair's gems count as it is taken; their flight to the top bar only shows it.
+    for (const engine::Handle<ZoBoardItem>& item : manager.CombinateItems) {
+        if (const ZoBoardItemObject& tile = *item->obj; tile.IsGem())
+            flow::Profile().CollectGem(Play::GemTypeOf(tile.TileTypeSuffix()));
+    }
     if (const std::vector<int>& rows = manager.RemoveLines; !rows.empty()) {
         const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
         _outcome.rowScores.assign(rows.size(), rowScore);
