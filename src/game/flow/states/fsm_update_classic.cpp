@@ -210,7 +210,8 @@ void FSMUpdateClassic::ShowStageClear(engine::Vec2 pairCenter) {
     Hud().UpdateScoreIngame(Mode());
     View().ShowScore(manager.GetSumScore(), pairCenter,
                      engine::Guarded(manager.Round(), [&manager] { manager.SetSumScore(0); }));
-    // The bonus that the next stage adds to a classic score shows with the new board.
+    // From here on the bonus that the next stage adds to a classic score counts, as it always has: a best
+    // that it beats is announced now, and the score shows it with the new board.
     Reveal(Due::StageBonus);
     if (!_outcome.stageAdvances) return;
     if (Mode() == GameMode::Gem) {
