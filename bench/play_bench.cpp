@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "data/records/daily_challenge_save.h"
+#include "data/store/local_data.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "watched_game.h"
 
@@ -21,6 +24,7 @@ class Player : public WatchedGame {
 public:
     /// Every row goes with one pair.
     void StartWithShortRows(int64_t rows) { ContinueClassic(Board(rows)); }
+    void ReplaceBoard(int64_t rows) { SetBoard(Board(rows)); }
 
     FrameTimes RemoveRow(int64_t rows) {
         SetBoard(Board(rows));
@@ -79,6 +83,47 @@ void SaveLongGame(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(player.Record("UserProfileData").size());
 }
 BENCHMARK(SaveLongGame)->Arg(130)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole frame in which the periodic save writes a classic game of that many rows, the profile and the
+// daily challenges of that many days, each holding a board of ten rows; beside it, a frame without it.
+void PeriodicSaveFrame(benchmark::State& state) {
+    Player player;
+    player.StartWithShortRows(10);
+    const std::string dayBoard = GameManager::Ins().GetGameJson();
+    player.ReplaceBoard(state.range(0));
+    auto& days = DailyChallengeSave::Ins();
+    for (int64_t day = state.range(1) - 1; day >= 0; --day) {
+        days.GetOrCreateChallengeData(player.Now().AddDays(static_cast<double>(-day))).jDataInit = dayBoard;
+    }
+    // As the day being played changes, the last of them.
+    int& today = days.GetOrCreateChallengeData(player.Now()).ScoreAchieved;
+    const auto frameMilliseconds = [&player, &today](bool isSaveDue) {
+        if (isSaveDue) {
+            player.SetClock(player.Now().AddMinutes(Kavrin::LocalData::FrequencySaveDataTime + 0.1));
+            ++today;
+        }
+        const double start = NowInMilliseconds();
+        player.Frame();
+        return NowInMilliseconds() - start;
+    };
+    FrameTimes saving;
+    FrameTimes ordinary;
+    for ([[maybe_unused]] auto iteration : state) {
+        saving.milliseconds.push_back(frameMilliseconds(true));
+        ordinary.milliseconds.push_back(frameMilliseconds(false));
+    }
+    state.counters["saving_median_ms"] = saving.Percentile(0.5);
+    state.counters["saving_longest_ms"] = saving.Longest();
+    state.counters["ordinary_median_ms"] = ordinary.Percentile(0.5);
+    state.counters["bytes"] = static_cast<double>(player.Record("UserProfileData").size() +
+                                                  player.Record("DailyChallengeSave").size());
+}
+BENCHMARK(PeriodicSaveFrame)
+    ->Args({13, 30})
+    ->Args({130, 30})
+    ->Args({130, 365})
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 // Memory after the first tenth of the games and after all of them, each dealt, played for five moves and
 // left.

@@ -2,6 +2,7 @@
 
 #include "data/records/daily_challenge_save.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "data/store/record_fields.h"
 #include "support/local_run.h"
 
@@ -67,5 +68,32 @@ void LoadDailyChallenges(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(LoadDailyChallenges)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// What every frame pays for the periodic save when it is not due.
+void PeriodicSaveCheck(benchmark::State& state) {
+    LocalRun run;
+    run.Start();
+    Kavrin::UserProfileData::Ins();
+    auto& store = Kavrin::LocalData::Ins();
+    for ([[maybe_unused]] auto iteration : state) store.RunPeriodicPass();
+}
+BENCHMARK(PeriodicSaveCheck)->Unit(benchmark::kNanosecond);
+
+// A periodic save that finds nothing changed, with a ten-row board and that many days of daily challenges:
+// every record is turned into text and compared with the stored one.
+void PeriodicSaveOfNothing(benchmark::State& state) {
+    LocalRun run;
+    run.Start();
+    auto& profile = Kavrin::UserProfileData::Ins();
+    profile.SaveGameBoard.push_back({"GameData_None", BoardText()});
+    profile.Save();
+    PlayDays(static_cast<int>(state.range(0))).Save();
+    auto& store = Kavrin::LocalData::Ins();
+    for ([[maybe_unused]] auto iteration : state) {
+        run.clock->Advance(engine::TimeSpan::FromMinutes(Kavrin::LocalData::FrequencySaveDataTime + 1));
+        store.RunPeriodicPass();
+    }
+}
+BENCHMARK(PeriodicSaveOfNothing)->Arg(0)->Arg(30)->Arg(365)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
-
-/// On a busy machine, TESSALY_BENCH_CPU=1 leaves out the time spent waiting for a core or the disk.
 double NowInMilliseconds() {
     static const clockid_t CLOCK =
         std::getenv("TESSALY_BENCH_CPU") ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC;
@@ -13,8 +10,6 @@ double NowInMilliseconds() {
     clock_gettime(CLOCK, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-}  // namespace
 
 double FrameTimes::Percentile(double fraction) const {
     if (milliseconds.empty()) throw DriveError("nothing was drawn");

@@ -4,6 +4,9 @@
 #include "engine/render/software_painter.h"
 #include "support/progression_test.h"
 
+/// On a busy machine, TESSALY_BENCH_CPU=1 leaves out the time spent waiting for a core or the disk.
+double NowInMilliseconds();
+
 /// How long each of a run of frames took, in milliseconds.
 struct FrameTimes {
     /// The time that `fraction` of the frames stay within.

@@ -7,6 +7,7 @@
 #include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/folders.h"
+#include "platform/local_platform.h"
 #include "platform/single_instance.h"
 #include "platform/vibration/controller_motor.h"
 
@@ -30,7 +31,8 @@ engine::Routine OpenDevicesIE() {
 }
 
 void Play(const LaunchOptions& options, engine::WindowOptions windowOptions) {
-    platform::SingleInstance instance(platform::Folders::Open(options.dataFolder).persistent);
+    const std::filesystem::path folder = platform::Folders::Open(options.dataFolder).persistent;
+    platform::SingleInstance instance(folder);
     if (!instance.IsFirst()) {
         if (!options.link.empty() && !instance.HandOver(options.link)) {
             throw std::runtime_error("The link could not be handed to the running game");
@@ -38,6 +40,8 @@ void Play(const LaunchOptions& options, engine::WindowOptions windowOptions) {
         fmt::print("Tessaly is already running on {}\n", options.dataFolder.string());
         return;
     }
+    // Like the folder, before any window opens: going on would lose every save.
+    platform::RefuseUnwritableStore(folder);
 
     // Opened first: a start that fails for want of a display must not count as the first run.
     windowOptions.title = "Tessaly";
@@ -83,6 +87,7 @@ int main(int count, char** arguments) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tessaly: {}\n", error.what());
-    engine::ShowMessageWindow("Tessaly", fmt::format("Tessaly cannot start.\n\n{}", error.what()));
+    if (!engine::ShowMessageWindow("Tessaly", fmt::format("Tessaly cannot start.\n\n{}", error.what())))
+        fmt::print(stderr, "tessaly: and no window could be opened on the display to say so\n");
     return 1;
 }

@@ -10,6 +10,11 @@
 #include "platform/settings.h"
 
 namespace platform {
+namespace {
+
+constexpr const char* STORE_FILE = "preferences.db";
+
+}  // namespace
 
 void InstallLocalPlatform(const LocalOptions& options) {
     using engine::Provide;
@@ -18,7 +23,7 @@ void InstallLocalPlatform(const LocalOptions& options) {
     const auto& data = Provide<Folders>(make_shared<Folders>(Folders::Open(options.dataFolder))).persistent;
     Provide<Settings>(make_shared<Settings>(
         Settings::Load(engine::BuiltInAssetFolder() / "settings.json", data / "settings.json")));
-    Provide<Preferences>(make_shared<SqlitePreferences>(data / "preferences.db"));
+    Provide<Preferences>(make_shared<SqlitePreferences>(data / STORE_FILE));
     Provide<AddressOpener>(make_shared<DesktopAddressOpener>(options.openAddresses));
     const Device& device =
         Provide<Device>(make_shared<Device>(ReadDesktopFacts(options.locale), options.launchLink));
@@ -30,6 +35,10 @@ void InstallLocalPlatform(const LocalOptions& options) {
     auto& runtime = engine::Runtime::Current();
     runtime.OnBackgroundFrame.Connect(runtime, [&web = *http, patience] { web.Advance(patience); });
     runtime.OnFrame.Connect(runtime, [&web = *http] { web.ReportEnded(); });
+}
+
+void RefuseUnwritableStore(const std::filesystem::path& dataFolder) {
+    SqlitePreferences::RefuseIfReadOnly(dataFolder / STORE_FILE);
 }
 
 }  // namespace platform

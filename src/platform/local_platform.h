@@ -21,4 +21,8 @@ struct LocalOptions {
 /// Throws std::runtime_error with one line that names what is wrong.
 void InstallLocalPlatform(const LocalOptions& options);
 
+/// Throws std::runtime_error, as InstallLocalPlatform would, when the data folder holds a preference store
+/// that cannot be written. It needs no runtime, so a start can fail before it opens a window.
+void RefuseUnwritableStore(const std::filesystem::path& dataFolder);
+
 }  // namespace platform

@@ -1,9 +1,8 @@
-#include <cairo.h>
 #include <nlohmann/json.hpp>
 
 #include "content/asset_files.h"
+#include "content/rasterise.h"
 #include "engine/assets/picture.h"
-#include "engine/assets/svg_file.h"
 #include "engine/layout/prefab.h"
 #include "engine/scene/node.h"
 #include "support/engine_test.h"
@@ -18,15 +17,7 @@ std::string WithoutEnding(const std::string& file) {
 
 bool DrawsSomething(const engine::Picture& picture) {
     constexpr int SIDE = 32;
-    std::vector<uint32_t> pixels(size_t{SIDE} * SIDE);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, SIDE, SIDE, SIDE * sizeof(uint32_t));
-    cairo_t* cairo = cairo_create(surface);
-    picture.File()->Render(cairo, {{0, 0}, {SIDE, SIDE}});
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
-    return std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel != 0; });
+    return std::ranges::any_of(Rasterise(picture, SIDE), [](uint32_t pixel) { return pixel != 0; });
 }
 
 TEST_F(Assets, EveryPictureDraws) {

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "support/full_disk.h"
+#include "support/heeding_file_modes.h"
 #include "support/local_run.h"
 
 namespace platform {
@@ -97,6 +98,30 @@ TEST_F(LocalPlatformTest, AFullDiskLeavesTheLastGoodValueAndALaterSaveCatchesUp)
     EXPECT_TRUE(Store().Save());
     Restart();
     EXPECT_EQ(Store().GetString("record").size(), large.size());
+}
+
+TEST_F(LocalPlatformTest, AStoreThatCannotBeWrittenStopsTheStartAndStaysAsItWas) {
+    namespace fs = std::filesystem;
+    Start();
+    Store().SetInt("kept", 1);
+    ASSERT_TRUE(Store().Save());
+    Close();
+    const fs::path file = folder / "preferences.db";
+    const std::string stored = FileBytes("preferences.db");
+    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        const HeedingFileModes player;
+        EXPECT_THAT([this] { Start(); },
+                    ThrowsMessage<std::runtime_error>(
+                        StrEq("cannot write to " + file.string() + ": the file is read-only")));
+    }
+    EXPECT_EQ(FileBytes("preferences.db"), stored);
+    EXPECT_FALSE(fs::exists(file.string() + "-wal") || fs::exists(file.string() + "-shm"));
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    Start();
+    EXPECT_EQ(Store().GetInt("kept"), 1);
 }
 
 TEST_F(LocalPlatformTest, SettingsOverlayTheBundledOnes) {

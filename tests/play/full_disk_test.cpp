@@ -33,4 +33,38 @@ TEST_F(FullDiskTest, TheGamePlaysOnAndStartsAgainAndLosesNothingThatWasStored) {
     continueStoredGame();
 }
 
+TEST_F(FullDiskTest, ThePlayerIsToldOnceAndTheNextSaveThatWorksStoresTheGame) {
+    const auto savingIsSaidToFail = [this] {
+        SetFocus(false);
+        SetFocus(true);
+        Wait(0.5);
+        return HasText("Your progress cannot be saved right now.");
+    };
+    ContinueClassic({"5 5 1 9 2 3 4 6 7"});
+    {
+        const FullDisk full(0);
+        TapPair({0, 0}, {1, 0});
+        AwaitReady();
+        EXPECT_TRUE(savingIsSaidToFail());
+        Wait(5);
+        EXPECT_FALSE(savingIsSaidToFail());
+        TapPair({2, 0}, {3, 0});
+        AwaitReady();
+        EXPECT_FALSE(savingIsSaidToFail());
+    }
+    EXPECT_FALSE(savingIsSaidToFail());
+    const Rows played = Look().board;
+    {
+        // Nor can the store write what is left when the game ends, so the game was stored by that save.
+        const FullDisk full(0);
+        EXPECT_TRUE(savingIsSaidToFail());
+        Kill();
+    }
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot save"))));
+    LaunchToMain();
+    Click("continue");
+    AwaitReady();
+    EXPECT_EQ(Look().board, played);
+}
+
 }  // namespace

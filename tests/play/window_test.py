@@ -13,8 +13,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, drive, press_close_button, returning_player,
-                         until, xdotool)
+from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_screen, drive, press_close_button,
+                         returning_player, shown_windows, until, xdotool)
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 
@@ -104,22 +104,47 @@ class WindowTest(unittest.TestCase):
                 self.assertIn(named, run.stderr)
 
     def test_a_start_that_fails_says_so_in_a_window_too(self):
-        # Its title is UTF-8, which xdotool cannot match, and it has no class.
-        def unnamed():
-            return set(xdotool("search", "--onlyvisible", "--classname", "^$").split())
+        drive(BUILD, self.data, "wait 1")
+        (self.data / "preferences.db").chmod(0o444)
+        # Root may write it all the same, unless it gives that up.
+        as_player = ["setpriv", "--bounding-set", "-dac_override", "--"] if os.geteuid() == 0 else []
+        cases = [
+            ([BUILD / "tessaly", "--data", "/proc/none"], "/proc/none"),
+            ([*as_player, BUILD / "tessaly", "--data", self.data], "preferences.db"),
+        ]
+        for command, named in cases:
+            with self.subTest(named):
+                self.assert_says_in_a_window_why_it_cannot_start(command, named)
 
-        before = unnamed()
-        run = subprocess.Popen([BUILD / "tessaly", "--data", "/proc/none"], stderr=subprocess.PIPE, text=True,
-                               env=ENVIRONMENT)
+    def assert_says_in_a_window_why_it_cannot_start(self, command, named):
+        # SDL's own box has no class; a box drawn by zenity has one, but not the game's.
+        def messages():
+            return [window for window, title, kind in shown_windows() if title == "Tessaly" and kind != "tessaly"]
+
+        errors = self.folder / "errors.txt"
+        with errors.open("w") as stream:
+            run = subprocess.Popen(command, stderr=stream, env=ENVIRONMENT)
+
+        def explain():
+            return f"Exit status {run.poll()}, standard error {errors.read_text()!r}.\n{describe_screen()}"
+
+        def shown():
+            if not (windows := messages()) and run.poll() is not None:
+                self.fail(f"It ended without a message window. {explain()}")
+            return windows
+
         try:
-            (message,) = until("the message", lambda: unnamed() - before)
-            press_close_button(message)
-            self.assertEqual(run.wait(PATIENCE), 1)
+            for window in until("the message window", shown, explain):
+                press_close_button(window)
+            self.assertEqual(run.wait(PATIENCE), 1, explain())
         finally:
             run.kill()
-        lines = run.stderr.read().splitlines()
+            run.wait()
+        # The X server may take a moment to clear away a window of a program that has ended.
+        until("the message window to go", lambda: not messages(), explain)
+        lines = errors.read_text().splitlines()
         self.assertEqual(len(lines), 1, lines)
-        self.assertIn("/proc/none", lines[0])
+        self.assertIn(named, lines[0])
 
     def test_a_faulty_settings_file_is_named_and_the_game_starts(self):
         (self.data / "settings.json").write_text('{"ads": "bogus", "GAME_SERVER": 5, "BEARER_TOKEN": "s3')

@@ -1,5 +1,6 @@
 """The real program in a real window, for the tests and the benchmarks. It needs an X server, such as Xvfb."""
 
+import contextlib
 import ctypes
 import json
 import os
@@ -23,11 +24,11 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
 
 
-def until(what, condition):
+def until(what, condition, explain=lambda: ""):
     deadline = time.monotonic() + PATIENCE
     while not (result := condition()):
         if time.monotonic() > deadline:
-            raise TimeoutError(f"waited in vain for {what}")
+            raise TimeoutError(f"waited in vain for {what}. {explain()}".rstrip())
         time.sleep(0.2)
     return result
 
@@ -47,15 +48,54 @@ def drive(build, data, *commands):
     return json.loads(run.stdout.splitlines()[-1])
 
 
+X11 = ctypes.CDLL("libX11.so.6")
+X11.XOpenDisplay.restype = ctypes.c_void_p
+X11.XGetFontPath.restype = ctypes.POINTER(ctypes.c_char_p)
+X11.XListFonts.restype = ctypes.POINTER(ctypes.c_char_p)
+
+
+class ClassHint(ctypes.Structure):
+    _fields_ = [("name", ctypes.c_char_p), ("kind", ctypes.c_char_p)]
+
+
+@contextlib.contextmanager
+def x_display():
+    display = ctypes.c_void_p(X11.XOpenDisplay(None))
+    try:
+        yield display
+    finally:
+        X11.XCloseDisplay(display)
+
+
+def shown_windows():
+    """The windows on show, whatever their names and classes: (id, title, class) each, the class None if none."""
+    windows = []
+    with x_display() as display:
+        for window in sorted(xdotool("search", "--onlyvisible", "--classname", "").split(), key=int):
+            hint = ClassHint()
+            named = X11.XGetClassHint(display, ctypes.c_ulong(int(window)), ctypes.byref(hint))
+            windows.append((window, xdotool("getwindowname", window), hint.kind.decode() if named else None))
+    return windows
+
+
+def describe_screen():
+    """The windows on show, and the fonts that the X server has for a window that says what went wrong."""
+    lines = [f"window {window} {title!r}, class {kind}" for window, title, kind in shown_windows()]
+    with x_display() as display:
+        count = ctypes.c_int()
+        path = X11.XGetFontPath(display, ctypes.byref(count))
+        lines.append("font path: " + ", ".join(path[element].decode() for element in range(count.value)))
+        X11.XListFonts(display, b"-*-*-*-*-*--*-*-*-*-*-*-iso10646-1", 1000, ctypes.byref(count))
+        lines.append(f"Unicode fonts: {count.value}")
+    return "\n".join(lines)
+
+
 def press_close_button(window):
     """What a window manager sends when the window's close button is pressed."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    display = ctypes.c_void_p(x11.XOpenDisplay(None))
-    protocols, delete = (x11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
-    client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(window), protocols, 32, delete)
-    x11.XSendEvent(display, ctypes.c_ulong(int(window)), 0, ctypes.c_long(0), client_message)
-    x11.XCloseDisplay(display)
+    with x_display() as display:
+        protocols, delete = (X11.XInternAtom(display, name, 0) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+        client_message = (ctypes.c_long * 24)(33, 0, 1, 0, int(window), protocols, 32, delete)
+        X11.XSendEvent(display, ctypes.c_ulong(int(window)), 0, ctypes.c_long(0), client_message)
 
 
 class Game:

@@ -12,6 +12,9 @@ DIGIT_HEIGHTS = {"sans": 22, "heavy": 22.5, "serif": 23.5}
 SUITS = ("#B3261E", "#17489B", "#0C6338")
 # The board enlarges the digit on a gem by this much more in the mahjong theme.
 MAHJONG_GEM_ZOOM = 1.2 / 0.85
+# A tile's face less half the ring's width all round, so that a selected tile is no bigger than others.
+RING_WIDTH = 2.5
+RING = box(-21, -21.25, 42, 40, 8.25)
 
 
 def scattered(count, *drawings):
@@ -75,7 +78,7 @@ class Theme:
     ink: str
     cleared: str
     tile: tuple  # face and edge
-    selected: tuple
+    selected: tuple  # face, edge and ring; `ink` has to stand out on this face as well
     board: tuple  # panel and empty cell
     screen: tuple  # from top to bottom
     ornaments: Callable = group
@@ -94,7 +97,7 @@ THEMES = (
         INK,
         "#C2B49E",
         (WHITE, SAND_EDGE),
-        (TEAL, TEAL_EDGE),
+        ("#8FD1CA", TEAL, TEAL),
         (SAND, "#F7F0E5"),
         (PAPER, PAPER),
     ),
@@ -105,7 +108,7 @@ THEMES = (
         "#F4F2FF",
         "#566186",
         ("#39446B", "#11172C"),
-        ("#6F5FD6", "#463A94"),
+        ("#5546B8", "#352A80", "#A99BFF"),
         ("#1A2140", "#212A4C"),
         ("#10162D", "#232452"),
         stars,
@@ -117,7 +120,7 @@ THEMES = (
         "#0E3D63",
         "#8DB7CF",
         (WHITE, "#9CCBE3"),
-        ("#1B76B0", "#0E4F7C"),
+        ("#8CC6EC", "#1B76B0", "#1B76B0"),
         ("#C9E6F4", "#D9EEF8"),
         ("#EDF8FD", "#D3EDF9"),
         waves,
@@ -129,7 +132,7 @@ THEMES = (
         WHITE,
         "#5FA083",
         ("#FFFBEC", "#D9A441"),
-        ("#FFD96B", "#C9791A"),
+        ("#FFD96B", "#C9791A", "#C9791A"),
         ("#185C43", "#1F6A4E"),
         ("#F6F3E2", "#E4EDD6"),
         bamboo,
@@ -142,7 +145,7 @@ THEMES = (
         "#24421F",
         "#A3B78C",
         ("#FFFEF3", "#BCCB9A"),
-        ("#3F7D3A", "#285726"),
+        ("#A4CF92", "#3F7D3A", "#3F7D3A"),
         ("#DCE7C4", "#E7EFD5"),
         ("#F6F9EA", "#E8F2D6"),
         leaves,
@@ -154,7 +157,7 @@ THEMES = (
         "#64203F",
         "#D5A5B5",
         (WHITE, "#EBB7C6"),
-        ("#C23D6B", "#8C2549"),
+        ("#F2A0BC", "#C23D6B", "#C23D6B"),
         ("#F7DAE2", "#FBE6EC"),
         ("#FFF1F4", "#FDE2EA"),
         petals,
@@ -182,10 +185,10 @@ def digit_sets():
 
 
 def theme_pictures(theme):
-    (face, edge), (chosen, chosen_edge), (panel, empty) = theme.tile, theme.selected, theme.board
+    (face, edge), (chosen, chosen_edge, ring), (panel, empty) = theme.tile, theme.selected, theme.board
     width, height = BOARD
     yield "block", cell(raised(face, edge))
-    yield "block_selected", cell(raised(chosen, chosen_edge))
+    yield "block_selected", cell(raised(chosen, chosen_edge), line(RING, ring, RING_WIDTH))
     yield "frame", cell(path(WHOLE, empty))
     yield "board", picture(width, height, rect(0, 0, width, height, panel, 48))
     yield "background", picture(
@@ -221,7 +224,6 @@ def documents():
             "FrameBlock": f"{theme.folder}/frame",
             "ThemeNumberColor": theme.ink,
             "ThemeNumberColorSelected": theme.cleared,
-            "ThemeNumberColorChosen": WHITE,
             "ThemeTitleColor": theme.title or theme.ink,
             "BoardDarkBackground": "themes/clear",
             "BorderBackground": f"{theme.folder}/board",

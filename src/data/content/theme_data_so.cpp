@@ -22,7 +22,6 @@ void ThemeDataSO::Describe(engine::Fields& fields) {
     fields("BlockSelected", BlockSelected);
     fields("ThemeNumberColor", ThemeNumberColor);
     fields("ThemeNumberColorSelected", ThemeNumberColorSelected);
-    fields("ThemeNumberColorChosen", ThemeNumberColorChosen);
     fields("ThemeTitleColor", ThemeTitleColor);
     fields("FrameBlock", FrameBlock);
     fields("BoardDarkBackground", BoardDarkBackground);

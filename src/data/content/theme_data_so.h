@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ struct ThemeDataSO {
     engine::Picture BlockSelected;
     engine::Color ThemeNumberColor;
     engine::Color ThemeNumberColorSelected;
-    std::optional<engine::Color> ThemeNumberColorChosen;  // see ChosenColor
     engine::Color ThemeTitleColor;
     engine::Picture FrameBlock;
     engine::Picture BoardDarkBackground;
@@ -35,8 +33,6 @@ struct ThemeDataSO {
     engine::Picture ThemeBackground;
     ThemType Type = ThemType::Free;
 
-    /// The colour of a digit on BlockSelected.
-    engine::Color ChosenColor() const { return ThemeNumberColorChosen.value_or(ThemeNumberColor); }
     /// The name as analytics and ad placements spell it.
     std::string LowerCaseName() const;
     void Describe(engine::Fields& fields);

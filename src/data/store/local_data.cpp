@@ -1,6 +1,7 @@
 #include "data/store/local_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/collections/list_ext.h"
 #include "core/log/game_log.h"
@@ -18,6 +19,20 @@ const engine::Clock& Clock() {
 
 }  // namespace
 
+SaveBatch::SaveBatch() {
+    ++LocalData::Ins()._openBatches;
+}
+
+SaveBatch::~SaveBatch() {
+    LocalData& store = LocalData::Ins();
+    if (--store._openBatches > 0) return;
+    for (UserData* record : std::exchange(store._heldBack, {})) {
+        SaveGame::Stage(record->Name(), *record);
+        store._hasStagedWrites = true;
+    }
+    if (std::exchange(store._hasStagedWrites, false)) SaveGame::Commit();
+}
+
 LocalData::LocalData() : LastSaveDataTime(Clock().UtcNow()) {
     auto& runtime = engine::Runtime::Current();
     runtime.OnFrame.Connect(*this, [this] { RunPeriodicPass(); });
@@ -32,24 +47,8 @@ LocalData& LocalData::Ins() {
     return engine::Global<LocalData>();
 }
 
-SaveBatch::SaveBatch() {
-    ++LocalData::Ins()._openBatches;
-}
-
-SaveBatch::~SaveBatch() {
-    LocalData& store = LocalData::Ins();
-    if (--store._openBatches == 0 && !store._heldBack.empty()) {
-        LocalData::SaveTogether(std::exchange(store._heldBack, {}));
-    }
-}
-
-void LocalData::HoldBack(UserData& record) {
-    if (std::ranges::find(_heldBack, &record) == _heldBack.end()) _heldBack.push_back(&record);
-}
-
 void LocalData::Save(UserData& record) {
-    if (LocalData& store = Ins(); store._openBatches > 0) return store.HoldBack(record);
-    SaveGame::Save(record.Name(), record);
+    SaveTogether({&record});
 }
 
 void LocalData::SaveTogether(const std::vector<UserData*>& records) {
@@ -61,12 +60,20 @@ void LocalData::SaveTogether(const std::vector<UserData*>& records) {
     SaveGame::Commit();
 }
 
+void LocalData::HoldBack(UserData& record) {
+    if (std::ranges::find(_heldBack, &record) == _heldBack.end()) _heldBack.push_back(&record);
+}
+
 void LocalData::SaveAll(bool forced) {
-    std::vector<UserData*> due;
+    const SaveBatch together;
     ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
-        if (forced || record->dirty) due.push_back(record.get());
+        if (forced) {
+            SaveGame::Stage(record->Name(), *record);
+            _hasStagedWrites = true;
+        } else {
+            _hasStagedWrites |= SaveGame::StageIfChanged(record->Name(), *record);
+        }
     });
-    if (!due.empty()) SaveTogether(due);
 }
 
 void LocalData::ForceSave() {
@@ -87,8 +94,12 @@ UserData& LocalData::Load(std::unique_ptr<UserData> record) {
 void LocalData::RunPeriodicPass() {
     const engine::DateTime now = Clock().UtcNow();
     if ((now - LastSaveDataTime).TotalMinutes() <= FrequencySaveDataTime) return;
-    SaveAll(false);
+    // First, so that a pass that fails is tried again at the next interval, not at every frame.
     LastSaveDataTime = now;
+    // The board and the counters that go with it reach the disk together, or neither does.
+    const SaveBatch together;
+    PlayLink::Get().SaveRunningGame();
+    SaveAll(false);
 }
 
 void LocalData::OnPause() {

@@ -11,8 +11,9 @@
 
 namespace Kavrin {
 
-/// While one lives, the records that ask to be saved are written when the last one ends, together in one
-/// commit and each as it stands then: what changes in several steps reaches the disk whole.
+/// While one lives, the records that ask to be saved are written when the last one ends, each as it stands
+/// then, in one commit with whatever else the store has staged meanwhile: what changes in several steps
+/// reaches the disk whole, or not at all.
 class [[nodiscard]] SaveBatch {
 public:
     SaveBatch();
@@ -22,7 +23,8 @@ public:
 };
 
 /// The record store. It loads each record once and keeps it for the run, and writes them all when the game
-/// gains or loses focus, is paused or quits.
+/// gains or loses focus, is paused or quits. Every few minutes in between it writes the running game and the
+/// records that changed, so that a crash loses minutes of play at most.
 class LocalData : public engine::Object {
 public:
     static constexpr float FrequencySaveDataTime = 5;  // minutes between two periodic passes
@@ -44,14 +46,19 @@ public:
         return static_cast<T&>(store.Load(std::make_unique<T>()));
     }
 
+    /// Held back while a SaveBatch lives.
     static void Save(UserData& record);
-    /// In one commit.
+    /// In one commit; held back while a SaveBatch lives.
     static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
-    /// Unless forced, only the records marked dirty.
+    /// Unless forced, only the dirty records: those whose text is not the one stored. Records are changed in
+    /// place from everywhere, so their text is the one witness of a change that none of them can miss.
     void SaveAll(bool forced);
     void ForceSave();
+    /// Runs every frame. Once more than FrequencySaveDataTime has passed since the last save of every
+    /// record, it puts the running game into its slot and writes the dirty records, all in one commit.
+    void RunPeriodicPass();
 
     engine::DateTime LastSaveDataTime;  // UTC
     std::string UserMoney;
@@ -62,12 +69,12 @@ private:
 
     UserData& Load(std::unique_ptr<UserData> record);
     void HoldBack(UserData& record);
-    void RunPeriodicPass();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
     int _openBatches = 0;
-    std::vector<UserData*> _heldBack;  // by open batches, in the order asked
+    std::vector<UserData*> _heldBack;  // by the open batches, in the order asked
+    bool _hasStagedWrites = false;     // while a batch is open
 };
 
 }  // namespace Kavrin

@@ -51,12 +51,17 @@ public:
         if (IsReading()) field = std::clamp(field, lowest, Kavrin::MAX_COUNT);
     }
 
-    /// A set of bits, stored as names joined by commas. `bitNames` starts with the lowest bit.
+    /// A set of bits, stored as names joined by commas. `bitNames` starts with the lowest bit. A list with a
+    /// name that is not among them does not fit, as a whole.
     template <class Enum>
     void Flags(std::string_view name, Enum& field, std::initializer_list<std::string_view> bitNames) {
         std::string names = stored_text::FromFlags(static_cast<int>(field), bitNames);
-        (*this)(name, names);
-        field = static_cast<Enum>(stored_text::ToFlags(names, bitNames).value_or(static_cast<int>(field)));
+        Visit(name, names, [&field, bitNames](const engine::FieldValue& stored) {
+            if (stored.IsNull()) return;
+            const auto bits = stored_text::ToFlags(stored.AsText(), bitNames);
+            if (!bits) stored.Fail("unknown name");
+            field = static_cast<Enum>(*bits);
+        });
     }
 
     bool IsReading() const { return _input != nullptr; }

@@ -1,16 +1,20 @@
 #include "data/store/save_game.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "core/log/game_log.h"
+#include "core/widgets/floating_message.h"
 #include "data/store/record_fields.h"
 #include "data/store/user_data.h"
 #include "engine/base/format.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
+#include "engine/locale/localization.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
@@ -18,9 +22,16 @@
 namespace SaveGame {
 namespace {
 
+constexpr float NOTICE_SECONDS = 4;
+
 platform::Preferences& Store() {
     return engine::Service<platform::Preferences>();
 }
+
+/// Whether the player has been told that saving fails, since the last save that worked.
+struct SaveFailureTold {
+    bool told = false;
+};
 
 void MoveLegacyFileIn(const std::string& path) {
     const auto text = platform::ReadFile(path);
@@ -28,7 +39,7 @@ void MoveLegacyFileIn(const std::string& path) {
     const auto compact = stored_text::Compact(*text);
     if (!compact) return engine::LogError(engine::Format("{0} is not valid JSON and is ignored", path));
     Store().SetString(path, *compact);
-    Store().Save();
+    Commit();
 }
 
 // Never over a text kept earlier. Returns the key.
@@ -39,6 +50,18 @@ std::string KeepAside(const std::string& path, const std::string& text) {
     }
     Store().SetString(key, text);
     return key;
+}
+
+// Nothing, with an error line, when the record cannot be turned into text.
+std::optional<std::string> TextOf(std::string_view identifier, Kavrin::UserData& record) {
+    try {
+        std::string text(stored_text::BYTE_ORDER_MARK);
+        RecordFields::WriteObject(text, record, record.TypeName());
+        return text;
+    } catch (const std::invalid_argument& error) {
+        engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
+        return std::nullopt;
+    }
 }
 
 // Support looks for these in the crash log, and a developer in the debug log.
@@ -62,17 +85,26 @@ void Save(std::string_view identifier, Kavrin::UserData& record) {
 
 void Stage(std::string_view identifier, Kavrin::UserData& record) {
     const std::string path = PathOf(identifier);
-    try {
-        std::string text(stored_text::BYTE_ORDER_MARK);
-        RecordFields::WriteObject(text, record, record.TypeName());
-        Store().SetString(path, text);
-    } catch (const std::invalid_argument& error) {
-        engine::LogError(engine::Format("{0} was not saved: {1}", identifier, error.what()));
-    }
+    if (const auto text = TextOf(identifier, record)) Store().SetString(path, *text);
+}
+
+bool StageIfChanged(std::string_view identifier, Kavrin::UserData& record) {
+    const std::string path = PathOf(identifier);
+    const auto text = TextOf(identifier, record);
+    if (!text || *text == Store().GetString(path)) return false;
+    Store().SetString(path, *text);
+    return true;
 }
 
 void Commit() {
-    Store().Save();
+    // The store keeps what it could not write and tries again with the next commit, so play goes on; the
+    // player hears of it once, and again only after a save has worked in between.
+    bool& told = engine::Global<SaveFailureTold>().told;
+    if (Store().Save()) {
+        told = false;
+    } else if (!std::exchange(told, true)) {
+        Sorbel::FloatingMessage::ShowMessage(engine::Translate("TXT_CANNOT_SAVE_PROGRESS"), NOTICE_SECONDS);
+    }
 }
 
 bool Load(std::string_view identifier, Kavrin::UserData& record) {

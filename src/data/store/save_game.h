@@ -18,6 +18,8 @@ std::string PathOf(std::string_view identifier);
 void Save(std::string_view identifier, Kavrin::UserData& record);
 /// The two halves of Save.
 void Stage(std::string_view identifier, Kavrin::UserData& record);
+/// Stages the record only when its text is not the one stored, and says whether it did.
+bool StageIfChanged(std::string_view identifier, Kavrin::UserData& record);
 void Commit();
 
 /// Reads the entry over the record's defaults, after moving an older version's file into the store.

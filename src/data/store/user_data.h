@@ -32,8 +32,6 @@ public:
     void Subcribe(IObserver& observer, const std::vector<std::string>& scopes);
     void Unsubcribe(IObserver& observer);
 
-    /// Asks the store's periodic pass to write this record.
-    bool dirty = false;
     ObserverProvider provider;
 };
 

@@ -24,9 +24,28 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
 }
 
+// SQLite opens a file that may not be written for reading alone, and every save of the run would fail. This
+// asks before any statement runs, since the first would make journal files beside it, as read-only as it is.
+bool IsReadOnly(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) return false;
+    try {
+        const SQLite::Database probe(file.string(), SQLite::OPEN_READWRITE);
+        return sqlite3_db_readonly(probe.getHandle(), "main") == 1;
+    } catch (const SQLite::Exception&) {
+        return false;  // opening the store has its own answers
+    }
+}
+
 }  // namespace
 
+void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
+    if (IsReadOnly(file)) {
+        throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", file.string()));
+    }
+}
+
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
+    RefuseIfReadOnly(_file);
     try {
         try {
             Load();

@@ -18,9 +18,13 @@ namespace platform {
 class SqlitePreferences final : public Preferences {
 public:
     /// A file that is not a sound database is renamed, never deleted, and the store starts empty.
-    /// Throws std::runtime_error when there is no way to have a store at that path.
+    /// Throws std::runtime_error when there is no way to have a store at that path, or when the file there
+    /// cannot be written.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
+
+    /// Throws std::runtime_error, naming the file, when there is one and it cannot be written.
+    static void RefuseIfReadOnly(const std::filesystem::path& file);
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const override { return Get(key, fallback); }

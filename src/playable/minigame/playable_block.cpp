@@ -53,10 +53,7 @@ void PlayableBlock::SetEnable(bool enable) {
 }
 
 void PlayableBlock::TintNumber() const {
-    // No one colour can be read on every theme's blocks.
-    const auto& theme = GameDefinesData::Ins().CurrentTheme();
-    const engine::Color ink = _isSelected ? theme.ChosenColor() : theme.ThemeNumberColor;
-    _spriteNumber->SetColor(IsEnable ? ink : GREY);
+    _spriteNumber->SetColor(IsEnable ? GameDefinesData::Ins().CurrentTheme().ThemeNumberColor : GREY);
 }
 
 void PlayableBlock::Highlight(bool on) {

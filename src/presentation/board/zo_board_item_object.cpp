@@ -140,7 +140,7 @@ void ZoBoardItemObject::ShowParts() {
 Color ZoBoardItemObject::NumberColor() const {
     if (!_isActive) return ZoGameAnimation::NUMBER_COMBINATED_COLOR();
     if (IsGem()) return Play::Gems().GetColorForNumber(_tileTypeSuffix);
-    return _isSelected ? Play::Theme().ChosenColor() : ZoGameAnimation::NUMBER_COLOR();
+    return ZoGameAnimation::NUMBER_COLOR();
 }
 
 void ZoBoardItemObject::SetNumberVisible(bool visible) {

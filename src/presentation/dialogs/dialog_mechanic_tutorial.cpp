@@ -1,6 +1,7 @@
 #include "presentation/dialogs/dialog_mechanic_tutorial.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/text/text_direction.h"
 #include "data/records/profile_fields.h"
 #include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
@@ -8,7 +9,6 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "presentation/common/text_direction.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 

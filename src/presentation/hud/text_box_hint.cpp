@@ -1,10 +1,10 @@
 #include "presentation/hud/text_box_hint.h"
 
+#include "core/text/text_direction.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
-#include "presentation/common/text_direction.h"
 
 namespace Kavrin {
 

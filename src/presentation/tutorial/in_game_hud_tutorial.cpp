@@ -1,6 +1,7 @@
 #include "presentation/tutorial/in_game_hud_tutorial.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/text/text_direction.h"
 #include "data/config/remote_config.h"
 #include "data/config/remote_defines.h"
 #include "engine/base/format.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/flow/game_manager.h"
-#include "presentation/common/text_direction.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
 #include "screens/dialogs/dialog_common.h"
 #include "screens/dialogs/dialog_manager.h"

@@ -2,6 +2,7 @@
 
 #include "core/audio/sound_manager.h"
 #include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "data/content/game_defines_data.h"
 #include "data/records/theme_profile_data.h"
 #include "engine/layout/binding.h"
@@ -44,7 +45,7 @@ void DialogCustomTheme::SetupDialogCustomTheme() {
 
 void DialogCustomTheme::Show(bool animation) {
     SetupDialogCustomTheme();
-    EventDispatch::RaiseEventWithData(true, Kavrin::Event::SetInputBlocker);
+    Kavrin::SetInputBlocker(true);
     TrackingUtils::OpenPopupTheme();
     BaseDialog::Show(animation);
 }

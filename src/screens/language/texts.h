@@ -12,6 +12,3 @@ template <class... Arguments>
 std::string FormatTerm(std::string_view term, const Arguments&... arguments) {
     return engine::Format(PanelChangeLanguage::FixRtlParentheses(engine::Translate(term)), arguments...);
 }
-
-/// Sets a dialog's running text flush right in a right-to-left language, and centred otherwise.
-void AlignDescription(engine::Label& label);

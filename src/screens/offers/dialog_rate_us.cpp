@@ -1,13 +1,13 @@
 #include "screens/offers/dialog_rate_us.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/text/text_direction.h"
 #include "data/config/game_config.h"
 #include "data/records/user_profile_data.h"
 #include "engine/draw/image.h"
 #include "engine/layout/binding.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "screens/language/texts.h"
 #include "screens/offers/external_links.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/support/review_game.h"
@@ -62,7 +62,7 @@ void DialogRateUs::Show(bool animation) {
     const auto& profile = UserProfileData::Ins();
     if (profile.hideRateUsPermanently || profile.hideRateUsUntilNextDay || profile.unlockJourneyShowed)
         return;
-    for (const auto& description : _txtDescriptions) AlignDescription(*description);
+    for (const auto& description : _txtDescriptions) AlignForLanguage(*description);
     FirebaseAnalyticsController::LogEvent("popuprate_show");
     BaseDialog::Show(animation);
 }

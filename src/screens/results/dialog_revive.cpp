@@ -1,6 +1,7 @@
 #include "screens/results/dialog_revive.h"
 
 #include "core/audio/sound_manager.h"
+#include "core/text/text_direction.h"
 #include "data/config/game_config.h"
 #include "data/records/user_profile_data.h"
 #include "engine/layout/binding.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/flow/game_manager.h"
-#include "screens/language/texts.h"
 #include "screens/results/gem_rain.h"
 #include "screens/results/tmp_text_animation.h"
 #include "services/ads/ads_manager.h"
@@ -87,7 +87,7 @@ void DialogRevive::ShowAnimatedText() {
 
 void DialogRevive::ShowOffer() {
     SoundManager::Instance().Play(SoundManager::SOUND_DIALOG_REVIVE);
-    AlignDescription(*_txtDescription);
+    AlignForLanguage(*_txtDescription);
     BaseDialog::Show(true);
     darkPanel->blocksPointer = true;
 }

@@ -1,6 +1,6 @@
 #include "screens/results/result_dialog.h"
 
-#include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "core/utils/game_utils.h"
 #include "engine/base/screen.h"
 #include "engine/draw/particles.h"
@@ -77,7 +77,7 @@ void ResultDialog::Leave(std::string_view reason, bool showWaiting, engine::Acti
 }
 
 void ResultDialog::LiftInputBlocker() {
-    Kavrin::EventDispatch::RaiseEventWithData(false, Kavrin::Event::SetInputBlocker);
+    Kavrin::SetInputBlocker(false);
 }
 
 void ResultDialog::ShowHomeScreen() {

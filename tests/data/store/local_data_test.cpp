@@ -128,7 +128,8 @@ TEST_F(LocalDataTest, EveryUnreadableTextIsKeptBeforeTheDefaultsReplaceIt) {
 }
 
 TEST_F(LocalDataTest, ATextWithMembersThatDoNotFitIsKeptAsideAndSaysSoInBothLogs) {
-    const std::string text = R"({"soundOn":false,"GameplaySaved":5,"CurrentGoalScoreType":"Never"})";
+    const std::string text =
+        R"({"soundOn":false,"GameplaySaved":5,"CurrentGoalScoreType":"Never","CurrentTutMechanic":"Bogus"})";
     Store().SetString(Key() + ".unreadable", "kept before");
     Store().SetString(Key(), text);
     Kill();
@@ -136,9 +137,11 @@ TEST_F(LocalDataTest, ATextWithMembersThatDoNotFitIsKeptAsideAndSaysSoInBothLogs
     EXPECT_FALSE(Profile().soundOn);
     EXPECT_EQ(Profile().GameplaySaved.NumHints, UserInfo().NumHints);
     EXPECT_EQ(Profile().CurrentGoalScoreType, ScoreType::AllTime);
+    EXPECT_EQ(Profile().CurrentTutMechanic, TutorialMechanicFlags::None);
     const auto named =
         AllOf(HasSubstr("UserProfileData has members that do not fit"), HasSubstr(R"(key "GameplaySaved")"),
               HasSubstr(R"(key "CurrentGoalScoreType": unknown name)"),
+              HasSubstr(R"(key "CurrentTutMechanic": unknown name)"),
               HasSubstr("kept as UserProfileData.unreadable-2"), Not(HasSubstr(folder.string())));
     EXPECT_THAT(Traced("error"), ElementsAre(named));
     EXPECT_THAT(log->lines, Contains(named));
@@ -157,29 +160,105 @@ TEST_F(LocalDataTest, AFailedSerialisationKeepsTheOldText) {
     EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("UserProfileData was not saved")));
 }
 
-TEST_F(LocalDataTest, RecordsAreWrittenAtFocusPauseAndQuitButNotPeriodically) {
+TEST_F(LocalDataTest, RecordsAreWrittenAtFocusPauseAndQuit) {
     const auto isWrittenBy = [](const engine::Action& step) {
         const std::string before = (Profile(), Stored());
         ++Profile().checkHandHint;
         step();
         return Stored() != before;
     };
-    const auto sixMinutes = [this] {
-        clock->Advance(engine::TimeSpan::FromMinutes(6));
-        Wait(0);
-    };
-    EXPECT_FALSE(isWrittenBy(sixMinutes));
     EXPECT_TRUE(isWrittenBy([this] { runtime->SetFocused(false); }));
     play->saveGame = [] { Profile().SaveGameBoard.push_back({"GameData_None", "the board"}); };
     EXPECT_TRUE(isWrittenBy([this] { runtime->SetPaused(true); }));
     EXPECT_THAT(Stored(), HasSubstr("the board"));
     EXPECT_FALSE(isWrittenBy([this] { runtime->SetPaused(false); }));
     EXPECT_TRUE(isWrittenBy([this] { runtime->SetFocused(true); }));
-    Profile().dirty = true;
-    EXPECT_TRUE(isWrittenBy(sixMinutes));
     runtime->SetFocused(false);
     runtime->SetPaused(true);
     EXPECT_TRUE(isWrittenBy([this] { runtime->Quit(); }));
+}
+
+/// Passes every call on, noting the records set and the commits.
+struct WatchedPreferences final : platform::Preferences {
+    explicit WatchedPreferences(platform::Preferences& store) : store(store) {}
+
+    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
+    int GetInt(std::string_view key, int fallback) const override { return store.GetInt(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override {
+        return store.GetFloat(key, fallback);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return store.GetString(key, fallback);
+    }
+    void SetInt(std::string_view key, int value) override { store.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { store.SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        written.emplace_back(key.substr(key.rfind('/') + 1));
+        store.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override { store.DeleteKey(key); }
+    bool Save() override {
+        ++commits;
+        return store.Save();
+    }
+
+    /// What was written since the last call, and in how many commits.
+    std::pair<std::vector<std::string>, int> Take() {
+        return {std::exchange(written, {}), std::exchange(commits, 0)};
+    }
+
+    platform::Preferences& store;
+    std::vector<std::string> written;
+    int commits = 0;
+};
+
+TEST_F(LocalDataTest, EveryFiveMinutesTheRunningGameAndTheRecordsThatChangedAreWrittenInOneCommit) {
+    // Records are written in the order in which they were first loaded.
+    Profile();
+    ThemeProfileData::Ins();
+    JourneyProfileData::Ins();
+    DailyChallengeSave::Ins();
+    auto watching = std::make_shared<WatchedPreferences>(Store());
+    WatchedPreferences& watched = *watching;
+    engine::Provide<platform::Preferences>(watching);
+    using Written = std::pair<std::vector<std::string>, int>;
+    const auto writtenAfter = [&](double minutes) {
+        clock->Advance(engine::TimeSpan::FromMinutes(minutes));
+        Wait(0);
+        return watched.Take();
+    };
+    // The running game saves the profile with its board, as the game's own save does.
+    int boards = 0;
+    play->saveGame = [&boards] {
+        Profile().SaveGameBoard = {{"GameData_None", engine::Format("board {0}", ++boards)}};
+        Profile().Save();
+    };
+
+    EXPECT_EQ(writtenAfter(4.9), Written());
+    ++ThemeProfileData::Ins().NewGameCount;
+    ++JourneyProfileData::Ins().CurLevelStage;
+    EXPECT_EQ(writtenAfter(0.2), Written({"UserProfileData", "ThemeProfileData", "JourneyProfileData"}, 1));
+    EXPECT_THAT(Stored(), HasSubstr("board 1"));
+    EXPECT_THAT(SaveGame::StoredText("ThemeProfileData"), HasSubstr(R"("NewGameCount":1)"));
+    EXPECT_THAT(SaveGame::StoredText("JourneyProfileData"), HasSubstr(R"("CurLevelStage":2)"));
+
+    // Without a game, a pass in which nothing changed writes nothing.
+    play->saveGame = [] {};
+    DailyChallengeData& today = DailyChallengeSave::Ins().GetOrCreateChallengeData(clock->Now());
+    watched.Take();
+    EXPECT_EQ(writtenAfter(6), Written());
+    // A change deep inside a record is found as well, and the pass's timer starts again.
+    today.ScoreAchieved = 7;
+    EXPECT_EQ(writtenAfter(4.9), Written());
+    EXPECT_EQ(writtenAfter(0.2), Written({"DailyChallengeSave"}, 1));
+
+    // A save of every record restarts it too.
+    ++Profile().checkHandHint;
+    runtime->SetFocused(false);
+    EXPECT_EQ(watched.Take().second, 1);
+    ++Profile().checkHandHint;
+    EXPECT_EQ(writtenAfter(4.9), Written());
+    EXPECT_EQ(writtenAfter(0.2), Written({"UserProfileData"}, 1));
 }
 
 TEST_F(LocalDataTest, BoardsLiveInSlotsNamedAfterTheKindOfPlay) {

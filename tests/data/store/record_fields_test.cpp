@@ -93,6 +93,27 @@ TEST_F(RecordFieldsTest, AMemberThatDoesNotFitCostsOnlyItsOwnField) {
     EXPECT_EQ(damaged.gems.GemData, (GemLevelData::Counts{{1, 2}}));
 }
 
+TEST_F(RecordFieldsTest, AFlagListIsReadWholeOrNotAtAll) {
+    using enum TutorialMechanicFlags;
+    const std::vector<std::pair<std::string, TutorialMechanicFlags>> fitting = {
+        {"", None},
+        {"None", None},
+        {"IsTutIce,IsTutBlock", IsTutIce | IsTutBlock},
+        {" IsTutGem , None", IsTutGem}};
+    for (const auto& [names, flags] : fitting) {
+        Sample sample;
+        const auto misfits = RecordFields::ReadNotingMisfits(nlohmann::json{{"flags", names}}.dump(), sample);
+        EXPECT_THAT(misfits, Optional(IsEmpty())) << names;
+        EXPECT_EQ(sample.flags, flags) << names;
+    }
+    for (const char* names : {"Bogus", "IsTutGem,Bogus", "isTutGem"}) {
+        Sample sample;
+        const auto misfits = RecordFields::ReadNotingMisfits(nlohmann::json{{"flags", names}}.dump(), sample);
+        EXPECT_THAT(misfits, Optional(ElementsAre(R"(key "flags": unknown name)"))) << names;
+        EXPECT_EQ(sample.flags, None) << names;
+    }
+}
+
 TEST_F(RecordFieldsTest, DatesKeepTheirKindAndAnOffsetBecomesLocalTime) {
     struct WestClock : engine::Clock {
         DateTime Now() const override { return {}; }

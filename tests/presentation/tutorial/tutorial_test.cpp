@@ -22,6 +22,7 @@ protected:
                 EXPECT_FALSE(Game().BoardLogic.FindHint()) << "Add is taught when it is needed";
                 Wait(2);
                 Click("add");
+                ExpectHintGreyUntilTheNextStep();
             } else {
                 const auto cells = GameManager::Ins().TutorialController()->GetPairIndexes().value();
                 TapPair(cells[0], cells[1]);
@@ -34,16 +35,32 @@ protected:
         EXPECT_FALSE(Look().ready);
     }
 
+    static bool HintLooksGrey() {
+        const engine::Node& hint = Hud().Boosters().GetBoosterButton(Booster::Hint).GetNode();
+        return std::ranges::all_of(hint.GetAllInChildren<engine::Graphic>(engine::Search::All),
+                                   [](const engine::Graphic* part) { return part->IsGrey(); });
+    }
+
     // Hint is in its place but greyed, so that a step may point at it; Add comes when a step teaches it.
     static void ExpectBoostersOfStep(int step) {
         const BoosterBar& boosters = Hud().Boosters();
         const engine::Node& hint = boosters.GetBoosterButton(Booster::Hint).GetNode();
         EXPECT_TRUE(hint.IsActiveInHierarchy()) << step;
-        EXPECT_TRUE(hint.Get<engine::Graphic>()->IsGrey()) << step;
+        EXPECT_TRUE(HintLooksGrey()) << step;
         EXPECT_FALSE(HasButton("hint")) << step;
         if (step < 5) {
             EXPECT_FALSE(boosters.GetBoosterButton(Booster::Add).GetNode().IsActiveInHierarchy()) << step;
         }
+    }
+
+    // The rows that Add brings take a while, and Hint is no more usable meanwhile than before.
+    void ExpectHintGreyUntilTheNextStep() {
+        const auto* tutorial = GameManager::Ins().TutorialController();
+        for (int frame = 0; frame < 600 && tutorial->CurrentTutorialIndex() == 5; ++frame) {
+            ASSERT_TRUE(HintLooksGrey()) << "frame " << frame << " after Add";
+            Frame();
+        }
+        EXPECT_EQ(tutorial->CurrentTutorialIndex(), 6);
     }
 
     void ReplayFromSettings() {

@@ -43,7 +43,12 @@ void FSMUseBooster::UseAdd() {
     engine::tween::Delay(Manager().Round(), ADD_SOUND_DELAY,
                          [] { SoundManager::Instance().Play(SoundManager::SOUND_NUMBER_ADD, 1); });
     BoosterOnboarding::OnAddPressed(Hud());
-    Hud().SetOutOfHint(false);
+    // The tutorial's steps decide which booster is offered; its Hint stays grey until a step offers it.
+    if (ZoTutorialController::IsTutorialPlaying()) {
+        Hud().Boosters().SetHighlightBooster(Booster::Add, false);
+    } else {
+        Hud().SetOutOfHint(false);
+    }
     Hud().AutoHintAddBooster().OnTouchAddButton();
 
     const bool withWoodAndGems = Mode() == GameMode::Gem || Mode() == GameMode::Block;

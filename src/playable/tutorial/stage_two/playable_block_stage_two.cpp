@@ -20,19 +20,17 @@ REGISTER_COMPONENT(PlayableBlockStageTwo);
 void PlayableBlockStageTwo::Describe(engine::Fields& fields) {
     fields("_bg", _bg)("_spriteBlock", _spriteBlock)("_highlightSpr", _highlightSpr);
     fields("_txtNumber", _txtNumber)("hintConnector", _hintConnector);
-    fields("_spSelectedBlock", _spSelectedBlock)("_selectedNumberColor", _selectedNumberColor);
+    fields("_spSelectedBlock", _spSelectedBlock);
 }
 
 void PlayableBlockStageTwo::SetNumber(int number) {
     Number = number;
     _txtNumber->SetText(std::to_string(number));
     _spNormalBlock = _spriteBlock->GetPicture();
-    _normalNumberColor = _txtNumber->GetColor();
 }
 
 void PlayableBlockStageTwo::SetSelected(bool selected) {
     _spriteBlock->SetPicture(selected ? _spSelectedBlock : _spNormalBlock);
-    _txtNumber->SetColor(selected ? _selectedNumberColor : _normalNumberColor);
 }
 
 void PlayableBlockStageTwo::Highlight(bool on) {

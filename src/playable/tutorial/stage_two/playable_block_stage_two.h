@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
-#include "engine/base/color.h"
 #include "playable/common/number_block.h"
 #include "playable/tutorial/helpers/constants.h"
 #include "playable/tutorial/stage_two/connector_shape.h"
@@ -43,10 +42,8 @@ private:
     engine::Handle<engine::Label> _txtNumber;
     engine::Handle<engine::Node> _hintConnector;
     engine::Picture _spSelectedBlock;
-    engine::Color _selectedNumberColor;
 
     engine::Picture _spNormalBlock;
-    engine::Color _normalNumberColor;
     std::vector<engine::Handle<engine::Node>> _connectors;
 };
 

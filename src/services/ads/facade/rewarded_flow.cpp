@@ -1,6 +1,6 @@
 #include "services/ads/facade/rewarded_flow.h"
 
-#include "core/events/event_dispatch.h"
+#include "core/events/input_blocker.h"
 #include "core/log/game_log.h"
 #include "core/tween/tween.h"
 #include "engine/base/frame_time.h"
@@ -25,7 +25,7 @@ void ShowMessage(std::string_view term) {
 }
 
 void BlockInput(bool blocked) {
-    Kavrin::EventDispatch::RaiseEventWithData(blocked, Kavrin::Event::SetInputBlocker);
+    Kavrin::SetInputBlocker(blocked);
 }
 
 void ResumeGame() {
