@@ -26,11 +26,11 @@ SaveBatch::SaveBatch() {
 SaveBatch::~SaveBatch() {
     LocalData& store = LocalData::Ins();
     if (--store._openBatches > 0) return;
-    for (UserData* record : std::exchange(store._heldBack, {})) {
-        SaveGame::Stage(record->Name(), *record);
-        store._hasStagedWrites = true;
-    }
-    if (std::exchange(store._hasStagedWrites, false)) SaveGame::Commit();
+    // A save that was asked for commits, so that what an earlier commit failed to write is tried again.
+    const bool commits = std::exchange(store._hasStagedWrites, false) || !store._heldBack.empty();
+    for (UserData* record : std::exchange(store._heldBack, {}))
+        SaveGame::StageIfChanged(record->Name(), *record);
+    if (commits) SaveGame::Commit();
 }
 
 LocalData::LocalData() : LastSaveDataTime(Clock().UtcNow()) {
