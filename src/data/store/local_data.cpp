@@ -1,6 +1,5 @@
 #include "data/store/local_data.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/collections/list_ext.h"
@@ -25,12 +24,7 @@ SaveBatch::SaveBatch() {
 
 SaveBatch::~SaveBatch() {
     LocalData& store = LocalData::Ins();
-    if (--store._openBatches > 0) return;
-    // A save that was asked for commits, so that what an earlier commit failed to write is tried again.
-    const bool commits = std::exchange(store._hasStagedWrites, false) || !store._heldBack.empty();
-    for (UserData* record : std::exchange(store._heldBack, {}))
-        SaveGame::StageIfChanged(record->Name(), *record);
-    if (commits) SaveGame::Commit();
+    if (--store._openBatches == 0) store.WriteWhatWaits();
 }
 
 LocalData::LocalData() : LastSaveDataTime(Clock().UtcNow()) {
@@ -53,27 +47,35 @@ void LocalData::Save(UserData& record) {
 
 void LocalData::SaveTogether(const std::vector<UserData*>& records) {
     if (LocalData& store = Ins(); store._openBatches > 0) {
-        for (UserData* record : records) store.HoldBack(*record);
+        store._isSaveAsked = true;
         return;
     }
     for (UserData* record : records) SaveGame::Stage(record->Name(), *record);
     SaveGame::Commit();
 }
 
-void LocalData::HoldBack(UserData& record) {
-    if (std::ranges::find(_heldBack, &record) == _heldBack.end()) _heldBack.push_back(&record);
-}
-
 void LocalData::SaveAll(bool forced) {
     const SaveBatch together;
-    ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
-        if (forced) {
-            SaveGame::Stage(record->Name(), *record);
-            _hasStagedWrites = true;
-        } else {
-            _hasStagedWrites |= SaveGame::StageIfChanged(record->Name(), *record);
-        }
+    if (!forced) {
+        _isChangeWanted = true;
+        return;
+    }
+    ListExt::ForEach(_userDatas, [this](const std::unique_ptr<UserData>& record) {
+        SaveGame::Stage(record->Name(), *record);
+        _hasStagedWrites = true;
     });
+}
+
+void LocalData::WriteWhatWaits() {
+    const bool isAsked = std::exchange(_isSaveAsked, false);
+    if (std::exchange(_isChangeWanted, false) || isAsked) {
+        ListExt::ForEach(_userDatas, [this](const std::unique_ptr<UserData>& record) {
+            _hasStagedWrites |= SaveGame::StageIfChanged(record->Name(), *record);
+        });
+    }
+    // A save that was asked for commits even when nothing has changed, so that what an earlier commit failed
+    // to write is tried again.
+    if (std::exchange(_hasStagedWrites, false) || isAsked) SaveGame::Commit();
 }
 
 void LocalData::ForceSave() {

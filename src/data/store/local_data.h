@@ -11,9 +11,9 @@
 
 namespace Kavrin {
 
-/// While one lives, the records that ask to be saved are written when the last one ends, each as it stands
-/// then, in one commit with whatever else the store has staged meanwhile: what changes in several steps
-/// reaches the disk whole, or not at all.
+/// While one lives, saves wait. When the last one ends, a save that was asked for writes every record whose
+/// text is not the one stored, as it stands then, in one commit: what changes in several steps reaches the
+/// disk whole, and beside no older text of another record.
 class [[nodiscard]] SaveBatch {
 public:
     SaveBatch();
@@ -46,9 +46,9 @@ public:
         return static_cast<T&>(store.Load(std::make_unique<T>()));
     }
 
-    /// Held back while a SaveBatch lives.
+    /// Waits for the end of the SaveBatches that live.
     static void Save(UserData& record);
-    /// In one commit; held back while a SaveBatch lives.
+    /// In one commit; waits for the end of the SaveBatches that live.
     static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
@@ -68,13 +68,16 @@ private:
     friend class SaveBatch;
 
     UserData& Load(std::unique_ptr<UserData> record);
-    void HoldBack(UserData& record);
+    /// The end of the last SaveBatch.
+    void WriteWhatWaits();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
+    // While a batch lives.
     int _openBatches = 0;
-    std::vector<UserData*> _heldBack;  // by the open batches, in the order asked
-    bool _hasStagedWrites = false;     // while a batch is open
+    bool _isSaveAsked = false;     // by Save or SaveTogether
+    bool _isChangeWanted = false;  // by SaveAll, not forced
+    bool _hasStagedWrites = false;
 };
 
 }  // namespace Kavrin
