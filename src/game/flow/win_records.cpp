@@ -65,6 +65,8 @@ WonLevel RecordJourneyWin() {
 
 WonLevel Record(GameMode mode, GamePlay gamePlay, SubGameMode subMode) {
     UserProfileData::Ins().SetTutMechanicIsShowed(MechanicOf(mode, subMode), true);
+    // The dialog shows the day's target, and the first reading of it moves the pool of targets on.
+    if (gamePlay == GamePlay::Daily) UserProfileData::Ins().GetDailyTargetScore();
     if (gamePlay == GamePlay::SpecialEvent) return RecordEventWin();
     return gamePlay == GamePlay::Journey ? RecordJourneyWin() : WonLevel();
 }
