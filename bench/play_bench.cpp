@@ -36,6 +36,16 @@ public:
         });
     }
 
+    FrameTimes ClearStage() {
+        SetBoard({"5 5"});
+        const FrameTimes frames = Time([this] {
+            TapPair({0, 0}, {1, 0});
+            Wait(0.25);
+        });
+        AwaitReady();
+        return frames;
+    }
+
     void PlayOneGame() {
         Click("new_game");
         Wait(0.6);
@@ -124,6 +134,26 @@ BENCHMARK(PeriodicSaveFrame)
     ->Args({130, 365})
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
+
+// The frames from the tap on the last pair of a classic stage until its settle step, in which the pair's
+// whole outcome is committed, beside daily challenges of that many days, each holding a board of ten rows.
+void StageClearFrames(benchmark::State& state) {
+    Player player;
+    player.StartWithShortRows(10);
+    const std::string dayBoard = GameManager::Ins().GetGameJson();
+    auto& days = DailyChallengeSave::Ins();
+    for (int64_t day = state.range(0) - 1; day >= 0; --day) {
+        days.GetOrCreateChallengeData(player.Now().AddDays(static_cast<double>(-day))).jDataInit = dayBoard;
+    }
+    GlobalInfo::SaveGame();
+    FrameTimes all;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::ranges::copy(player.ClearStage().milliseconds, std::back_inserter(all.milliseconds));
+    }
+    state.counters["median_ms"] = all.Percentile(0.5);
+    state.counters["longest_ms"] = all.Longest();
+}
+BENCHMARK(StageClearFrames)->Arg(30)->Arg(365)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Memory after the first tenth of the games and after all of them, each dealt, played for five moves and
 // left.

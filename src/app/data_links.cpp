@@ -4,7 +4,6 @@
 #include "data/content/journey_level_data.h"
 #include "data/links.h"
 #include "data/records/daily_challenge_save.h"
-#include "engine/base/globals.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_ref.h"
 #include "game/flow/global_variables.h"
@@ -48,10 +47,6 @@ class GameFlowLink final : public Kavrin::PlayLink {
 
     void SaveRunningGame() override {
         if (Game* game = Game::GetInstance(); game && GameManager::Ins().IsGamePlaying) game->SaveGame();
-    }
-
-    void SettleRunningGame() override {
-        if (auto* manager = engine::Globals::Current().Find<GameManager>()) manager->Settlement().CommitAll();
     }
 
     void SetLastGemSoundEffect(bool isLastGem) override { ZoGameBoardUI::LastGemSoundEffect() = isLastGem; }

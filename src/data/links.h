@@ -34,8 +34,6 @@ public:
                                  const JourneyLevelData& /*journey*/) {}
     /// Puts the board into its save slot, if a game is running.
     virtual void SaveRunningGame() {}
-    /// Brings into the records whatever the last pair has earned and its animation has not yet shown.
-    virtual void SettleRunningGame() {}
     virtual void SetLastGemSoundEffect(bool /*isLastGem*/) {}
     virtual void CheckShowThemeTutorial() {}
 };

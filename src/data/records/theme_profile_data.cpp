@@ -42,10 +42,14 @@ void ThemeProfileData::SetTutorialShowed() {
 }
 
 void ThemeProfileData::NextStage() {
-    if (CountNextState >= MAX_STAGE_TO_UNLOCK) return;
-    if (++CountNextState < MAX_STAGE_TO_UNLOCK || State != NOT_OFFERED) return;
+    if (CountStage()) PlayLink::Get().CheckShowThemeTutorial();
+}
+
+bool ThemeProfileData::CountStage() {
+    if (CountNextState >= MAX_STAGE_TO_UNLOCK) return false;
+    if (++CountNextState < MAX_STAGE_TO_UNLOCK || State != NOT_OFFERED) return false;
     State = TUTORIAL_PENDING;
-    PlayLink::Get().CheckShowThemeTutorial();
+    return true;
 }
 
 void ThemeProfileData::StartGamePlay() {

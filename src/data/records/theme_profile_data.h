@@ -37,8 +37,10 @@ public:
     bool IsUnlockTheme() const;
     /// Saves.
     void SetTutorialShowed();
-    /// A classic stage was cleared.
+    /// A classic stage was cleared: CountStage, then the game shows the theme tutorial if that is due.
     void NextStage();
+    /// The record's half of NextStage. Answers whether the count has just offered the themes.
+    bool CountStage();
     void StartGamePlay();
 
     bool IsThemeUnlocked(int theme) const;

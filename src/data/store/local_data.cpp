@@ -18,18 +18,14 @@ const engine::Clock& Clock() {
 
 }  // namespace
 
-class LocalData::OneCommit {
-public:
-    explicit OneCommit(LocalData& store) : _store(store) { ++_store._heldCommits; }
-    ~OneCommit() {
-        if (--_store._heldCommits == 0 && std::exchange(_store._hasHeldWrites, false)) SaveGame::Commit();
-    }
-    OneCommit(const OneCommit&) = delete;
-    OneCommit& operator=(const OneCommit&) = delete;
+SaveBatch::SaveBatch() {
+    ++LocalData::Ins()._openBatches;
+}
 
-private:
-    LocalData& _store;
-};
+SaveBatch::~SaveBatch() {
+    LocalData& store = LocalData::Ins();
+    if (--store._openBatches == 0) store.WriteWhatWaits();
+}
 
 LocalData::LocalData() : LastSaveDataTime(Clock().UtcNow()) {
     auto& runtime = engine::Runtime::Current();
@@ -50,26 +46,36 @@ void LocalData::Save(UserData& record) {
 }
 
 void LocalData::SaveTogether(const std::vector<UserData*>& records) {
+    if (LocalData& store = Ins(); store._openBatches > 0) {
+        store._isSaveAsked = true;
+        return;
+    }
     for (UserData* record : records) SaveGame::Stage(record->Name(), *record);
-    Ins().Commit();
-}
-
-void LocalData::Commit() {
-    if (_heldCommits == 0) return SaveGame::Commit();
-    _hasHeldWrites = true;
+    SaveGame::Commit();
 }
 
 void LocalData::SaveAll(bool forced) {
-    PlayLink::Get().SettleRunningGame();
-    const OneCommit together(*this);
-    ListExt::ForEach(_userDatas, [&](const std::unique_ptr<UserData>& record) {
-        if (forced) {
-            SaveGame::Stage(record->Name(), *record);
-            _hasHeldWrites = true;
-        } else {
-            _hasHeldWrites |= SaveGame::StageIfChanged(record->Name(), *record);
-        }
+    const SaveBatch together;
+    if (!forced) {
+        _isChangeWanted = true;
+        return;
+    }
+    ListExt::ForEach(_userDatas, [this](const std::unique_ptr<UserData>& record) {
+        SaveGame::Stage(record->Name(), *record);
+        _hasStagedWrites = true;
     });
+}
+
+void LocalData::WriteWhatWaits() {
+    const bool isAsked = std::exchange(_isSaveAsked, false);
+    if (std::exchange(_isChangeWanted, false) || isAsked) {
+        ListExt::ForEach(_userDatas, [this](const std::unique_ptr<UserData>& record) {
+            _hasStagedWrites |= SaveGame::StageIfChanged(record->Name(), *record);
+        });
+    }
+    // A save that was asked for commits even when nothing has changed, so that what an earlier commit failed
+    // to write is tried again.
+    if (std::exchange(_hasStagedWrites, false) || isAsked) SaveGame::Commit();
 }
 
 void LocalData::ForceSave() {
@@ -93,7 +99,7 @@ void LocalData::RunPeriodicPass() {
     // First, so that a pass that fails is tried again at the next interval, not at every frame.
     LastSaveDataTime = now;
     // The board and the counters that go with it reach the disk together, or neither does.
-    const OneCommit together(*this);
+    const SaveBatch together;
     PlayLink::Get().SaveRunningGame();
     SaveAll(false);
 }

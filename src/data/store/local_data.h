@@ -11,6 +11,17 @@
 
 namespace Kavrin {
 
+/// While one lives, saves wait. When the last one ends, a save that was asked for writes every record whose
+/// text is not the one stored, as it stands then, in one commit: what changes in several steps reaches the
+/// disk whole, and beside no older text of another record.
+class [[nodiscard]] SaveBatch {
+public:
+    SaveBatch();
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+};
+
 /// The record store. It loads each record once and keeps it for the run, and writes them all when the game
 /// gains or loses focus, is paused or quits. Every few minutes in between it writes the running game and the
 /// records that changed, so that a crash loses minutes of play at most.
@@ -35,8 +46,9 @@ public:
         return static_cast<T&>(store.Load(std::make_unique<T>()));
     }
 
+    /// Waits for the end of the SaveBatches that live.
     static void Save(UserData& record);
-    /// In one commit.
+    /// In one commit; waits for the end of the SaveBatches that live.
     static void SaveTogether(const std::vector<UserData*>& records);
     static std::string EncodeString(std::string_view identifier) { return std::string(identifier); }
 
@@ -53,17 +65,19 @@ public:
     int UserLevel = 0;
 
 private:
-    /// Holds back the commits of the saves made while it lives; the last to end makes one of them all.
-    class OneCommit;
+    friend class SaveBatch;
 
     UserData& Load(std::unique_ptr<UserData> record);
-    /// Now, or at the end of the outermost OneCommit.
-    void Commit();
+    /// The end of the last SaveBatch.
+    void WriteWhatWaits();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading
-    int _heldCommits = 0;
-    bool _hasHeldWrites = false;
+    // While a batch lives.
+    int _openBatches = 0;
+    bool _isSaveAsked = false;     // by Save or SaveTogether
+    bool _isChangeWanted = false;  // by SaveAll, not forced
+    bool _hasStagedWrites = false;
 };
 
 }  // namespace Kavrin

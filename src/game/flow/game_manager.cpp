@@ -72,7 +72,6 @@ GameplayTrackingData* GameManager::TrackingData() const {
 }
 
 void GameManager::SetGameRef(GameRef* ref) {
-    _settlement.CommitAll();
     _ref = ref;
     BeginRound();
 }
@@ -85,6 +84,7 @@ void GameManager::ReleaseCurrentGame() {
 // The steps that would have cleared these flags end with the round that is over.
 void GameManager::BeginRound() {
     _round = std::make_unique<engine::Object>();
+    _settlement.Forget();
     IsRemovingLine = false;
     CurrentBooster = Booster::None;
     _sumScore = 0;
@@ -160,7 +160,6 @@ void GameManager::OnRestart() {
 }
 
 void GameManager::ResetGameParams() {
-    _settlement.CommitAll();
     BeginRound();
     _restart->ForgetLastGame();
 }
@@ -187,7 +186,8 @@ void GameManager::TurnOffGameplay() {
 
 void GameManager::CheckShowBestScore() {
     if (!_ref || CurrenGameMode != GameMode::Classic || ZoTutorialController::IsTutorialPlaying()) return;
-    if (const auto toast = BestScores::TakePendingToast()) _ref->InGameHUD->ShowBestScore(*toast);
+    const auto toast = BestScores::TakePendingToast();
+    if (toast && !_settlement.Hold(*toast)) _ref->InGameHUD->ShowBestScore(*toast);
 }
 
 void GameManager::OnRevive() {

@@ -49,8 +49,10 @@ public:
     void ReleaseCurrentGame();
     /// The owner of the game's delayed steps: it ends when the game is restarted, replaced or released.
     engine::Owner Round() const { return *_round; }
-    /// What the last pair has earned and the records do not hold yet. The round's end commits it.
+    /// What the records hold of the last pair's outcome and its animation has not shown yet. The round's
+    /// end forgets it.
     PairSettlement& Settlement() { return _settlement; }
+    const PairSettlement& Settlement() const { return _settlement; }
 
     bool IsGamePlaying = false;   // a game has been entered and the home screen has not shown since
     bool IsEndGame = false;       // won or lost: no board is saved any more

@@ -4,6 +4,7 @@
 
 #include "core/log/game_log.h"
 #include "data/config/game_config.h"
+#include "data/store/local_data.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "game/flow/best_scores.h"
@@ -65,6 +66,7 @@ void SaveGame() {
 void InitDefaultAdds() {
     Info().NumAdds = Kavrin::GameConfig::GetNumOfPlus();
     engine::LogInfo("[Add] InitDefaultAdds");
+    const Kavrin::SaveBatch together;
     SaveUserInfo();
     SaveGame();
 }
@@ -110,6 +112,8 @@ bool UseAdd() {
         TrackFBAchievedLevel(false, true);
     }
     info.NumAdds = std::max(info.NumAdds, 0);
+    // The counters and the board that the add-row has grown, in one write.
+    const Kavrin::SaveBatch together;
     SaveUserInfo();
     SaveGame();
     return isFirstAddRow;

@@ -25,7 +25,7 @@ void SaveUserInfo();
 void LoadGame();
 void SaveGame();
 
-/// Puts the add-rows back to the configured number and saves counters and game.
+/// Puts the add-rows back to the configured number and saves counters and game together.
 void InitDefaultAdds();
 /// Stage 1 and score 0 for that mode.
 void RestartGameMode(GameMode mode);
@@ -37,7 +37,7 @@ inline void TrackPairCombinate(GameMode /*mode*/) {}
 
 /// The counters of the play note the add-rows left. Each end of a game does so before anything resets them.
 void NoteAddRowsLeft();
-/// Spends an add-row; true when it was the game's first.
+/// Spends an add-row and saves counters and game together; true when it was the game's first.
 bool UseAdd();
 /// Spends a hint at once and saves over the next two frames.
 engine::Routine UseHintIE();

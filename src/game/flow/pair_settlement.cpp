@@ -1,37 +1,45 @@
 #include "game/flow/pair_settlement.h"
 
-#include <algorithm>
+#include "game/flow/flow_shorthands.h"
+#include "game/flow/global_info.h"
 
-void PairSettlement::Then(Due due, std::function<void()> step) {
-    _steps.push_back({due, std::move(step)});
+ScoreOnShow ScoreOnShow::OfRecords() {
+    const auto& profile = flow::Profile();
+    return {GlobalInfo::Info(), profile.Score, profile.CurrentGoalScoreType};
 }
 
-void PairSettlement::CommitThrough(Due due) {
-    if (_committing || std::ranges::none_of(_steps, [due](const Step& step) { return step.due == due; }))
-        return;
-    while (!_steps.empty()) {
-        const Due ran = _steps.front().due;
-        if (!RunFirst() || ran == due) return;
-    }
+void PairSettlement::Open() {
+    Forget();
+    _shown = ScoreOnShow::OfRecords();
+    _open = true;
 }
 
-void PairSettlement::CommitAll() {
-    if (_committing) return;
-    while (RunFirst()) {
-    }
+void PairSettlement::Mark(Due due) {
+    _parts.push_back({due, ScoreOnShow::OfRecords(), std::exchange(_held, {})});
 }
 
-bool PairSettlement::RunFirst() {
-    if (_steps.empty()) return false;
-    const std::function<void()> step = std::move(_steps.front().run);
-    _steps.pop_front();
-    struct Committing {
-        bool& flag;
-        explicit Committing(bool& flag) : flag(flag) { flag = true; }
-        ~Committing() { flag = false; }
-        Committing(const Committing&) = delete;
-        Committing& operator=(const Committing&) = delete;
-    } committing(_committing);
-    step();
+void PairSettlement::Close() {
+    if (!_held.empty()) Mark(_parts.empty() ? Due::Settle : _parts.back().due);
+    _open = false;
+}
+
+bool PairSettlement::Hold(const ScorePopup& toast) {
+    if (!_open) return false;
+    _held.push_back(toast);
     return true;
+}
+
+void PairSettlement::Reveal(Due due, const std::function<void(const ScorePopup&)>& show) {
+    while (!_parts.empty() && _parts.front().due <= due) {
+        Part part = std::move(_parts.front());
+        _parts.pop_front();
+        _shown = std::move(part.after);
+        for (const ScorePopup& toast : part.toasts) show(toast);
+    }
+}
+
+void PairSettlement::Forget() {
+    _parts.clear();
+    _held.clear();
+    _open = false;
 }

@@ -2,32 +2,64 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
-/// What the pair just taken has earned while its animation has not got there yet: the points of its rows, a
-/// cleared stage, a won level. In play, each step of the animation commits its part where it always has, so
-/// the order of events stays as it is; a save, or the end of the game, commits all that is left at once, so
-/// that whatever is stored is what the pair earned.
+#include "data/types/game_mode.h"
+#include "data/types/score_popup.h"
+#include "data/types/user_info.h"
+
+/// What the HUD reads of the score: the counters, the classic bests and the best that is the goal.
+struct ScoreOnShow {
+    UserInfo counters;
+    std::vector<int> bests;
+    ScoreType goal = ScoreType::None;
+
+    /// As the records hold them now.
+    static ScoreOnShow OfRecords();
+};
+
+/// A pair's whole outcome reaches the records in the pair's own frame, so that whatever is stored, by
+/// whoever, is a game that the player had. The view then plays it at its old pace: until a step of the
+/// animation has come, the HUD goes on showing the score, the bests and the goal as they stood before the
+/// part of the outcome that the step shows, and a best-score toast waits for its step.
 class PairSettlement {
 public:
-    /// The moment of the animation that commits a step in play.
-    enum class Due { Settle, GemStage, Win };
-
-    /// Queues a step behind those that wait; a step may queue more.
-    void Then(Due due, std::function<void()> step);
-    /// Runs the waiting steps up to the one that is due then; nothing when that one has run already.
-    void CommitThrough(Due due);
-    /// Runs every step that waits, and those that they queue. A save made by a step commits nothing more.
-    void CommitAll();
-    bool IsPending() const { return !_steps.empty(); }
-
-private:
-    struct Step {
-        Due due;
-        std::function<void()> run;
+    /// The steps of the animation that show a part of the outcome, in their order.
+    enum class Due {
+        Settle,      // the rows' points, and a score level's stage bonus
+        StageBonus,  // the bonus that the next stage adds to the classic score
     };
 
-    bool RunFirst();
+    /// From here on, what the records get is shown by the steps that the marks below name.
+    void Open();
+    /// What the records have got since Open or the last mark is shown at `due`.
+    void Mark(Due due);
+    /// Whatever the records get after the last mark shows no more than it does.
+    void Close();
+    bool IsOpen() const { return _open; }
 
-    std::deque<Step> _steps;
-    bool _committing = false;
+    /// While open, a toast waits for the step of the points that earned it. False when not open.
+    bool Hold(const ScorePopup& toast);
+
+    /// The view has reached `due`: the HUD shows the parts up to it, and `show` gets their toasts, each
+    /// while the HUD shows its part.
+    void Reveal(Due due, const std::function<void(const ScorePopup&)>& show);
+    /// The round is over, and nothing waits any more.
+    void Forget();
+
+    /// What the HUD shows now.
+    ScoreOnShow Shown() const { return _parts.empty() ? ScoreOnShow::OfRecords() : _shown; }
+
+private:
+    struct Part {
+        Due due;
+        ScoreOnShow after;
+        std::vector<ScorePopup> toasts;
+    };
+
+    std::deque<Part> _parts;
+    ScoreOnShow _shown;
+    std::vector<ScorePopup> _held;
+    bool _open = false;
 };

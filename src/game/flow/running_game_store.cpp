@@ -11,34 +11,47 @@
 
 namespace {
 
-template <class Record>
-void StoreStage(Record& record, int stage) {
-    if (std::exchange(record.CurLevelStage, stage) != stage) record.Save();
+// A journey or event score level keeps its stage in that level's record. Answers the record when the stage
+// placed there has moved.
+Kavrin::UserData* PlaceStage(const GameManager& manager) {
+    if (manager.CurrenGameMode != GameMode::Score) return nullptr;
+    const int stage = flow::Profile().GetStage(GameMode::Score);
+    const auto place = [stage](auto& record) -> Kavrin::UserData* {
+        return std::exchange(record.CurLevelStage, stage) != stage ? &record : nullptr;
+    };
+    if (manager.IsEventMode()) return place(Kavrin::SpecialEventProfiler::Ins());
+    if (manager.IsJourneyMode()) return place(Kavrin::JourneyProfileData::Ins());
+    return nullptr;
+}
+
+// Answers the record other than the profile that the placing has changed.
+Kavrin::UserData* PlaceBoard(const GameManager& manager, DailyChallengeData* day) {
+    const GameRef* game = manager.GetGameRef();
+    // The tutorial's flag clears with its last step, while its board is still on screen.
+    if (!game || game->IsTutorialGame || ZoTutorialController::IsTutorialPlaying()) return nullptr;
+
+    auto& profile = flow::Profile();
+    if (manager.IsDailyMode()) {
+        if (!day || manager.IsEndGame) return nullptr;
+        day->Save(manager.GetGameJson(), profile.dailyTargetScore,
+                  profile.GameplaySaved.ScoreModeCurrentScore, profile.GetStageMultiplier(GameMode::Score));
+        return &DailyChallengeSave::Ins();
+    }
+    profile.lastGamePlay = manager.GetGamePlay();
+    Kavrin::UserData* moved = PlaceStage(manager);
+    if (!manager.IsEndGame)
+        SaveUtils::SaveGame(profile.SaveGameBoard, manager.GetGameplayKey(), manager.GetGameJson());
+    return moved;
 }
 
 }  // namespace
 
-void RunningGameStore::Store(const GameManager& manager, DailyChallengeData* day) {
-    const GameRef* game = manager.GetGameRef();
-    // The tutorial's flag clears with its last step, while its board is still on screen.
-    if (!game || game->IsTutorialGame || ZoTutorialController::IsTutorialPlaying()) return;
+void RunningGameStore::Place(const GameManager& manager, DailyChallengeData* day) {
+    PlaceBoard(manager, day);
+}
 
-    auto& profile = flow::Profile();
-    if (manager.IsDailyMode()) {
-        if (!day || manager.IsEndGame) return;
-        day->Save(manager.GetGameJson(), profile.dailyTargetScore,
-                  profile.GameplaySaved.ScoreModeCurrentScore, profile.GetStageMultiplier(GameMode::Score));
-        DailyChallengeSave::Ins().Save();
-        return;
-    }
-    profile.lastGamePlay = manager.GetGamePlay();
-    if (manager.CurrenGameMode == GameMode::Score) {
-        const int stage = profile.GetStage(GameMode::Score);
-        if (manager.IsEventMode()) StoreStage(Kavrin::SpecialEventProfiler::Ins(), stage);
-        if (manager.IsJourneyMode()) StoreStage(Kavrin::JourneyProfileData::Ins(), stage);
-    }
-    if (!manager.IsEndGame)
-        SaveUtils::SaveGame(profile.SaveGameBoard, manager.GetGameplayKey(), manager.GetGameJson());
+void RunningGameStore::Store(const GameManager& manager, DailyChallengeData* day) {
+    if (Kavrin::UserData* changed = PlaceBoard(manager, day)) changed->Save();
 }
 
 void RunningGameStore::Load(GameManager& manager, DailyChallengeData* day) {

@@ -37,7 +37,7 @@ void StageFlow::NextStage(int stageScore) {
     ShowNextStage(CommitNextStage(stageScore));
 }
 
-std::optional<int> StageFlow::CommitNextStage(int stageScore) {
+std::optional<StageFlow::Cleared> StageFlow::CommitNextStage(int stageScore) {
     const GameRef* game = _manager.GetGameRef();
     if (!game) return std::nullopt;
     GameLog::LogI("Flow: NextStage");
@@ -54,6 +54,7 @@ std::optional<int> StageFlow::CommitNextStage(int stageScore) {
     }
 
     Profile().NextLevel(mode, _manager.GetGamePlay());
+    const bool offersThemes = Kavrin::ThemeProfileData::Ins().CountStage();
     if (isClassic) {
         StageReports::ClassicStageStarted(Profile().GetStage(mode));
         game->InGameHUD->ResetTimeTaken();
@@ -61,10 +62,10 @@ std::optional<int> StageFlow::CommitNextStage(int stageScore) {
     // Saves the cleared board with the new stage; loading that deals a new board, so leaving now loses
     // nothing.
     GlobalInfo::InitDefaultAdds();
-    return cleared;
+    return Cleared{cleared, offersThemes};
 }
 
-void StageFlow::ShowNextStage(std::optional<int> clearedStage) {
+void StageFlow::ShowNextStage(std::optional<Cleared> cleared) {
     const GameRef* game = _manager.GetGameRef();
     if (!game) return;
     flow::HideAudioAd();
@@ -73,14 +74,14 @@ void StageFlow::ShowNextStage(std::optional<int> clearedStage) {
     game->BoardUI()->ReleaseAllChosenTile();
     const GameMode mode = _manager.CurrenGameMode;
     if (mode != GameMode::Gem) _manager.SetSumScore(0);
-    if (!clearedStage) return;
+    if (!cleared) return;
 
     game->BoardUI()->DORemoveLines(_manager.RemoveLines);
     ExpectRefill();
-    const int cleared = *clearedStage;
     const Invitations invitations{
-        .rate = mode == GameMode::Classic && cleared % STAGES_PER_RATING_REQUEST == 0,
-        .group = cleared % STAGES_PER_GROUP_INVITATION == 0};
+        .rate = mode == GameMode::Classic && cleared->stage % STAGES_PER_RATING_REQUEST == 0,
+        .group = cleared->stage % STAGES_PER_GROUP_INVITATION == 0,
+        .themes = cleared->offersThemes};
     engine::tween::Delay(_manager.Round(), REFILL_DELAY, [this, invitations] { Refill(invitations); });
 }
 
@@ -127,5 +128,5 @@ void StageFlow::StartStage(Invitations invitations) {
     _manager.GetGameRef()->InGameHUD->ShowAudioAds();
     if (invitations.rate) DialogManager::Instance().ShowDialog(DialogType::RateUs);
     if (invitations.group) DialogManager::Instance().ShowDialog(DialogType::JoinFacebookGroup);
-    Kavrin::ThemeProfileData::Ins().NextStage();
+    if (invitations.themes) _manager.GetGameRef()->InGameHUD->CheckShowThemeTutorial();
 }

@@ -70,7 +70,7 @@ void TutorialFlow::OnTutorialComplete() {
 
 void TutorialFlow::ShowCompletion() {
     if (_steps) _steps->Hud().SetVisibleTutDialog(false);
-    if (Profile().firstTutorial) {
+    if (ZoTutorialController::IsFirstTutorial()) {
         const double seconds = Game::Ins().StopAndGetStopwatch().Elapsed().TotalSeconds();
         GameLog::LogI(fmt::format("[Tracking]: tutorial_complete with time_taken = {}", seconds));
         FirebaseAnalyticsController::LogEventParams("tutorial_complete", {{"time_taken", seconds}});
@@ -93,7 +93,7 @@ void TutorialFlow::Restart() {
 }
 
 void TutorialFlow::Skip() {
-    if (Profile().firstTutorial) FirebaseAnalyticsController::LogEvent("tutorial_skip");
+    if (ZoTutorialController::IsFirstTutorial()) FirebaseAnalyticsController::LogEvent("tutorial_skip");
     Leave();
 }
 
@@ -105,15 +105,21 @@ void TutorialFlow::Leave() {
     } else if (BaseDialog* settings = DialogManager::Instance().GetDialog(DialogType::Setting)) {
         settings->GetNode().SetActive(true);
     }
-    if (std::exchange(Profile().firstTutorial, false)) {
+    if (ZoTutorialController::IsFirstTutorial()) {
         TabSystem::LastTab() = TabDefines::TabHome;
+        Profile().firstTutorial = false;
+        ZoTutorialController::Flags().IsEndingFirstTutorial = false;
         Profile().Save();
     }
 }
 
 void TutorialFlow::CommitCompletion() {
-    if (!std::exchange(Profile().IsTutorial, false)) return;
-    Profile().Save();
+    auto& profile = Profile();
+    if (!profile.IsTutorial && !profile.firstTutorial) return;
+    if (profile.firstTutorial) ZoTutorialController::Flags().IsEndingFirstTutorial = true;
+    profile.IsTutorial = false;
+    profile.firstTutorial = false;
+    profile.Save();
 }
 
 void TutorialFlow::MarkTutorialComplete() {

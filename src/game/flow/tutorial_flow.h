@@ -22,8 +22,9 @@ public:
     void Skip();
     /// Back to the settings dialog after a replay; otherwise on to a first game or the home screen.
     void Leave();
-    /// The last pair has been taken: a game started after this one leads past the tutorial, whatever the
-    /// player answers to its completion.
+    /// The last pair has been taken: the profile stores the tutorial finished, so that a game started after
+    /// this one leads past it whatever the player answers to its completion. Its flow on screen lasts until
+    /// the player leaves it.
     void CommitCompletion();
 
 private:

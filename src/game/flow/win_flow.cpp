@@ -4,6 +4,7 @@
 #include "data/records/journey_profile_data.h"
 #include "data/records/save_utils.h"
 #include "data/records/special_event_profiler.h"
+#include "data/store/local_data.h"
 #include "engine/runtime.h"
 #include "engine/tween/tween.h"
 #include "game/flow/flow_shorthands.h"
@@ -16,7 +17,8 @@
 #include "presentation/hud/in_game_hud.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/results/dialog_win.h"
-#include "screens/results/result_records.h"
+#include "services/analytics/firebase_analytics_controller.h"
+#include "services/analytics/tracking_defines.h"
 
 using flow::Profile;
 
@@ -50,6 +52,8 @@ void WinFlow::WinScoreMode() {
 }
 
 void WinFlow::CommitScoreModeWin() {
+    if (!TakeCredit()) return;
+    const Kavrin::SaveBatch together;
     GlobalInfo::NoteAddRowsLeft();
     ForgetRunningGame();
     CreditLevel();
@@ -57,9 +61,13 @@ void WinFlow::CommitScoreModeWin() {
     if (day) {
         Profile().WinDaily();
         StageReports::DailyEnded(*day, day->ScoreTarget, true);
+        if (std::exchange(Profile().IsNeedTrackFirstWinDaily, false)) {
+            FirebaseAnalyticsController::LogEvent(TrackingDefines::DAILY_CHALLENGE_FIRST_WIN);
+        }
         day->IsCompleted = true;
         day->Reset();
     }
+    WinRecords::ResetTracking(_manager.GetGamePlay());
 }
 
 void WinFlow::ShowScoreModeWin() {
@@ -75,6 +83,8 @@ void WinFlow::WinGame() {
 }
 
 void WinFlow::CommitGemWin() {
+    if (!TakeCredit()) return;
+    const Kavrin::SaveBatch together;
     GlobalInfo::NoteAddRowsLeft();
     const GameMode mode = _manager.CurrenGameMode;
     GlobalInfo::AddScore(_manager, Profile().GetStageScore(mode));
@@ -87,6 +97,7 @@ void WinFlow::CommitGemWin() {
     if (_manager.IsJourneyMode() || _manager.IsEventMode())
         SaveUtils::DeleteSave(Profile().SaveGameBoard, mode);
     if (_manager.IsJourneyMode()) StageReports::JourneyGemLevelWon();
+    WinRecords::ResetTracking(_manager.GetGamePlay());
     Profile().Save();
     Kavrin::SpecialEventProfiler::Ins().Save();
 }
@@ -105,6 +116,12 @@ void WinFlow::ShowGemWin() {
     game->InGameHUD->UpdateScoreIngame(mode);
 }
 
+bool WinFlow::TakeCredit() {
+    if (_creditedRound.IsAlive()) return false;
+    _creditedRound = _manager.Round();
+    return true;
+}
+
 void WinFlow::StopPlay() {
     _manager.GetGameRef()->BoardUI()->ReleaseAllChosenTile();
     Kavrin::SetInputBlocker(true);
@@ -119,17 +136,15 @@ void WinFlow::ForgetRunningGame() {
 
 void WinFlow::CreditLevel() {
     if (_manager.IsJourneyMode()) {
-        // Stored first, so that after a crash the next level is never continued with this one's score.
         auto& record = Kavrin::JourneyProfileData::Ins();
         record.IsNewGame = true;
-        record.Save();
         Profile().WinJourney();
         record.Save();
     }
     if (_manager.IsEventMode()) Kavrin::SpecialEventProfiler::Ins().WinGame();
-    // What the win dialog records when it opens, the mechanic learnt and the way home among it, is stored
-    // now too; the dialog records it again, to the same values.
-    ResultRecords::RecordWin(_manager.CurrenGameMode, _manager.GetGamePlay(), _manager.CurrenSubGameMode);
+    // What the win dialog shows, the mechanic learnt and the way home among it, belongs to the credit.
+    _wonLevel =
+        WinRecords::Record(_manager.CurrenGameMode, _manager.GetGamePlay(), _manager.CurrenSubGameMode);
 }
 
 void WinFlow::ShowDialog(bool rotatePictures) {
@@ -148,6 +163,6 @@ void WinFlow::ShowDialog(bool rotatePictures) {
         _manager.TurnOffGameplay();
         _manager.isContinue = false;
     });
-    dialog->Setup(mode, _manager.GetGamePlay(), _manager.CurrenSubGameMode);
+    dialog->Setup(mode, _manager.GetGamePlay(), _wonLevel);
     dialog->Show(false);
 }

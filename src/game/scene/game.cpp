@@ -150,7 +150,6 @@ GameWorld* Game::GetGameWorld(ScreenType screenType) {
 }
 
 void Game::SaveGame() {
-    GameManager::Ins().Settlement().CommitAll();
     auto& profile = flow::Profile();
     profile.CheckResetScore();
     profile.lastLoginDate = Now();

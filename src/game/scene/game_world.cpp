@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/events/event_dispatch.h"
 #include "core/log/game_log.h"
 #include "core/screen/rect_ex.h"
 #include "core/screen/screen_utils.h"
 #include "engine/layout/binding.h"
-#include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "presentation/board/zo_game_board_ui.h"
@@ -69,7 +69,8 @@ void GameWorld::FitToHud() {
 }
 
 void GameWorld::OnFocus(bool focused) {
-    if (!focused && !GameManager::Ins().IsEndGame && !flow::Profile().firstTutorial) GlobalInfo::SaveGame();
+    if (!focused && !GameManager::Ins().IsEndGame && !ZoTutorialController::IsFirstTutorial())
+        GlobalInfo::SaveGame();
 }
 
 Kavrin::RectEx* GameWorld::GetRectEx() {

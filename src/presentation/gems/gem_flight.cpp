@@ -6,7 +6,6 @@
 #include "core/events/event_dispatch.h"
 #include "core/haptics/haptic_manager.h"
 #include "data/content/gem_collector.h"
-#include "data/records/user_profile_data.h"
 #include "engine/draw/image.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -31,11 +30,10 @@ constexpr float FLIGHT_SECONDS = 0.5f;
 REGISTER_COMPONENT(GemFlight);
 
 void GemFlight::Collect(const ZoBoardItemObject& tile, InGameHUD& hud) {
-    StartRoutine(CollectGem(Play::GemTypeOf(tile.TileTypeSuffix()), AnimEatGem(tile, hud)));
+    StartRoutine(ShowCollected(AnimEatGem(tile, hud)));
 }
 
-Routine GemFlight::CollectGem(int gemType, Tween flight) {
-    Kavrin::UserProfileData::Ins().CollectGem(gemType);
+Routine GemFlight::ShowCollected(Tween flight) {
     while (flight.IsActive()) co_await NextFrame();
     Kavrin::EventDispatch::RaiseEvent(Play::START_GEM_MODE);
 }

@@ -11,7 +11,8 @@
 class InGameHUD;
 class ZoBoardItemObject;
 
-/// Counts the gem of a cleared tile and flies it to its slot in the top bar.
+/// Flies the gem of a cleared tile to its slot in the top bar, which then shows the count that the pair
+/// has already put into the records.
 class GemFlight : public engine::Component {
 public:
     void Collect(const ZoBoardItemObject& tile, InGameHUD& hud);
@@ -22,7 +23,7 @@ private:
     void OnDestroy() override;
     /// Empty when the top bar has no slot for that gem.
     engine::Tween AnimEatGem(const ZoBoardItemObject& tile, InGameHUD& hud);
-    static engine::Routine CollectGem(int gemType, engine::Tween flight);
+    static engine::Routine ShowCollected(engine::Tween flight);
     /// Where the gem swells so that it stays between the board's sides, as a tile at its edge does.
     engine::Vec2 SwollenWithinBoard(const engine::Node& gem) const;
 

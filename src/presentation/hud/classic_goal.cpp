@@ -21,8 +21,13 @@ size_t IndexOf(ScoreType type) {
     return static_cast<size_t>(std::clamp(type, ScoreType::Day, ScoreType::AllTime));
 }
 
+// As the HUD shows them, which may lag the records while a pair's animation plays.
+ScoreOnShow Shown() {
+    return GameManager::Ins().Settlement().Shown();
+}
+
 std::string BestOf(ScoreType type) {
-    return std::to_string(UserProfileData::Ins().Score.at(IndexOf(type)));
+    return std::to_string(Shown().bests.at(IndexOf(type)));
 }
 
 }  // namespace
@@ -87,7 +92,7 @@ void ClassicGoal::BurstParticleOnType(ScoreType type) {
 }
 
 void ClassicGoal::ShowBestScore(const ScorePopup& popup) {
-    ChangeHighScoreFrame(UserProfileData::Ins().CurrentGoalScoreType);
+    ChangeHighScoreFrame(Shown().goal);
     if (popup.IsShown || Kavrin::Defines::Ins().IgnoreBestScoreToast) return;
 
     SoundManager::Instance().Play("NewRecord");

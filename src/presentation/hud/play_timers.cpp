@@ -29,7 +29,8 @@ void PlayTimers::OnUpdate() {
     const float delta = engine::Time().delta;
     currentTimerShowAddInter += delta;
     SetTimeAddedRowTracking(TimeAddedRowTracking() + delta);
-    if (isPause || ZoTutorialController::IsTutorialPlaying()) return;
+    // A game that is over, won in its last pair's frame, takes no more time.
+    if (isPause || ZoTutorialController::IsTutorialPlaying() || GameManager::Ins().IsEndGame) return;
 
     // Sixty steps add up to a hair under one second.
     constexpr float SECOND = 0.9999f;

@@ -9,7 +9,7 @@
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/label.h"
-#include "game/flow/global_info.h"
+#include "game/flow/game_manager.h"
 #include "game/scene/game.h"
 #include "presentation/common/play.h"
 #include "presentation/dialogs/dialog_mechanic_tutorial.h"
@@ -76,14 +76,16 @@ void TopBar::WriteDate() {
 
 void TopBar::UpdateScoreIngame(GameMode mode) {
     const auto& profile = UserProfileData::Ins();
-    const UserInfo& info = GlobalInfo::Info();
+    // The records may be ahead of the pair's animation.
+    const ScoreOnShow shown = GameManager::Ins().Settlement().Shown();
+    const UserInfo& info = shown.counters;
     const GamePlay play = _hud->CurrentGamePlay();
     if (mode == GameMode::Classic && play == GamePlay::None) {
         _classicScore = info.ClassicCurrentScore;
         _ingameScoreTxt->SetText(std::to_string(_classicScore));
-        _classicGoal->UpdateHighScoreOnType(profile.CurrentGoalScoreType);
+        _classicGoal->UpdateHighScoreOnType(shown.goal);
     } else if (mode == GameMode::Score && play == GamePlay::Daily) {
-        ShowDailyScore();
+        ShowDailyScore(info.CurrentScore());
     } else if (mode == GameMode::Block) {
         ShowLevelScore(info.CurrentBlockScore(), profile.GetTargetBlockScoreJourney());
     } else if (mode == GameMode::Score) {
@@ -91,13 +93,13 @@ void TopBar::UpdateScoreIngame(GameMode mode) {
     }
 }
 
-void TopBar::ShowDailyScore() {
+void TopBar::ShowDailyScore(int score) {
     GameLog::LogI("[Daily] Update target Score InGameHub ");
     if (!DayPlayed()) {
         GameLog::LogE("dailyChallenge Data NULLL!!");
         return;
     }
-    const int shown = std::min(GlobalInfo::Info().CurrentScore(), Play::DailyTarget());
+    const int shown = std::min(score, Play::DailyTarget());
     _currentDailyScoreTxt->SetText(std::to_string(shown));
     FillDailyBadge(shown, Play::DailyTarget());
 }

@@ -33,7 +33,7 @@ public:
 private:
     void OnCreate() override;
     void WriteDate();
-    void ShowDailyScore();
+    void ShowDailyScore(int score);
     void ShowLevelScore(int score, int target);
 
     engine::Handle<InGameHUD> _hud;

@@ -4,7 +4,6 @@
 #include "core/text/text_direction.h"
 #include "data/config/remote_config.h"
 #include "data/config/remote_defines.h"
-#include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -44,7 +43,7 @@ void InGameHUDTutorial::OnCreate() {
 
 void InGameHUDTutorial::SetIsInGame() {
     const bool compulsory =
-        Kavrin::UserProfileData::Ins().firstTutorial && Sorbel::RemoteConfig::GetBool("SkipFirstTutorial");
+        ZoTutorialController::IsFirstTutorial() && Sorbel::RemoteConfig::GetBool("SkipFirstTutorial");
     _skipBtn->GetNode().SetActive(!compulsory);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/collections/array_extensions.h"
 #include "core/log/game_log.h"
+#include "data/records/user_profile_data.h"
 #include "engine/base/globals.h"
 #include "engine/base/log.h"
 #include "services/analytics/firebase_analytics_controller.h"
@@ -19,6 +20,10 @@ void ReportStep(int completed) {
 
 ZoTutorialController::RunFlags& ZoTutorialController::Flags() {
     return engine::Global<RunFlags>();
+}
+
+bool ZoTutorialController::IsFirstTutorial() {
+    return Kavrin::UserProfileData::Ins().firstTutorial || Flags().IsEndingFirstTutorial;
 }
 
 void ZoTutorialController::ClearTutorialAction() {

@@ -18,9 +18,15 @@ public:
         bool IsDialogPlaying = false;
         /// The next game to load skips its opening panel.
         bool HasJustPlayTutorial = false;
+        /// The installation's first tutorial has been played to its last pair, which stored it finished,
+        /// and the player has not left it yet.
+        bool IsEndingFirstTutorial = false;
     };
     static RunFlags& Flags();
     static bool IsTutorialPlaying() { return Flags().IsTutorialPlaying; }
+    /// The flow of the installation's first tutorial is active on screens and tabs: the profile says so, or
+    /// its last pair has stored it finished and the player has not left it yet.
+    static bool IsFirstTutorial();
     static constexpr bool IsMainLayout() { return true; }
 
     /// Throws std::invalid_argument for a text that is no script.

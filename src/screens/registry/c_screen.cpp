@@ -6,9 +6,9 @@
 #include "core/pools/factory.h"
 #include "core/resources/resolution_resolver.h"
 #include "core/resources/resource_manager.h"
-#include "data/records/user_profile_data.h"
 #include "engine/base/log.h"
 #include "game/scene/game.h"
+#include "presentation/tutorial/zo_tutorial_controller.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ engine::Node* CScreen::Show(bool pushCurrentScreen) {
     Registry().currentScreen = self;
     OnShow();
     Game* game = Game::GetInstance();
-    if (game && !Kavrin::UserProfileData::Ins().firstTutorial) game->GCCollect();
+    if (game && !ZoTutorialController::IsFirstTutorial()) game->GCCollect();
     return root.Get();
 }
 

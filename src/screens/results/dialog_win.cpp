@@ -13,7 +13,6 @@
 #include "screens/results/gem_slots.h"
 #include "screens/results/tmp_text_animation.h"
 #include "screens/results/win_summary.h"
-#include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 
 using Kavrin::Defines;
@@ -72,9 +71,9 @@ engine::Button* DialogWin::ButtonNextLevel() const {
     return _btnRestart.Get();
 }
 
-void DialogWin::Setup(GameMode mode, GamePlay gamePlay, SubGameMode subMode) {
+void DialogWin::Setup(GameMode mode, GamePlay gamePlay, WinRecords::WonLevel level) {
     _gamePlay = gamePlay;
-    _level = ResultRecords::RecordWin(mode, gamePlay, subMode);
+    _level = level;
     SetupButtons();
     _summary->Show(mode, gamePlay);
     _flyingGems->GetNode().SetActive(mode == GameMode::Gem);
@@ -96,9 +95,8 @@ void DialogWin::Show(bool animation) {
     manager.isEndPlaying = true;
     BaseDialog::Show(animation);
     OnShow();
-    Setup(manager.CurrenGameMode, manager.GetGamePlay(), manager.CurrenSubGameMode);
+    Setup(manager.CurrenGameMode, manager.GetGamePlay(), _level);
     SetupWinAnim(manager.CurrenGameMode);
-    ResultRecords::ResetTracking(_gamePlay);
 }
 
 void DialogWin::Hide(bool animation) {
@@ -110,9 +108,6 @@ void DialogWin::Hide(bool animation) {
 void DialogWin::SetupWinAnim(GameMode mode) {
     const bool daily = _gamePlay == GamePlay::Daily;
     const bool gems = mode == GameMode::Gem;
-    if (daily && std::exchange(UserProfileData::Ins().IsNeedTrackFirstWinDaily, false)) {
-        FirebaseAnalyticsController::LogEvent(TrackingDefines::DAILY_CHALLENGE_FIRST_WIN);
-    }
     PrepareReveal();
     banner->SetLocalScale({0, 1});
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/types/game_mode.h"
+#include "game/flow/win_records.h"
 #include "screens/results/result_dialog.h"
-#include "screens/results/result_records.h"
 
 class FlyingGems;
 class WinSummary;
@@ -11,8 +11,9 @@ class WinSummary;
 class DialogWin : public ResultDialog {
 public:
     void Init() override;
-    /// Show runs it again with the running game's values; running it twice has no further effect.
-    void Setup(GameMode mode, GamePlay gamePlay, SubGameMode subMode);
+    /// `level` is what the level's credit has recorded. Show runs it again with the running game's values;
+    /// running it twice has no further effect.
+    void Setup(GameMode mode, GamePlay gamePlay, WinRecords::WonLevel level);
     void Show(bool animation) override;
     void Hide(bool animation) override;
 
@@ -50,5 +51,5 @@ private:
     engine::Handle<FlyingGems> _flyingGems;
 
     GamePlay _gamePlay = GamePlay::None;
-    ResultRecords::WonLevel _level;
+    WinRecords::WonLevel _level;
 };

@@ -1,23 +1,19 @@
 #include "screens/results/result_records.h"
 
 #include "core/log/game_log.h"
-#include "data/content/journey.h"
 #include "data/records/daily_challenge_save.h"
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
-#include "game/flow/global_variables.h"
 #include "game/flow/stage_reports.h"
 #include "game/scene/game.h"
-#include "services/ads/in_game/gadsme_manager.h"
 #include "services/analytics/firebase_analytics_controller.h"
 #include "services/analytics/tracking_defines.h"
 
 using Kavrin::JourneyProfileData;
 using Kavrin::SpecialEventProfiler;
-using Kavrin::TutorialMechanicFlags;
 using Kavrin::UserProfileData;
 
 namespace ResultRecords {
@@ -35,49 +31,6 @@ void EndLostDay(DailyChallengeData& day) {
                        target, profile.GetStage(GameMode::Score), counters.ScoreModeCurrentScore,
                        tracking.PairMatched, tracking.HintUsed, tracking.AddRowLeft, tracking.TimeTaken));
     StageReports::DailyEnded(day, target, false);
-}
-
-TutorialMechanicFlags MechanicOf(GameMode mode, SubGameMode subMode) {
-    if (subMode == SubGameMode::Ice) return TutorialMechanicFlags::IsTutIce;
-    if (mode == GameMode::Gem) return TutorialMechanicFlags::IsTutGem;
-    return mode == GameMode::Block ? TutorialMechanicFlags::IsTutBlock : TutorialMechanicFlags::None;
-}
-
-WonLevel Judge(bool expired) {
-    const bool hasBadge = GlobalVariables::Instance().IsLevelHasBadge();
-    return {hasBadge, expired, hasBadge || expired || GadsmeManager::AdsAreOn()};
-}
-
-WonLevel RecordEventWin() {
-    auto& event = SpecialEventProfiler::Ins();
-    event.IsNewGame = true;
-    event.Save();
-    WonLevel level = Judge(event.IsTimeOut());
-    // After the last level there is no next one, badge or not.
-    level.leadsHome = level.leadsHome || event.IsPlayedAllLevel();
-    return level;
-}
-
-WonLevel RecordJourneyWin() {
-    auto& profile = UserProfileData::Ins();
-    JourneyProfileData::Ins().IsNewGame = true;
-    WonLevel level = Judge(profile.IsOutOfTimeJourney());
-    const bool finished = Journey::Ins().LevelCount() < profile.journeyLevelToPlay;
-    level.leadsHome = level.leadsHome || finished;
-    if (level.hasBadge) {
-        GameLog::LogI("[Journey] ClickToCollectBadge = false");
-        profile.ClickToCollectBadge = false;
-        GlobalVariables::Instance().IsCollectJourneyBadge = true;
-    }
-    if (level.leadsHome) {
-        profile.checkExitDialogWinBeforeCollectBadge = true;
-        profile.checkExitOnCompleteJourney = true;
-    }
-    if (finished) {
-        profile.completedJourney = true;
-        profile.Save();
-    }
-    return level;
 }
 
 }  // namespace
@@ -108,20 +61,6 @@ void ClearSave() {
         JourneyProfileData::Ins().Save();
     } else {
         manager.ResetGameParams();
-    }
-}
-
-WonLevel RecordWin(GameMode mode, GamePlay gamePlay, SubGameMode subMode) {
-    UserProfileData::Ins().SetTutMechanicIsShowed(MechanicOf(mode, subMode), true);
-    if (gamePlay == GamePlay::SpecialEvent) return RecordEventWin();
-    return gamePlay == GamePlay::Journey ? RecordJourneyWin() : WonLevel();
-}
-
-void ResetTracking(GamePlay gamePlay) {
-    if (gamePlay == GamePlay::Journey) {
-        UserProfileData::Ins().JourneyTrackingData.ResetData();
-    } else if (const auto& day = Game::Ins().DailyChallengeDataCurrent; day && gamePlay == GamePlay::Daily) {
-        day->DailyTrackingData.ResetData();
     }
 }
 

@@ -44,7 +44,7 @@ void Tab::OnCreate() {
         *this, [this](bool down) { ChangeDisplayOnPointer(down); });
     if (_btnHideTextBox) _btnHideTextBox->OnClick.Connect(*this, [this] { HideTutorialIndicator(); });
     if (_tutorialTextBox) {
-        const bool showHint = Kavrin::UserProfileData::Ins().firstTutorial;
+        const bool showHint = ZoTutorialController::IsFirstTutorial();
         _tutorialTextBox->SetAlpha(1);
         _tutorialTextBox->GetNode().SetActive(showHint);
         if (_btnHideTextBox) _btnHideTextBox->GetNode().SetActive(showHint);

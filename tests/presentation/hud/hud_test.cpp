@@ -106,6 +106,25 @@ TEST_F(HudTest, ANewRecordShowsItsToastInPlaceOfThePraise) {
     EXPECT_TRUE(HasText("THIS MONTH"));
 }
 
+// The records hold all that a pair earns at once; the HUD shows the pair's point, then its row's with the
+// toast that they earn, and the stage's bonus only with the new board.
+TEST_F(HudTest, TheScoreAndItsToastsFollowTheAnimationOfAPairThatIsStoredWhole) {
+    ContinueClassic({"5 5"}, 2, 100);
+    Profile().Score = {110, 500, 500, 500, 500};
+    Profile().CurrentGoalScoreType = ScoreType::Day;
+    Kavrin::Defines::Ins().IgnoreBestScoreToast = false;
+    TapPair({0, 0}, {1, 0});
+    EXPECT_EQ(std::pair(Look().score, Look().stage), std::pair(261, 2));
+    EXPECT_EQ(Profile().Score.front(), 261);
+    EXPECT_EQ(Hud().GetHUDScore(), 101);
+
+    EXPECT_NEAR(SecondsUntil([] { return Hud().IsShowingBestScore(); }), 0.17, 0.04);
+    EXPECT_EQ(Hud().GetHUDScore(), 111);
+    EXPECT_THAT(TracedNames("sound"), Contains("NewRecord"));
+    EXPECT_NEAR(SecondsUntil([] { return Hud().GetHUDScore() != 111; }), 1.55, 0.04);
+    EXPECT_EQ(Hud().GetHUDScore(), 261);
+}
+
 TEST_F(HudTest, GemsKeepTheirKindFromThePanelToTheTopBarAndAreCountedOnLanding) {
     StartLevel(GameMode::Gem);
     RestartWithGems({3, 0, 1});

@@ -6,6 +6,7 @@
 #include "data/defines.h"
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
+#include "data/store/local_data.h"
 #include "engine/draw/image.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/lose_flow.h"
@@ -72,6 +73,8 @@ void FSMChooseNumber::OnNormalChoose(ZoBoardItem& tile) {
         return;
     }
     GameManager& manager = Manager();
+    // Whatever the pair and the hand's hint after it write reaches the disk once, with both.
+    const Kavrin::SaveBatch together;
     ZoBoardItem& first = *_lastChose;
     const HintPair cells{Logic().Board().Get(first.x, first.y), Logic().Board().Get(tile.x, tile.y)};
     manager.RemoveLines.clear();

@@ -3,16 +3,20 @@
 #include <fmt/format.h>
 
 #include "core/log/game_log.h"
+#include "data/store/local_data.h"
 #include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/global_info.h"
+#include "game/flow/running_game_store.h"
 #include "game/flow/stage_flow.h"
 #include "game/flow/tutorial_flow.h"
 #include "game/flow/win_flow.h"
+#include "game/scene/game.h"
 #include "presentation/board/zo_board_item.h"
 #include "presentation/board/zo_board_item_object.h"
 #include "presentation/board/zo_game_board_ui.h"
+#include "presentation/common/play.h"
 #include "presentation/dialogs/dialog_effect.h"
 #include "presentation/hud/in_game_hud.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
@@ -63,8 +67,7 @@ void FSMUpdateClassic::OnBegin(IGameState* /*lastState*/) {
     AddScore(score);
     if (ZoTutorialController::IsTutorialPlaying()) View().DisableTutorialHand();
 
-    _outcome = {};
-    manager.Settlement().Then(Due::Settle, [this] { CommitSettle(); });
+    Commit();
     ZoBoardItem& first = *manager.CombinateItems[0];
     ZoBoardItem& second = *manager.CombinateItems[1];
     const engine::Vec2 center = (first.obj->GetNode().Position() + second.obj->GetNode().Position()) / 2.f;
@@ -84,10 +87,20 @@ void FSMUpdateClassic::ApplyHudScoreRule() {
     if (!viewShowsScore) Hud().UpdateScoreIngame(Mode());
 }
 
-// The records' side of the settle step: the rows' points, and what the board now decides.
-void FSMUpdateClassic::CommitSettle() {
-    if (!HasGame()) return;
+// The records' side of all that the pair has earned beyond its own points, in the order in which the
+// animation shows it: the rows' points, what the board now decides, the tutorial's end, and the board
+// itself in its slot. Whatever asks to be written meanwhile is written together at the end.
+void FSMUpdateClassic::Commit() {
     GameManager& manager = Manager();
+    const Kavrin::SaveBatch together;
+    PairSettlement& settlement = manager.Settlement();
+    settlement.Open();
+    _outcome = {};
+    // The pair's gems count as it is taken; their flight to the top bar only shows it.
+    for (const engine::Handle<ZoBoardItem>& item : manager.CombinateItems) {
+        if (const ZoBoardItemObject& tile = *item->obj; tile.IsGem())
+            flow::Profile().CollectGem(Play::GemTypeOf(tile.TileTypeSuffix()));
+    }
     if (const std::vector<int>& rows = manager.RemoveLines; !rows.empty()) {
         const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
         _outcome.rowScores.assign(rows.size(), rowScore);
@@ -96,54 +109,58 @@ void FSMUpdateClassic::CommitSettle() {
     const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
     _outcome.isWin = manager.IsWinCurrentMode();
     _outcome.isClear = Logic().IsClearStage();
+    const bool clearsStage = !_outcome.isWin && _outcome.isClear && !inTutorial;
     if (_outcome.isWin) {
         GameLog::LogI("Flow: Is endgame = true");
-    } else if (_outcome.isClear && !inTutorial) {
-        CommitStageClear();
+    } else if (clearsStage) {
+        PayStageBonus();
     }
+    settlement.Mark(Due::Settle);
+    if (clearsStage && !_outcome.isWin) AdvanceStage();
+    settlement.Mark(Due::StageBonus);
+
     if (_outcome.isWin) {
         GlobalInfo::NoteAddRowsLeft();
         manager.SetEndGame();
         GameLog::LogI("Flow: Is endgame 2 = true");
         if (manager.IsEventMode()) TrackingUtils::WinEvent();
         if (manager.IsJourneyMode()) TrackingUtils::WinJourney();
-        if (!inTutorial) manager.Settlement().Then(Due::Win, [this] { CommitWin(); });
+        if (!inTutorial) CommitWin();
     }
     if (const ZoTutorialController* tutorial = manager.TutorialController();
         tutorial && tutorial->IsLastStep()) {
         manager.Tutorial().CommitCompletion();
     }
+    RunningGameStore::Place(manager, ::Game::Ins().DailyChallengeDataCurrent);
+    settlement.Close();
 }
 
-void FSMUpdateClassic::CommitStageClear() {
+// A score level's bonus counts at once, and may win the level.
+void FSMUpdateClassic::PayStageBonus() {
     GameManager& manager = Manager();
-    auto& profile = flow::Profile();
     _outcome.paysStageBonus = true;
-    _outcome.stageScore = profile.GetStageScore(Mode());
+    _outcome.stageScore = flow::Profile().GetStageScore(Mode());
     if (IsPlayedForScore(Mode())) GlobalInfo::AddScore(manager, _outcome.stageScore);
     GameLog::LogI(fmt::format("Clear stage GameMode={}", engine::EnumName(Mode())));
-    if (manager.IsWinCurrentMode()) {
-        _outcome.isWin = true;
-        return;
-    }
+    _outcome.isWin = manager.IsWinCurrentMode();
+}
+
+void FSMUpdateClassic::AdvanceStage() {
+    GameManager& manager = Manager();
     _outcome.stageAdvances = true;
     if (Mode() == GameMode::Gem) {
-        manager.Settlement().Then(Due::GemStage, [this] {
-            if (HasGame()) _outcome.clearedStage = Manager().Stages().CommitNextStage(_outcome.stageScore);
-        });
+        _outcome.clearedStage = manager.Stages().CommitNextStage(_outcome.stageScore);
         return;
     }
     const bool isPlainPlay = manager.GetGamePlay() == GamePlay::None;
-    if (isPlainPlay && std::exchange(profile.IsNeedTrackFirstWinStage, false)) {
+    if (isPlainPlay && std::exchange(flow::Profile().IsNeedTrackFirstWinStage, false)) {
         FirebaseAnalyticsController::LogEvent(TrackingDefines::CLASSIC_FIRST_WINSTAGE);
     }
     _outcome.clearedStage = manager.Stages().CommitNextStage(isPlainPlay ? _outcome.stageScore : 0);
     _outcome.isWin = Mode() == GameMode::Score && Logic().IsWinScore();
 }
 
-// A win that is already being handled, as by a debug cheat, is not credited twice.
 void FSMUpdateClassic::CommitWin() {
-    if (!HasGame() || Manager().isEndPlaying) return;
     if (IsPlayedForScore(Mode())) {
         Manager().Win().CommitScoreModeWin();
     } else {
@@ -151,9 +168,13 @@ void FSMUpdateClassic::CommitWin() {
     }
 }
 
+void FSMUpdateClassic::Reveal(PairSettlement::Due due) {
+    Manager().Settlement().Reveal(due, [this](const ScorePopup& toast) { Hud().ShowBestScore(toast); });
+}
+
 void FSMUpdateClassic::Settle(engine::Vec2 pairCenter) {
     GameManager& manager = Manager();
-    manager.Settlement().CommitThrough(Due::Settle);
+    Reveal(Due::Settle);
     const engine::Tween rowPhase = ClassicUpdate();
 
     if (_outcome.paysStageBonus) {
@@ -161,6 +182,7 @@ void FSMUpdateClassic::Settle(engine::Vec2 pairCenter) {
     } else if (_outcome.isWin) {
         Hud().UpdateScoreIngame(Mode());
     }
+    Reveal(Due::StageBonus);
     if (_outcome.isWin) AnnounceWin();
     ShowPraise(_outcome.isClear, _outcome.isWin);
 
@@ -188,6 +210,9 @@ void FSMUpdateClassic::ShowStageClear(engine::Vec2 pairCenter) {
     Hud().UpdateScoreIngame(Mode());
     View().ShowScore(manager.GetSumScore(), pairCenter,
                      engine::Guarded(manager.Round(), [&manager] { manager.SetSumScore(0); }));
+    // From here on the bonus that the next stage adds to a classic score counts, as it always has: a best
+    // that it beats is announced now, and the score shows it with the new board.
+    Reveal(Due::StageBonus);
     if (!_outcome.stageAdvances) return;
     if (Mode() == GameMode::Gem) {
         manager.Stages().ExpectRefill();
@@ -198,7 +223,6 @@ void FSMUpdateClassic::ShowStageClear(engine::Vec2 pairCenter) {
 }
 
 void FSMUpdateClassic::ShowGemStage() {
-    Manager().Settlement().CommitThrough(Due::GemStage);
     Manager().Stages().ShowNextStage(_outcome.clearedStage);
 }
 
@@ -220,7 +244,6 @@ void FSMUpdateClassic::Finish(bool isWin) {
     GameManager& manager = Manager();
     if (auto* tutorial = manager.TutorialController()) tutorial->CompleteOne();
     if (isWin && !ZoTutorialController::IsTutorialPlaying() && !manager.isEndPlaying) {
-        manager.Settlement().CommitThrough(Due::Win);
         if (IsPlayedForScore(Mode())) {
             manager.Win().ShowScoreModeWin();
         } else {

@@ -5,13 +5,15 @@
 
 #include "engine/base/math.h"
 #include "engine/tween/tween.h"
+#include "game/flow/stage_flow.h"
 #include "game/flow/states/game_state.h"
 
 /// Settles a pair that the rules have already taken: scores it and its rows, lets the view catch up, and
 /// decides between a win, a cleared stage and playing on. It serves every mode.
 ///
-/// What the pair earns goes into the records through the game's `PairSettlement`: in play at the moments
-/// of the animation where it always has, and at once when the game is saved before then.
+/// All that the pair earns goes into the records in the pair's own frame, with the board that goes with it.
+/// The animation then shows it at its own pace, and the game's `PairSettlement` keeps the HUD's score with
+/// the animation.
 class FSMUpdateClassic final : public GameState {
 public:
     void OnBegin(IGameState* lastState) override;
@@ -23,7 +25,7 @@ public:
     engine::Tween ScoreModeUpdate() { return ClassicUpdate(); }
 
 private:
-    /// What the pair has earned, as far as the records are concerned.
+    /// What the pair has earned, for the view to show.
     struct Outcome {
         std::vector<int> rowScores;
         bool isClear = false;
@@ -32,12 +34,13 @@ private:
         bool stageAdvances = false;
         int stageScore = 0;
         /// The stage that the cleared board belonged to, once the records have moved on from it.
-        std::optional<int> clearedStage;
+        std::optional<StageFlow::Cleared> clearedStage;
     };
 
-    // The records' side, each run once through the settlement.
-    void CommitSettle();
-    void CommitStageClear();
+    // The records' side, all in the pair's frame.
+    void Commit();
+    void PayStageBonus();
+    void AdvanceStage();
     void CommitWin();
 
     // The view's side, at the moments of the animation.
@@ -49,6 +52,7 @@ private:
     void Finish(bool isWin);
     void AddScore(int score);
     void ApplyHudScoreRule();
+    void Reveal(PairSettlement::Due due);
 
     Outcome _outcome;
 };
