@@ -11,17 +11,11 @@
 // A bare kill, with no close, focus change or pause before it, at whatever frame after a pair, leaves the
 // store as it was when the pair was tapped, or with all that the pair earned, as a close after the pair has
 // played through leaves it; never a mix of the two. The store is read past the running game at every frame:
-// what a kill at that frame would leave on disk.
+// what a kill at that frame would leave on disk. That is cheap, so every frame is taken in every build.
 
 namespace {
 
 using nlohmann::json;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int STRIDE = 3;
-#else
-constexpr int STRIDE = 1;
-#endif
 
 // Members that move with the clock alone: a kill at another frame finds another value, whatever the pair did.
 constexpr std::string_view CLOCK_MEMBERS[] = {
@@ -120,7 +114,7 @@ protected:
             const bool pending = !IsSettled();
             if (frame >= FIRST_SECOND && !pending) return stops;
             if (frame > 30 * FIRST_SECOND) throw DriveError("The view never caught up. " + Situation());
-            if (frame % STRIDE == 0) stops.push_back({frame, pending, Store()});
+            stops.push_back({frame, pending, Store()});
             Frame();
         }
     }
