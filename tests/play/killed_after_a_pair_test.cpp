@@ -65,7 +65,7 @@ std::string Shortened(const json& value) {
     return text.size() > LONGEST ? text.substr(0, LONGEST) + "..." : text;
 }
 
-/// Member by member, what `to` holds in place of what `from` does; the cells of a board are only counted.
+/// Member by member, what `from` holds and `to` holds in its place; the cells of a board are only counted.
 std::string Differences(const json& from, const json& to) {
     constexpr std::string_view CELLS = "/board/";
     std::string text;
@@ -135,8 +135,8 @@ protected:
             const std::string mix = stored == before || stored == after
                                         ? ""
                                         : fmt::format(
-                                              "{}\n  Against the store before the pair:{}"
-                                              "\n  Against the store after it:{}",
+                                              "{}\n  Stored before the pair -> killed:{}"
+                                              "\n  Stored after it -> killed:{}",
                                               stop.pending ? " The view had not caught up." : "",
                                               Differences(before, stored), Differences(after, stored));
             if (mix != reported) {
