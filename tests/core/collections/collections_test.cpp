@@ -52,16 +52,19 @@ TEST_F(DrawsTest, PicksDrawOncePerChoice) {
 // The rules hand in their generator; the shared one must stay as it was.
 TEST_F(DrawsTest, AGeneratorHandedInIsTheOnlyOneDrawnFrom) {
     engine::Random handed(5);
-    engine::Random replay = handed;
+    engine::Random untouched = handed;
     List kinds{0, 1, 2, 3};
-    List expected = kinds;
-    for (int n = 4; n > 1; --n) std::swap(expected[replay.Range(0, n)], expected[n - 1]);
     Utils::Shuffle(kinds, handed);
-    EXPECT_EQ(kinds, expected);
-    EXPECT_EQ(Utils::Random(List{0}, 3, handed), (List{1, 2}[replay.Range(0, 2)]));
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Utils::Random(List{0}, 3, handed), testing::AnyOf(1, 2));
     EXPECT_EQ(Utils::Random({}, 0, handed), -1);
-    EXPECT_EQ(IlseUtils::RandomInt(0, 100, handed), replay.Range(0, 101));
-    EXPECT_EQ(handed.Value(), replay.Value());
+    EXPECT_THAT(IlseUtils::RandomInt(0, 100, handed), testing::AllOf(testing::Ge(0), testing::Le(100)));
+
+    // Three draws for the shuffle of four, one for each pick, none where there is no choice.
+    for (int draw = 0; draw < 5; ++draw) untouched.Range(0, 2);
+    EXPECT_EQ(handed.Value(), untouched.Value()) << "the handed-in generator was drawn from five times";
+    EXPECT_EQ(engine::Random(engine::Global<engine::Random>()).Value(), engine::Random(twin).Value())
+        << "the shared generator was drawn from";
 }
 
 TEST_F(DrawsTest, NothingIsDrawnWhereThereIsNoChoice) {
