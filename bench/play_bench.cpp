@@ -38,7 +38,7 @@ public:
 
     FrameTimes ClearStage() {
         SetBoard({"5 5"});
-        const FrameTimes frames = Time([this] {
+        FrameTimes frames = Time([this] {
             TapPair({0, 0}, {1, 0});
             Wait(0.25);
         });

@@ -15,11 +15,11 @@ void PairSettlement::Open() {
 }
 
 void PairSettlement::Mark(Due due) {
-    _parts.push_back({due, ScoreOnShow::OfRecords(), std::exchange(_held, {})});
+    _steps.push_back({due, ScoreOnShow::OfRecords(), std::exchange(_held, {})});
 }
 
 void PairSettlement::Close() {
-    if (!_held.empty()) Mark(_parts.empty() ? Due::Settle : _parts.back().due);
+    if (!_held.empty()) Mark(_steps.empty() ? Due::Settle : _steps.back().due);
     _open = false;
 }
 
@@ -30,16 +30,16 @@ bool PairSettlement::Hold(const ScorePopup& toast) {
 }
 
 void PairSettlement::Reveal(Due due, const std::function<void(const ScorePopup&)>& show) {
-    while (!_parts.empty() && _parts.front().due <= due) {
-        Part part = std::move(_parts.front());
-        _parts.pop_front();
-        _shown = std::move(part.after);
-        for (const ScorePopup& toast : part.toasts) show(toast);
+    while (!_steps.empty() && _steps.front().due <= due) {
+        Step step = std::move(_steps.front());
+        _steps.pop_front();
+        _shown = std::move(step.after);
+        for (const ScorePopup& toast : step.toasts) show(toast);
     }
 }
 
 void PairSettlement::Forget() {
-    _parts.clear();
+    _steps.clear();
     _held.clear();
     _open = false;
 }

@@ -28,14 +28,14 @@ public:
     /// The steps of the animation that show a part of the outcome, in their order.
     enum class Due {
         Settle,      // the rows' points, and a score level's stage bonus
-        StageBonus,  // the bonus that the next stage adds to the classic score
+        StageBonus,  // the next stage's bonus to a classic score, which the HUD shows at the refill
     };
 
     /// From here on, what the records get is shown by the steps that the marks below name.
     void Open();
     /// What the records have got since Open or the last mark is shown at `due`.
     void Mark(Due due);
-    /// Whatever the records get after the last mark shows no more than it does.
+    /// Ends the commit; a toast held after the last mark shows with it.
     void Close();
     bool IsOpen() const { return _open; }
 
@@ -49,16 +49,16 @@ public:
     void Forget();
 
     /// What the HUD shows now.
-    ScoreOnShow Shown() const { return _parts.empty() ? ScoreOnShow::OfRecords() : _shown; }
+    ScoreOnShow Shown() const { return _steps.empty() ? ScoreOnShow::OfRecords() : _shown; }
 
 private:
-    struct Part {
+    struct Step {
         Due due;
         ScoreOnShow after;
         std::vector<ScorePopup> toasts;
     };
 
-    std::deque<Part> _parts;
+    std::deque<Step> _steps;
     ScoreOnShow _shown;
     std::vector<ScorePopup> _held;
     bool _open = false;
