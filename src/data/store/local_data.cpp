@@ -108,6 +108,8 @@ void LocalData::OnPause() {
     const engine::DateTime now = Clock().Now();
     GameLog::LogC(engine::Format("[@Jorn]: OnApplicationFocus({0}) @ {1:D2}{2:D2} save game board", true,
                                  now.Hour(), now.Minute()));
+    // The board and every record reach the disk in one commit, so that a kill in between mixes nothing.
+    const SaveBatch together;
     PlayLink::Get().SaveRunningGame();
     ForceSave();
 }

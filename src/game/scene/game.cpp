@@ -8,6 +8,7 @@
 #include "data/content/game_defines_data.h"
 #include "data/defines.h"
 #include "data/records/daily_challenge_save.h"
+#include "data/store/local_data.h"
 #include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/tween.h"
@@ -150,6 +151,8 @@ GameWorld* Game::GetGameWorld(ScreenType screenType) {
 }
 
 void Game::SaveGame() {
+    // The board's slot and the counters beside it are written in one commit.
+    const Kavrin::SaveBatch together;
     auto& profile = flow::Profile();
     profile.CheckResetScore();
     profile.lastLoginDate = Now();
