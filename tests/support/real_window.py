@@ -54,13 +54,12 @@ X11.XGetFontPath.restype = ctypes.POINTER(ctypes.c_char_p)
 X11.XListFonts.restype = ctypes.POINTER(ctypes.c_char_p)
 
 
-class ClassHint(ctypes.Structure):
-    _fields_ = [("name", ctypes.c_char_p), ("kind", ctypes.c_char_p)]
-
-
 @contextlib.contextmanager
 def x_display():
-    display = ctypes.c_void_p(X11.XOpenDisplay(None))
+    display = X11.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError("the X server could not be reached")
+    display = ctypes.c_void_p(display)
     try:
         yield display
     finally:
@@ -68,14 +67,11 @@ def x_display():
 
 
 def shown_windows():
-    """The windows on show, whatever their names and classes: (id, title, class) each, the class None if none."""
-    windows = []
-    with x_display() as display:
-        for window in sorted(xdotool("search", "--onlyvisible", "--classname", "").split(), key=int):
-            hint = ClassHint()
-            named = X11.XGetClassHint(display, ctypes.c_ulong(int(window)), ctypes.byref(hint))
-            windows.append((window, xdotool("getwindowname", window), hint.kind.decode() if named else None))
-    return windows
+    """The windows on show, whatever their names: (id, title, class) each, the class "tessaly" for the game's and
+    "other" for any other. xdotool asks each question whole, so a window that goes meanwhile is simply not found."""
+    games = set(xdotool("search", "--class", "^tessaly$").split())
+    return [(window, xdotool("getwindowname", window), "tessaly" if window in games else "other")
+            for window in sorted(xdotool("search", "--onlyvisible", "--classname", "").split(), key=int)]
 
 
 def describe_screen():
