@@ -49,8 +49,11 @@ private:
 
 // The terms that the game fills with a count, and that must agree with it.
 const std::set<std::string> COUNTED{"TXT_DAY",
+                                    "TXT_DAY_AFTER_PREPOSITION",
                                     "TXT_HOUR",
+                                    "TXT_HOUR_AFTER_PREPOSITION",
                                     "TXT_MINUTES",
+                                    "TXT_MINUTES_AFTER_PREPOSITION",
                                     "TXT_ACH_GOAL_BLOCKS",
                                     "TXT_ACH_GOAL_DAILY",
                                     "TXT_ACH_GOAL_DIAGONAL",
@@ -65,7 +68,9 @@ const std::set<std::string> COUNTED{"TXT_DAY",
 
 // Abbreviations, which do not inflect.
 const std::set<std::pair<std::string, std::string>> INVARIABLE{
-    {"German", "TXT_HOUR"}, {"German", "TXT_MINUTES"}, {"Russian", "TXT_MINUTES"}};
+    {"German", "TXT_HOUR"},     {"German", "TXT_HOUR_AFTER_PREPOSITION"},
+    {"German", "TXT_MINUTES"},  {"German", "TXT_MINUTES_AFTER_PREPOSITION"},
+    {"Russian", "TXT_MINUTES"}, {"Russian", "TXT_MINUTES_AFTER_PREPOSITION"}};
 
 // The categories that each choice of a text names, such as {"one", "other"} for "[one:day/other:days]".
 std::vector<std::set<std::string>> ChoicesOf(const std::string& text) {

@@ -114,6 +114,17 @@ TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
     Await("the gate", [] { return HasText("starts in\n8 days"); });
 }
 
+// "After" takes the genitive: the dual "يومان" reads "يومين" there, and "13 ساعةً" stays as it is.
+TEST_F(EventPlayTest, TheArabicGateDeclinesTheTimeAfterItsPreposition) {
+    SetClock({2026, 2, 26, 10, 30});
+    Announce(EVENT_ID);
+    options.locale = "ar_SA";
+    BeginWithoutJourneys();
+    OpenTab("tab_journey");
+    OpenTab("event");
+    EXPECT_TRUE(HasText("تبدأ فعالية ليلة الفوانيس بعد\nيومين 13 ساعةً")) << Situation();
+}
+
 TEST_F(EventPlayTest, ContinuesItsSavedGame) {
     BeginEvent();
     Click("play");

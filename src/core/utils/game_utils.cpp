@@ -16,6 +16,17 @@ using engine::Image;
 namespace GameUtils {
 namespace {
 
+struct UnitTerms {
+    std::string_view day, hour, minutes;
+};
+
+const UnitTerms& TermsFor(CountPosition position) {
+    static constexpr UnitTerms ALONE{"TXT_DAY", "TXT_HOUR", "TXT_MINUTES"};
+    static constexpr UnitTerms AFTER_PREPOSITION{"TXT_DAY_AFTER_PREPOSITION", "TXT_HOUR_AFTER_PREPOSITION",
+                                                 "TXT_MINUTES_AFTER_PREPOSITION"};
+    return position == CountPosition::AfterPreposition ? AFTER_PREPOSITION : ALONE;
+}
+
 std::string TwoUnits(std::string_view bigTerm, int big, std::string_view smallTerm, int small) {
     using engine::TranslateCount;
     if (big == 0) return TranslateCount(smallTerm, small);
@@ -39,19 +50,21 @@ void SaveUserInfo(const std::string& reason) {
                                                     CheatGame::GetSaveContent("DailyChallengeSave"), reason);
 }
 
-std::string ConvertToDayHours(engine::TimeSpan timeRemaining) {
+std::string ConvertToDayHours(engine::TimeSpan timeRemaining, CountPosition position) {
     if (timeRemaining.ticks <= 0) return {};
     const int hours = timeRemaining.Hours();
-    if (timeRemaining.Days() > 0) return GetTimeStr(timeRemaining.Days(), hours);
-    return GetHourStr(hours, std::max(timeRemaining.Minutes(), hours == 0 ? 1 : 0));
+    if (timeRemaining.Days() > 0) return GetTimeStr(timeRemaining.Days(), hours, position);
+    return GetHourStr(hours, std::max(timeRemaining.Minutes(), hours == 0 ? 1 : 0), position);
 }
 
-std::string GetTimeStr(int day, int hour) {
-    return TwoUnits("TXT_DAY", day, "TXT_HOUR", hour);
+std::string GetTimeStr(int day, int hour, CountPosition position) {
+    const UnitTerms& terms = TermsFor(position);
+    return TwoUnits(terms.day, day, terms.hour, hour);
 }
 
-std::string GetHourStr(int hours, int minutes) {
-    return TwoUnits("TXT_HOUR", hours, "TXT_MINUTES", minutes);
+std::string GetHourStr(int hours, int minutes, CountPosition position) {
+    const UnitTerms& terms = TermsFor(position);
+    return TwoUnits(terms.hour, hours, terms.minutes, minutes);
 }
 
 std::string RemoveSpecialCharacters(std::string_view text) {

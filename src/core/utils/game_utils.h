@@ -25,10 +25,15 @@ void Vibrate();
 /// Uploads the stored profile and daily-challenge records.
 void SaveUserInfo(const std::string& reason);
 
+/// Where a duration stands in its sentence. A language that declines counted nouns, as Arabic does its dual
+/// ("يومان" alone, "بعد يومين" after one), gives the forms that follow a preposition terms of their own, such
+/// as "TXT_DAY_AFTER_PREPOSITION" beside "TXT_DAY".
+enum class CountPosition { Alone, AfterPreposition };
+
 /// "2 days 5 hours", "45 minutes"; empty when no time remains.
-std::string ConvertToDayHours(engine::TimeSpan timeRemaining);
-std::string GetTimeStr(int day, int hour);
-std::string GetHourStr(int hours, int minutes);
+std::string ConvertToDayHours(engine::TimeSpan timeRemaining, CountPosition position = CountPosition::Alone);
+std::string GetTimeStr(int day, int hour, CountPosition position = CountPosition::Alone);
+std::string GetHourStr(int hours, int minutes, CountPosition position = CountPosition::Alone);
 
 /// Keeps ASCII letters and digits, blanks, "." and "_".
 std::string RemoveSpecialCharacters(std::string_view text);

@@ -37,6 +37,8 @@ void ComingSoonEvent::SetGadsmeToBeUpdated(bool update) {
 }
 
 void ComingSoonEvent::SetTitle(const std::string& title, engine::TimeSpan timeLeft) {
+    // The text reads "starts in {1}": the time follows a preposition.
     _txtTitleCommingSoon->SetText(
-        FormatTerm("TXT_EVENT_COMING_SOON", title, GameUtils::ConvertToDayHours(timeLeft)));
+        FormatTerm("TXT_EVENT_COMING_SOON", title,
+                   GameUtils::ConvertToDayHours(timeLeft, GameUtils::CountPosition::AfterPreposition)));
 }

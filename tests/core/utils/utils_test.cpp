@@ -83,6 +83,57 @@ TEST_F(UtilsTest, RemainingTimeIsToldInTwoUnitsAtMost) {
     for (const auto& [span, text] : arabic) EXPECT_EQ(GameUtils::ConvertToDayHours(span), text);
 }
 
+// Only the dual changes after a preposition: 3 to 10 take a genitive plural, 11 to 99 an accusative singular
+// and a hundred a genitive singular wherever they stand.
+TEST_F(UtilsTest, ArabicDualsTakeTheGenitiveAfterAPreposition) {
+    using enum GameUtils::CountPosition;
+    engine::Global<engine::Localization>().SetLanguage("Arabic");
+    struct Row {
+        int count;
+        GameUtils::CountPosition position;
+        const char *days, *hours, *minutes;
+    };
+    const Row rows[] = {
+        {1, Alone, "يوم واحد", "ساعة واحدة", "دقيقة واحدة"},
+        {1, AfterPreposition, "يوم واحد", "ساعة واحدة", "دقيقة واحدة"},
+        {2, Alone, "يومان", "ساعتان", "دقيقتان"},
+        {2, AfterPreposition, "يومين", "ساعتين", "دقيقتين"},
+        {3, Alone, "3 أيام", "3 ساعات", "3 دقائق"},
+        {3, AfterPreposition, "3 أيام", "3 ساعات", "3 دقائق"},
+        {11, Alone, "11 يومًا", "11 ساعةً", "11 دقيقةً"},
+        {13, AfterPreposition, "13 يومًا", "13 ساعةً", "13 دقيقةً"},
+        {100, Alone, "100 يوم", "100 ساعة", "100 دقيقة"},
+        {100, AfterPreposition, "100 يوم", "100 ساعة", "100 دقيقة"},
+    };
+    for (const auto& [count, position, days, hours, minutes] : rows) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(GameUtils::GetTimeStr(count, 0, position), days);
+        EXPECT_EQ(GameUtils::GetHourStr(count, 0, position), hours);
+        EXPECT_EQ(GameUtils::GetHourStr(0, count, position), minutes);
+    }
+    EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromHours(24 * 2 + 13), AfterPreposition),
+              "يومين 13 ساعةً");
+    EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromMinutes(2 * 60 + 2), AfterPreposition),
+              "ساعتين دقيقتين");
+    EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromHours(24 + 2), AfterPreposition), "يوم واحد ساعتين");
+}
+
+TEST_F(UtilsTest, OtherLanguagesTellTimeAlikeWhereverItStands) {
+    using enum GameUtils::CountPosition;
+    const std::tuple<const char*, TimeSpan, const char*> rows[] = {
+        {"English", TimeSpan::FromHours(24 * 2 + 13), "2 days 13 hours"},
+        {"English", TimeSpan::FromMinutes(1), "1 minute"},
+        {"Russian", TimeSpan::FromHours(24 * 2 + 5), "2 дня 5 часов"},
+        {"German", TimeSpan::FromHours(24 + 2), "1 Tag 2 Std."},
+        {"French", TimeSpan::FromMinutes(2 * 60 + 1), "2 heures 1 minute"},
+    };
+    for (const auto& [language, span, text] : rows) {
+        engine::Global<engine::Localization>().SetLanguage(language);
+        EXPECT_EQ(GameUtils::ConvertToDayHours(span, Alone), text) << language;
+        EXPECT_EQ(GameUtils::ConvertToDayHours(span, AfterPreposition), text) << language;
+    }
+}
+
 TEST(Utils, TitlesForTracking) {
     EXPECT_EQ(GameUtils::RemoveSpecialCharacters("Côte d'Azur_2.0!"), "Cte dAzur_2.0");
     EXPECT_EQ(GameUtils::ToLowerAndNoSpace(" Sunny  Coast "), "sunny_coast_");
