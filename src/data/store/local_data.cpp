@@ -98,7 +98,9 @@ void LocalData::RunPeriodicPass() {
     if ((now - LastSaveDataTime).TotalMinutes() <= FrequencySaveDataTime) return;
     // First, so that a pass that fails is tried again at the next interval, not at every frame.
     LastSaveDataTime = now;
-    // The board and the counters that go with it reach the disk together, or neither does.
+    // The board and the counters that go with it reach the disk together, or neither does. A pair has put
+    // its board into its slot already; what only the pass stores is a board that no pair has touched, such as
+    // the one that a new stage deals.
     const SaveBatch together;
     PlayLink::Get().SaveRunningGame();
     SaveAll(false);
