@@ -1,5 +1,7 @@
 #include "support/full_disk.h"
 
+#include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "data/records/user_profile_data.h"
@@ -120,7 +122,9 @@ TEST_F(ThrowingStoreTest, ABatchThatEndsWhileAFaultUnwindsIsAFailedSaveAndTheNex
     Wait(0.5);
     EXPECT_TRUE(HasText("Your progress cannot be saved right now."));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The records could not be saved")));
-    const auto stored = [this] { return ReadCommittedStore(data.Path())["UserProfileData"]["checkHandHint"]; };
+    const auto stored = [this] {
+        return ReadCommittedStore(data.Path())["UserProfileData"]["checkHandHint"];
+    };
     EXPECT_EQ(stored(), hands);
 
     // The pair asks for no save of its own.

@@ -96,7 +96,8 @@ TEST_F(KilledAfterMinutesOfThought, OverANewStageContinuesWithTheBoardThatItDeal
     const nlohmann::json dealt = Seen();
     ASSERT_EQ(dealt.at("stage"), 5);
 
-    Await("the periodic save", [&] { return LastPass() != before; }, 6 * 60);
+    const auto hasPassed = [&] { return LastPass() != before; };
+    Await("the periodic save", hasPassed, 6 * 60);
     KillBare();
     // A run of its own would deal another board, as a game seeded from the clock does.
     options.seed = 2;

@@ -1,7 +1,5 @@
 #include "support/committed_store.h"
 
-#include <utility>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
@@ -52,8 +50,8 @@ nlohmann::json ReadCommittedStore(const std::filesystem::path& dataFolder) {
     return store;
 }
 
-CommittedStoreCopy::CommittedStoreCopy(std::filesystem::path dataFolder)
-    : _store(std::move(dataFolder) / STORE_FILE) {
+CommittedStoreCopy::CommittedStoreCopy(const std::filesystem::path& dataFolder)
+    : _store(dataFolder / STORE_FILE) {
     // A reader sees what was committed, and no more.
     const SQLite::Database database(_store.string(), SQLite::OPEN_READONLY);
     SQLite::Statement copy(database, "VACUUM INTO ?");

@@ -16,7 +16,7 @@ nlohmann::json ReadCommittedStore(const std::filesystem::path& dataFolder);
 /// end of a game writes what it had changed but not yet committed, which a process killed now would lose.
 class CommittedStoreCopy {
 public:
-    explicit CommittedStoreCopy(std::filesystem::path dataFolder);
+    explicit CommittedStoreCopy(const std::filesystem::path& dataFolder);
     /// Only while no game runs on the folder.
     void PutBack() const;
 
