@@ -52,6 +52,10 @@ void AfterAPair::Arrange() {
             SetBoard({"5 5"});
             return;
         case Pair::ClassicLoss: ContinueClassic({"5 5 1 2"}, 0); return;
+        case Pair::WoodRow:
+            Enter(GetParam().kind);
+            SetBoard({"5 5 W", "1 2 3 4 6 7 8 9 1"});
+            return;
         case Pair::Tutorial: PlayTutorialToItsLastPair(); return;
         case Pair::GemStage:
             Enter(GetParam().kind);

@@ -16,6 +16,9 @@ enum class Pair {
     ClassicStage,
     ReviveThenStage,
     ClassicLoss,
+    /// A row that holds a wood block: the view counts the block as the row goes, and saves the profile
+    /// then, with the counters that the pair earned and the board in its slot.
+    WoodRow,
     Tutorial,
     GemStage,
     LevelWin,
@@ -55,6 +58,7 @@ inline constexpr PairCase KILLED_KINDS[] = {
     {"AddThenRow", Pair::AddThenRow},
     {"HintThenRow", Pair::HintThenRow},
     {"ReviveThenStage", Pair::ReviveThenStage},
+    {"JourneyWoodRow", Pair::WoodRow, {GamePlay::Journey, GameMode::Block}},
     {"JourneyIceWin", Pair::LevelWin, {GamePlay::Journey, GameMode::Score, SubGameMode::Ice}},
     {"JourneyLastLevel", Pair::LastJourneyLevel, {GamePlay::Journey, GameMode::Score}},
 };

@@ -1,5 +1,14 @@
 #include "support/full_disk.h"
 
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
+#include "engine/base/globals.h"
+#include "platform/preferences.h"
+#include "support/committed_store.h"
 #include "support/game_test.h"
 
 namespace {
@@ -65,6 +74,64 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndTheNextSaveThatWorksStoresTheGame) {
     Click("continue");
     AwaitReady();
     EXPECT_EQ(Look().board, played);
+}
+
+/// The game's store, whose commit throws while `isThrowing`, as one that runs out of memory does.
+struct ThrowingStore final : platform::Preferences {
+    explicit ThrowingStore(platform::Preferences& store) : store(store) {}
+
+    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
+    int GetInt(std::string_view key, int fallback) const override { return store.GetInt(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override {
+        return store.GetFloat(key, fallback);
+    }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return store.GetString(key, fallback);
+    }
+    void SetInt(std::string_view key, int value) override { store.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { store.SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { store.SetString(key, value); }
+    void DeleteKey(std::string_view key) override { store.DeleteKey(key); }
+    bool Save() override {
+        if (isThrowing) throw std::bad_alloc();
+        return store.Save();
+    }
+
+    platform::Preferences& store;
+    bool isThrowing = true;
+};
+
+using ThrowingStoreTest = GameTest;
+
+TEST_F(ThrowingStoreTest, ABatchThatEndsWhileAFaultUnwindsIsAFailedSaveAndTheNextCommitWritesIt) {
+    ContinueClassic({"5 5 1 9 2 3 4 6 7"});
+    auto throwing = std::make_shared<ThrowingStore>(engine::Service<platform::Preferences>());
+    ThrowingStore& store = *throwing;
+    engine::Provide<platform::Preferences>(std::move(throwing));
+    auto& profile = Kavrin::UserProfileData::Ins();
+    const int hands = profile.checkHandHint;
+
+    // The batch writes as the fault leaves it, and the store throws as well.
+    const auto faultInAnOutcome = [&profile] {
+        const Kavrin::SaveBatch together;
+        ++profile.checkHandHint;
+        profile.Save();
+        throw std::logic_error("a fault halfway through an outcome");
+    };
+    EXPECT_THROW(faultInAnOutcome(), std::logic_error);
+    Wait(0.5);
+    EXPECT_TRUE(HasText("Your progress cannot be saved right now."));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The records could not be saved")));
+    const auto stored = [this] {
+        return ReadCommittedStore(data.Path())["UserProfileData"]["checkHandHint"];
+    };
+    EXPECT_EQ(stored(), hands);
+
+    // The pair asks for no save of its own.
+    store.isThrowing = false;
+    TapPair({0, 0}, {1, 0});
+    AwaitReady();
+    EXPECT_EQ(stored(), hands + 1);
 }
 
 }  // namespace

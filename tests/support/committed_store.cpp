@@ -5,6 +5,7 @@
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::string_view STORE_FILE = "preferences.db";
 
 nlohmann::json ValueOf(const SQLite::Column& column) {
     if (column.isInteger()) return column.getInt();
@@ -31,7 +32,7 @@ nlohmann::json Parsed(const nlohmann::json& value) {
 }  // namespace
 
 nlohmann::json ReadCommittedStore(const std::filesystem::path& dataFolder) {
-    const SQLite::Database database((dataFolder / "preferences.db").string(), SQLite::OPEN_READONLY);
+    const SQLite::Database database((dataFolder / STORE_FILE).string(), SQLite::OPEN_READONLY);
     nlohmann::json values = nlohmann::json::object();
     SQLite::Statement rows(database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
@@ -47,4 +48,19 @@ nlohmann::json ReadCommittedStore(const std::filesystem::path& dataFolder) {
         store[key.starts_with(prefix) ? key.substr(prefix.size()) : key] = Parsed(value);
     }
     return store;
+}
+
+CommittedStoreCopy::CommittedStoreCopy(const std::filesystem::path& dataFolder)
+    : _store(dataFolder / STORE_FILE) {
+    // A reader sees what was committed, and no more.
+    const SQLite::Database database(_store.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement copy(database, "VACUUM INTO ?");
+    copy.bind(1, (_copy.Path() / STORE_FILE).string());
+    copy.exec();
+}
+
+void CommittedStoreCopy::PutBack() const {
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(_store.string() + journal);
+    std::filesystem::copy_file(_copy.Path() / STORE_FILE, _store,
+                               std::filesystem::copy_options::overwrite_existing);
 }

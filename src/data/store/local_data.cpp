@@ -1,5 +1,6 @@
 #include "data/store/local_data.h"
 
+#include <exception>
 #include <utility>
 
 #include "core/collections/list_ext.h"
@@ -7,6 +8,7 @@
 #include "data/links.h"
 #include "data/store/save_game.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/runtime.h"
 
 namespace Kavrin {
@@ -66,7 +68,23 @@ void LocalData::SaveAll(bool forced) {
     });
 }
 
-void LocalData::WriteWhatWaits() {
+void LocalData::WriteWhatWaits() noexcept {
+    // It runs in a destructor, perhaps while an exception unwinds, where a throw would end the game.
+    try {
+        WriteChangedRecords();
+        return;
+    } catch (const std::exception& error) {
+        engine::LogError(engine::Format("The records could not be saved: {0}", error.what()));
+    } catch (...) {
+        engine::LogError("The records could not be saved");
+    }
+    // Whatever was not written is still changed in memory or waiting in the store; the next save that is
+    // asked for writes it, as after any save that failed.
+    _isSaveAsked = true;
+    SaveGame::ReportFailedSave();
+}
+
+void LocalData::WriteChangedRecords() {
     const bool isAsked = std::exchange(_isSaveAsked, false);
     if (std::exchange(_isChangeWanted, false) || isAsked) {
         ListExt::ForEach(_userDatas, [this](const std::unique_ptr<UserData>& record) {
@@ -98,7 +116,9 @@ void LocalData::RunPeriodicPass() {
     if ((now - LastSaveDataTime).TotalMinutes() <= FrequencySaveDataTime) return;
     // First, so that a pass that fails is tried again at the next interval, not at every frame.
     LastSaveDataTime = now;
-    // The board and the counters that go with it reach the disk together, or neither does.
+    // The board and the counters that go with it reach the disk together, or neither does. A pair has put
+    // its board into its slot already; what only the pass stores is a board that no pair has touched, such as
+    // the one that a new stage deals.
     const SaveBatch together;
     PlayLink::Get().SaveRunningGame();
     SaveAll(false);

@@ -13,7 +13,8 @@ namespace Kavrin {
 
 /// While one lives, saves wait. When the last one ends, a save that was asked for writes every record whose
 /// text is not the one stored, as it stands then, in one commit: what changes in several steps reaches the
-/// disk whole, and beside no older text of another record.
+/// disk whole, and beside no older text of another record. Its end never throws: a write that fails there is
+/// logged and told as a failed save.
 class [[nodiscard]] SaveBatch {
 public:
     SaveBatch();
@@ -68,8 +69,9 @@ private:
     friend class SaveBatch;
 
     UserData& Load(std::unique_ptr<UserData> record);
-    /// The end of the last SaveBatch.
-    void WriteWhatWaits();
+    /// The end of the last SaveBatch. A failure to write is logged and told as a failed save.
+    void WriteWhatWaits() noexcept;
+    void WriteChangedRecords();
     void OnPause();
 
     std::vector<std::unique_ptr<UserData>> _userDatas;  // in the order of loading

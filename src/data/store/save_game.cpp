@@ -97,12 +97,16 @@ bool StageIfChanged(std::string_view identifier, Kavrin::UserData& record) {
 }
 
 void Commit() {
-    // The store keeps what it could not write and tries again with the next commit, so play goes on; the
-    // player hears of it once, and again only after a save has worked in between.
-    bool& told = engine::Global<SaveFailureTold>().told;
+    // The store keeps what it could not write and tries again with the next commit, so play goes on.
     if (Store().Save()) {
-        told = false;
-    } else if (!std::exchange(told, true)) {
+        engine::Global<SaveFailureTold>().told = false;
+    } else {
+        ReportFailedSave();
+    }
+}
+
+void ReportFailedSave() {
+    if (!std::exchange(engine::Global<SaveFailureTold>().told, true)) {
         Sorbel::FloatingMessage::ShowMessage(engine::Translate("TXT_CANNOT_SAVE_PROGRESS"), NOTICE_SECONDS);
     }
 }

@@ -21,6 +21,8 @@ void Stage(std::string_view identifier, Kavrin::UserData& record);
 /// Stages the record only when its text is not the one stored, and says whether it did.
 bool StageIfChanged(std::string_view identifier, Kavrin::UserData& record);
 void Commit();
+/// Tells the player, once until a save has worked again, that progress cannot be saved.
+void ReportFailedSave();
 
 /// Reads the entry over the record's defaults, after moving an older version's file into the store.
 /// False when there is none or it is unreadable. A text that is unreadable, or has a member that does not

@@ -131,6 +131,8 @@ void FSMUpdateClassic::Commit() {
         tutorial && tutorial->IsLastStep()) {
         manager.Tutorial().CommitCompletion();
     }
+    // Whoever writes the profile next, in this tap or later, stores these counters with this board and not
+    // with the one before the pair: a row's wood block, for one, is counted and saved by the view.
     RunningGameStore::Place(manager, ::Game::Ins().DailyChallengeDataCurrent);
     settlement.Close();
 }
