@@ -72,12 +72,16 @@ TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWork
         {"random bytes",
          [&] {
              std::string bytes(8192, 0);
-             for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 2654435761u >> 13);
+             for (std::size_t at = 0; at < bytes.size(); ++at)
+                 bytes[at] = static_cast<char>(at * 2654435761u >> 13);
              WriteFile("preferences.db", bytes);
          }},
         {"a text file", [&] { WriteFile("preferences.db", "volume=7\nname=Ada\n"); }},
         {"another program's database",
-         [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)"); }},
+         [&] {
+             WriteDatabase(
+                 store, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
+         }},
         {"another program's preferences",
          [&] { WriteDatabase(store, "CREATE TABLE preferences (id INTEGER PRIMARY KEY, data BLOB)"); }},
         {"our tables and one more",
@@ -95,7 +99,8 @@ TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWork
         const auto found = StoreFiles(*this, "preferences.db");
         Start();
         EXPECT_EQ(Store().SetAsideFile(), folder / "preferences.db.damaged-1");
-        EXPECT_THAT(Traced("error"), ElementsAre(HasSubstr("it is kept as " + store.string() + ".damaged-1")));
+        EXPECT_THAT(Traced("error"),
+                    ElementsAre(HasSubstr("it is kept as " + store.string() + ".damaged-1")));
         Store().SetInt("works", 1);
         EXPECT_TRUE(Store().Save());
         Restart();

@@ -5,7 +5,8 @@
 void WriteDatabase(const std::filesystem::path& file, std::string_view statements, bool killed) {
     namespace fs = std::filesystem;
     if (!killed) {
-        SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(std::string(statements));
+        SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+            .exec(std::string(statements));
         return;
     }
     const std::string running = file.string() + ".running";

@@ -20,7 +20,8 @@ public:
     ScratchFolder() {
         std::string pattern = (fs::temp_directory_path() / "tessaly-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
-            throw fs::filesystem_error("cannot make a folder", pattern, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("cannot make a folder", pattern,
+                                       std::error_code(errno, std::generic_category()));
         }
         _path = pattern;
     }
@@ -41,10 +42,14 @@ private:
 std::string UriPath(const fs::path& file) {
     std::string uri = "file:";
     for (const char letter : file.string()) {
-        if (letter == '%') uri += "%25";
-        else if (letter == '?') uri += "%3f";
-        else if (letter == '#') uri += "%23";
-        else uri += letter;
+        if (letter == '%')
+            uri += "%25";
+        else if (letter == '?')
+            uri += "%3f";
+        else if (letter == '#')
+            uri += "%23";
+        else
+            uri += letter;
     }
     return uri;
 }

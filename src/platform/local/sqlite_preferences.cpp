@@ -118,8 +118,8 @@ void SqlitePreferences::SetDamagedFileAside() {
         std::filesystem::rename(_file.string() + companion, aside + companion, missing);
     }
     _setAside = aside;
-    engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}", _file.string(),
-                                 aside));
+    engine::LogError(
+        fmt::format("{} cannot be read as the preference store; it is kept as {}", _file.string(), aside));
 }
 
 void SqlitePreferences::Set(std::string_view key, Value value) {

@@ -18,8 +18,8 @@ namespace platform {
 class SqlitePreferences final : public Preferences {
 public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
-    /// anything is written to it, and the store starts empty. Throws std::runtime_error when there is no way to have a store at that path, or when the file there
-    /// cannot be written.
+    /// anything is written to it, and the store starts empty. Throws std::runtime_error when there is no way
+    /// to have a store at that path, or when the file there cannot be written.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
