@@ -54,9 +54,9 @@ void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
     RefuseIfReadOnly(_file);
-    // Decided before the first statement that writes, so that another program's file leaves as it came.
-    if (HoldsSomethingElse(_file, TABLES)) SetDamagedFileAside();
     try {
+        // Decided before the first statement that writes, so that another program's file leaves as it came.
+        if (HoldsSomethingElse(_file, TABLES)) SetDamagedFileAside();
         try {
             Load();
         } catch (const SQLite::Exception& error) {
