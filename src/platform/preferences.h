@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     /// Commits all changes, or none: after a failure the disk holds the last good values and the next
     /// call tries again.
     virtual bool Save() = 0;
+
+    /// Where the store found at the start was moved, as it was, because it could not be read; empty when
+    /// it could. The game tells the player.
+    virtual std::filesystem::path SetAsideFile() const { return {}; }
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "support/full_disk.h"
 #include "support/heeding_file_modes.h"
 #include "support/local_run.h"
+#include "support/sqlite_file.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,94 @@ TEST_F(LocalPlatformTest, DamagedPreferenceFilesAreSetAsideAndNeverOverwritten) 
         EXPECT_TRUE(Store().Save());
         Close();
         EXPECT_EQ(FileBytes("preferences.db.damaged-" + number), junk);
+    }
+}
+
+// Each file of the store, by the end of its name, and its bytes.
+std::map<std::string, std::string> StoreFiles(const LocalRun& run, const std::string& name) {
+    std::map<std::string, std::string> files;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(run.folder / (name + companion)))
+            files[companion] = run.FileBytes(name + companion);
+    }
+    return files;
+}
+
+TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWorks) {
+    const std::filesystem::path store = folder / "preferences.db";
+    const std::vector<std::pair<std::string, std::function<void()>>> unfit{
+        {"random bytes",
+         [&] {
+             std::string bytes(8192, 0);
+             for (std::size_t at = 0; at < bytes.size(); ++at)
+                 bytes[at] = static_cast<char>(at * 2654435761u >> 13);
+             WriteFile("preferences.db", bytes);
+         }},
+        {"a text file", [&] { WriteFile("preferences.db", "volume=7\nname=Ada\n"); }},
+        {"another program's database",
+         [&] {
+             WriteDatabase(
+                 store, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
+         }},
+        {"another program's preferences",
+         [&] { WriteDatabase(store, "CREATE TABLE preferences (id INTEGER PRIMARY KEY, data BLOB)"); }},
+        {"our tables and one more",
+         [&] {
+             WriteDatabase(store,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                           "CREATE TABLE notes (text)");
+         }},
+        {"another program's database, killed with its tables in the log",
+         [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true); }},
+    };
+    for (const auto& [name, make] : unfit) {
+        SCOPED_TRACE(name);
+        make();
+        const auto found = StoreFiles(*this, "preferences.db");
+        Start();
+        EXPECT_EQ(Store().SetAsideFile(), folder / "preferences.db.damaged-1");
+        EXPECT_THAT(Traced("error"),
+                    ElementsAre(HasSubstr("it is kept as " + store.string() + ".damaged-1")));
+        Store().SetInt("works", 1);
+        EXPECT_TRUE(Store().Save());
+        Restart();
+        EXPECT_EQ(Store().GetInt("works"), 1);
+        EXPECT_EQ(Store().SetAsideFile(), "");
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+        for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
+    }
+}
+
+TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
+    const std::filesystem::path store = folder / "preferences.db";
+    const std::vector<std::pair<std::string, std::function<void()>>> fitting{
+        {"an empty file", [&] { WriteFile("preferences.db", ""); }},
+        {"an older store without pieces",
+         [&] {
+             WriteDatabase(store,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                           "INSERT INTO preferences VALUES ('kept', 2)");
+         }},
+        {"a store killed with everything in its log",
+         [&] {
+             WriteDatabase(store,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                           "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number));"
+                           "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+         }},
+    };
+    for (const auto& [name, make] : fitting) {
+        SCOPED_TRACE(name);
+        make();
+        Start();
+        EXPECT_EQ(Store().SetAsideFile(), "");
+        EXPECT_THAT(Traced("error"), IsEmpty());
+        EXPECT_EQ(Store().GetInt("kept", 2), 2);
+        Close();
+        EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
+        for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
     }
 }
 

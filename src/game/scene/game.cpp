@@ -24,6 +24,7 @@
 #include "progression/daily/calendar.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/registry/c_screen.h"
+#include "screens/startup/unreadable_store_notice.h"
 #include "screens/tabs/tab_system.h"
 #include "services/ads/audio/odeeo_ads.h"
 #include "services/ads/in_game/gadsme_manager.h"
@@ -113,6 +114,7 @@ void Game::OnStart() {
     CScreen::ForgetScreens();
     flow::Profile().CheckResetScore();
     ShowFirstScreen();
+    UnreadableStoreNotice::ShowOnce();
     if (!SplashAdCallback::IsEnable()) {
         engine::tween::Delay(*this, RETURN_AD_DELAY, [] { SplashAdCallback::SetEnable(true); });
     }

@@ -1,11 +1,14 @@
 #include "platform/local/sqlite_preferences.h"
 
+#include <array>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/base/log.h"
+#include "platform/local/sqlite_fit.h"
 
 namespace platform {
 namespace {
@@ -13,6 +16,11 @@ namespace {
 constexpr int BUSY_TIMEOUT_MS = 1000;
 // The first piece of a text is its value in `preferences`; the others are in `pieces`, counted from 1.
 constexpr std::size_t PIECE_BYTES = 32 << 10;
+// As SQLite keeps them. A store made before long texts were kept in pieces has only the first.
+constexpr std::string_view CREATE_TABLE = "CREATE TABLE ";
+constexpr std::array<std::string_view, 2> TABLES{
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
+    "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
 
 std::string_view Piece(std::string_view text, std::size_t number) {
     return text.substr(std::min(number * PIECE_BYTES, text.size()), PIECE_BYTES);
@@ -47,6 +55,8 @@ void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
     RefuseIfReadOnly(_file);
     try {
+        // Decided before the first statement that writes, so that another program's file leaves as it came.
+        if (HoldsSomethingElse(_file, TABLES)) SetDamagedFileAside();
         try {
             Load();
         } catch (const SQLite::Exception& error) {
@@ -73,10 +83,10 @@ void SqlitePreferences::Load(Locking locking) {
     _database = std::make_unique<SQLite::Database>(
         _file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
     if (locking == Locking::Exclusive) _database->exec("PRAGMA locking_mode = EXCLUSIVE");
-    _database->exec(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value);"
-        "CREATE TABLE IF NOT EXISTS pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))");
+    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    for (const std::string_view table : TABLES) {
+        _database->exec(fmt::format("CREATE TABLE IF NOT EXISTS {}", table.substr(CREATE_TABLE.size())));
+    }
     SQLite::Statement rows(*_database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) {
         Value& value = _values[rows.getColumn(0).getString()];
@@ -103,11 +113,13 @@ void SqlitePreferences::SetDamagedFileAside() {
         aside = fmt::format("{}.damaged-{}", _file.string(), number);
     }
     std::filesystem::rename(_file, aside);
-    for (const char* journal : {"-wal", "-shm"}) {
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
         std::error_code missing;
-        std::filesystem::rename(_file.string() + journal, aside + journal, missing);
+        std::filesystem::rename(_file.string() + companion, aside + companion, missing);
     }
-    engine::LogError(fmt::format("{} is not a readable database; it is kept as {}", _file.string(), aside));
+    _setAside = aside;
+    engine::LogError(
+        fmt::format("{} cannot be read as the preference store; it is kept as {}", _file.string(), aside));
 }
 
 void SqlitePreferences::Set(std::string_view key, Value value) {

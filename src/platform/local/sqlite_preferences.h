@@ -17,9 +17,9 @@ namespace platform {
 /// transaction. A long text is kept in pieces, so that a change near its end does not rewrite all of it.
 class SqlitePreferences final : public Preferences {
 public:
-    /// A file that is not a sound database is renamed, never deleted, and the store starts empty.
-    /// Throws std::runtime_error when there is no way to have a store at that path, or when the file there
-    /// cannot be written.
+    /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
+    /// anything is written to it, and the store starts empty. Throws std::runtime_error when there is no way
+    /// to have a store at that path, or when the file there cannot be written.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
@@ -38,6 +38,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     bool Save() override;
+    std::filesystem::path SetAsideFile() const override { return _setAside; }
 
 private:
     enum class Locking { Shared, Exclusive };
@@ -56,6 +57,7 @@ private:
     void SetDamagedFileAside();
 
     std::filesystem::path _file;
+    std::filesystem::path _setAside;
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, Value, std::less<>> _values;
     /// What Save has to write, and from which piece on.
