@@ -9,6 +9,7 @@
 #include "engine/base/globals.h"
 #include "platform/preferences.h"
 #include "support/committed_store.h"
+#include "support/forwarding_preferences.h"
 #include "support/game_test.h"
 
 namespace {
@@ -77,27 +78,14 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndTheNextSaveThatWorksStoresTheGame) {
 }
 
 /// The game's store, whose commit throws while `isThrowing`, as one that runs out of memory does.
-struct ThrowingStore final : platform::Preferences {
-    explicit ThrowingStore(platform::Preferences& store) : store(store) {}
+struct ThrowingStore final : ForwardingPreferences {
+    using ForwardingPreferences::ForwardingPreferences;
 
-    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
-    int GetInt(std::string_view key, int fallback) const override { return store.GetInt(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override {
-        return store.GetFloat(key, fallback);
-    }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return store.GetString(key, fallback);
-    }
-    void SetInt(std::string_view key, int value) override { store.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { store.SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { store.SetString(key, value); }
-    void DeleteKey(std::string_view key) override { store.DeleteKey(key); }
     bool Save() override {
         if (isThrowing) throw std::bad_alloc();
-        return store.Save();
+        return ForwardingPreferences::Save();
     }
 
-    platform::Preferences& store;
     bool isThrowing = true;
 };
 

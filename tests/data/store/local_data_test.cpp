@@ -9,6 +9,7 @@
 #include "data/store/new_profile.h"
 #include "data/store/save_game.h"
 #include "engine/base/log.h"
+#include "support/forwarding_preferences.h"
 
 namespace Kavrin {
 namespace {
@@ -179,27 +180,16 @@ TEST_F(LocalDataTest, RecordsAreWrittenAtFocusPauseAndQuit) {
 }
 
 /// Passes every call on, noting the records set and the commits.
-struct WatchedPreferences final : platform::Preferences {
-    explicit WatchedPreferences(platform::Preferences& store) : store(store) {}
+struct WatchedPreferences final : ForwardingPreferences {
+    using ForwardingPreferences::ForwardingPreferences;
 
-    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
-    int GetInt(std::string_view key, int fallback) const override { return store.GetInt(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override {
-        return store.GetFloat(key, fallback);
-    }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        return store.GetString(key, fallback);
-    }
-    void SetInt(std::string_view key, int value) override { store.SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { store.SetFloat(key, value); }
     void SetString(std::string_view key, std::string_view value) override {
         written.emplace_back(key.substr(key.rfind('/') + 1));
-        store.SetString(key, value);
+        ForwardingPreferences::SetString(key, value);
     }
-    void DeleteKey(std::string_view key) override { store.DeleteKey(key); }
     bool Save() override {
         ++commits;
-        return store.Save();
+        return ForwardingPreferences::Save();
     }
 
     /// What was written since the last call, and in how many commits.
@@ -207,7 +197,6 @@ struct WatchedPreferences final : platform::Preferences {
         return {std::exchange(written, {}), std::exchange(commits, 0)};
     }
 
-    platform::Preferences& store;
     std::vector<std::string> written;
     int commits = 0;
 };
