@@ -46,7 +46,8 @@ private:
     void Parse();
     bool RenderAway(cairo_t* cairo, const Rect& area);
     void Ask(std::optional<PicturePlacement> placement);
-    void Refuse(const std::string& problem);
+    /// For the rest of the run: the worker has logged why.
+    void Refuse();
 
     std::string _name;
     AssetSourcePtr _source;
