@@ -18,6 +18,7 @@ extern "C" {
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -123,6 +124,16 @@ public:
         return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
     }
 
+    /// The most memory that it has held so far. Only its own: what its process of origin held before it
+    /// started the program counts in the usage that waiting gives.
+    uint64_t PeakBytes() const {
+        std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+        }
+        return 0;
+    }
+
     /// Waits for it to end, after killing it when `kill`. Its status, and what it spent into `result`.
     int Reap(bool kill, PictureProcess::Result* result = nullptr) {
         if (kill) pidfd_send_signal(_handle.Get(), SIGKILL, nullptr, 0);
@@ -136,7 +147,6 @@ public:
                 return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
             };
             result->seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-            result->peakBytes = static_cast<uint64_t>(usage.ru_maxrss) * 1024;
         }
         return status;
     }
@@ -184,6 +194,29 @@ std::optional<Child> Start(const std::optional<PicturePlacement>& placement, con
     }
     return std::optional<Child>(std::in_place, pid, std::move(handle));
 }
+
+/// Writing to a program that has ended raises SIGPIPE in the thread that writes, which would end the game:
+/// while it lives, the thread holds it back, and it forgets one that came.
+class HeldBrokenPipes {
+public:
+    HeldBrokenPipes() {
+        sigemptyset(&_pipe);
+        sigaddset(&_pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &_pipe, &_before);
+    }
+    HeldBrokenPipes(const HeldBrokenPipes&) = delete;
+    HeldBrokenPipes& operator=(const HeldBrokenPipes&) = delete;
+    ~HeldBrokenPipes() {
+        const timespec now{};
+        while (sigtimedwait(&_pipe, nullptr, &now) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &_before, nullptr);
+    }
+
+private:
+    sigset_t _pipe{};
+    sigset_t _before{};
+};
 
 /// What the program wrote, taken in as it comes.
 struct Reply {
@@ -233,6 +266,7 @@ bool PicturePlacement::Matches(const PicturePlacement& other) const {
 PictureProcess::Result PictureProcess::Run(std::string_view text, const std::optional<PicturePlacement>& placement,
                                            const Limits& limits, int stopFd) {
     using End = Result::End;
+    const HeldBrokenPipes held;
     Result result;
     auto input = Pipe::Open();
     auto output = Pipe::Open();
@@ -280,6 +314,7 @@ PictureProcess::Result PictureProcess::Run(std::string_view text, const std::opt
             return result;
         }
         ended = watched[1].revents != 0;
+        if (!ended) result.peakBytes = std::max(result.peakBytes, child->PeakBytes());
         if (!ended && (child->Seconds() > limits.seconds || Clock::now() > deadline)) {
             child->Reap(true, &result);
             result.end = End::TooLong;

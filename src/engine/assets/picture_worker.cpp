@@ -120,6 +120,7 @@ void PictureWorker::Run(const std::stop_token& stop) {
             lock.lock();
             _drawing = false;
             _spent[key] += result.seconds;
+            ++_total.drawings;
             _total.seconds += result.seconds;
             _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
             if (result.end == PictureProcess::Result::End::Stopped) break;

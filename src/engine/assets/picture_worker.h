@@ -65,6 +65,7 @@ public:
 
     /// What the drawing processes have spent in this run.
     struct Spent {
+        int drawings = 0;
         double seconds = 0;
         uint64_t peakBytes = 0;
     };
