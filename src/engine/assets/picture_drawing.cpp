@@ -1,9 +1,11 @@
 #include "engine/assets/picture_drawing.h"
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -86,6 +88,8 @@ int DrawPictureFromInput(std::span<const char* const> arguments) {
         arguments.size() != PICTURE_LIMIT_ARGUMENTS + PICTURE_PLACEMENT_ARGUMENTS) {
         return 2;
     }
+    // A game that ends without waiting for it, by a crash, takes the drawing with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // First of all, so that nothing the picture makes it do escapes them.
     const auto seconds = NumberOf<rlim_t>(arguments[0]);
     const auto bytes = NumberOf<rlim_t>(arguments[1]);
