@@ -1,7 +1,7 @@
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <thread>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/assets/picture_worker.h"
 #include "support/loopback_server.h"

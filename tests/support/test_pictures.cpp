@@ -15,7 +15,8 @@ std::string PlainPicture() {
 }
 
 std::string BlurredPicture(int count) {
-    std::string picture = std::string(START) + R"(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>)";
+    std::string picture =
+        std::string(START) + R"(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>)";
     for (int index = 0; index < count; ++index)
         picture += R"svg(<rect width="600" height="680" fill="#7566CF" filter="url(#blur)"/>)svg";
     return picture + "</svg>";
@@ -45,6 +46,8 @@ std::string LongPathPicture(int count) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % (static_cast<uint32_t>(most) * 100) / 100.0;
     };
-    for (int index = 0; index < count; ++index) path += fmt::format("{}{:.2f},{:.2f}", index ? " " : "M", next(600), next(680));
-    return std::string(START) + R"(<path fill="#7566CF" stroke="#000" stroke-width="3" d=")" + path + R"(Z"/></svg>)";
+    for (int index = 0; index < count; ++index)
+        path += fmt::format("{}{:.2f},{:.2f}", index ? " " : "M", next(600), next(680));
+    return std::string(START) + R"(<path fill="#7566CF" stroke="#000" stroke-width="3" d=")" + path +
+           R"(Z"/></svg>)";
 }

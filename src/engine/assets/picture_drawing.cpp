@@ -1,12 +1,8 @@
 #include "engine/assets/picture_drawing.h"
 
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <csignal>
 #include <charconv>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +10,9 @@
 #include <vector>
 
 #include <cairo.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/assets/svg_document.h"
 

@@ -101,6 +101,7 @@ std::vector<std::string> Arguments(const std::filesystem::path& program,
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -156,8 +157,8 @@ private:
     Fd _handle;
 };
 
-std::optional<Child> Start(const std::optional<PicturePlacement>& placement, const PictureProcess::Limits& limits,
-                           const Pipe& input, const Pipe& output) {
+std::optional<Child> Start(const std::optional<PicturePlacement>& placement,
+                           const PictureProcess::Limits& limits, const Pipe& input, const Pipe& output) {
     const std::filesystem::path program = DrawingProgram();
     std::vector<std::string> arguments = Arguments(program, placement, limits);
     std::vector<std::string> environment = DrawingEnvironment();
@@ -263,7 +264,8 @@ bool PicturePlacement::Matches(const PicturePlacement& other) const {
            glm::all(glm::lessThan(glm::abs(area.max - other.area.max), Vec2(CLOSE)));
 }
 
-PictureProcess::Result PictureProcess::Run(std::string_view text, const std::optional<PicturePlacement>& placement,
+PictureProcess::Result PictureProcess::Run(std::string_view text,
+                                           const std::optional<PicturePlacement>& placement,
                                            const Limits& limits, int stopFd) {
     using End = Result::End;
     const HeldBrokenPipes held;
@@ -282,8 +284,8 @@ PictureProcess::Result PictureProcess::Run(std::string_view text, const std::opt
         placement ? static_cast<size_t>(placement->pixels.x) * placement->pixels.y * sizeof(uint32_t) : 0;
     constexpr size_t MOST_PROBLEM = 1024;
     Reply reply{sizeof(PictureReply) + std::max(pixelBytes, MOST_PROBLEM), {}};
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.wallSeconds));
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(limits.wallSeconds));
     // Often enough that a program of several threads cannot go far beyond its time.
     constexpr int LOOK_MILLISECONDS = 20;
 

@@ -1,9 +1,9 @@
 #include "engine/assets/picture_worker.h"
 
+#include <algorithm>
+
 #include <sys/eventfd.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 #include "engine/assets/svg_file.h"
 #include "engine/base/log.h"
@@ -110,8 +110,8 @@ void PictureWorker::Run(const std::stop_token& stop) {
             {
                 // Read here, so that the main thread never holds a pack's picture in its hands.
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
-                result = PictureProcess::Run(text, job.placement, {left, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
-                                             _stopFd);
+                result = PictureProcess::Run(text, job.placement,
+                                             {left, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES}, _stopFd);
             }
             auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
                               ? std::make_shared<Bitmap>(job.placement->pixels)

@@ -1,10 +1,10 @@
 #include "engine/assets/picture_worker.h"
 
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <chrono>
 #include <thread>
+
+#include <sys/wait.h>
 
 #include "engine/assets/svg_file.h"
 #include "engine/render/bitmap.h"
@@ -26,7 +26,6 @@ constexpr const char* LILAC = "#7566CF";
 /// A content pack's pictures, as the run's worker draws them.
 class PackPictures : public EngineTest {
 protected:
-
     std::shared_ptr<SvgFile> File(const std::string& name) { return std::make_shared<SvgFile>(name, pack); }
 
     /// Draws it as a frame does, until it has been drawn or refused: the colour in its middle.
@@ -59,7 +58,8 @@ TEST_F(PackPictures, AHostilePictureIsRefusedWithinItsBudgetAndCostsNothingElse)
         {"shapes", ManyShapesPicture(50'000'000), "cannot be drawn"},
         {"path", LongPathPicture(20'000), "takes too long to draw"},
     };
-    for (const Case& hostile : cases) pack->files["pictures/" + std::string(hostile.name) + ".svg"] = hostile.text;
+    for (const Case& hostile : cases)
+        pack->files["pictures/" + std::string(hostile.name) + ".svg"] = hostile.text;
     pack->files["pictures/plain.svg"] = PlainPicture();
 
     for (const Case& hostile : cases) {
@@ -67,9 +67,10 @@ TEST_F(PackPictures, AHostilePictureIsRefusedWithinItsBudgetAndCostsNothingElse)
         const PictureWorker::Spent before = Spent();
         const auto file = File(hostile.name);
         EXPECT_EQ(Draw(*file), "#00000000");
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("The picture " + std::string(hostile.name) +
-                                                              " of the pack inline "),
-                                                    HasSubstr(hostile.problem))));
+        EXPECT_THAT(
+            TakeErrors(),
+            ElementsAre(AllOf(HasSubstr("The picture " + std::string(hostile.name) + " of the pack inline "),
+                              HasSubstr(hostile.problem))));
         // The drawing process is looked at often, so it goes little beyond its time.
         EXPECT_LT(Spent().seconds - before.seconds, PictureWorker::MOST_SECONDS + 0.3);
         EXPECT_LE(Spent().peakBytes, PictureWorker::MOST_ADDRESS_BYTES);
