@@ -91,10 +91,10 @@ std::vector<std::string> Arguments(const std::filesystem::path& program,
                                        std::to_string(limits.addressBytes)};
     if (placement) {
         const Rect& area = placement->area;
-        for (const float number : {area.min.x, area.min.y, area.max.x, area.max.y})
-            arguments.push_back(fmt::format("{}", number));
-        arguments.insert(arguments.end() - 4,
-                         {std::to_string(placement->pixels.x), std::to_string(placement->pixels.y)});
+        arguments.push_back(std::to_string(placement->pixels.x));
+        arguments.push_back(std::to_string(placement->pixels.y));
+        for (const float corner : {area.min.x, area.min.y, area.max.x, area.max.y})
+            arguments.push_back(fmt::format("{}", corner));
     }
     return arguments;
 }
