@@ -251,7 +251,7 @@ struct Reply {
         result.end = PictureProcess::Result::End::Drawn;
         result.size = {header.width, header.height};
         result.pixels.resize(count);
-        std::memcpy(result.pixels.data(), rest.data(), rest.size());
+        if (count > 0) std::memcpy(result.pixels.data(), rest.data(), rest.size());
     }
 };
 
