@@ -110,8 +110,9 @@ void PictureWorker::Run(const std::stop_token& stop) {
             {
                 // Read here, so that the main thread never holds a pack's picture in its hands.
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
-                result = PictureProcess::Run(text, job.placement,
-                                             {left, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES}, _stopFd);
+                result = PictureProcess::Run(
+                    text, job.placement, {left + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
+                    _stopFd);
             }
             auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
                               ? std::make_shared<Bitmap>(job.placement->pixels)
@@ -119,7 +120,7 @@ void PictureWorker::Run(const std::stop_token& stop) {
             if (pixels) std::ranges::copy(result.pixels, pixels->Pixels().begin());
             lock.lock();
             _drawing = false;
-            _spent[key] += result.seconds;
+            _spent[key] += std::max(0.0, result.seconds - UNCOUNTED_SECONDS);
             ++_total.drawings;
             _total.seconds += result.seconds;
             _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);

@@ -46,9 +46,12 @@ struct PictureOutcome {
 class PictureWorker {
 public:
     /// A picture may take this much processor time in its drawing processes, at all the sizes that it is
-    /// drawn at in a run together. The game's own scenes take about a hundredth of it at the full size
-    /// of the screen.
+    /// drawn at in a run together, beyond UNCOUNTED_SECONDS a drawing. The game's own scenes take about a
+    /// hundredth of it at the full size of the screen.
     static constexpr double MOST_SECONDS = 1.5;
+    /// What starting a drawing process and drawing an ordinary picture take, which are not counted, so that
+    /// a picture that is quick to draw can be shown again as often as the player likes.
+    static constexpr double UNCOUNTED_SECONDS = 0.05;
     /// One drawing may take this long on the clock, however little of the processor it gets.
     static constexpr double MOST_WALL_SECONDS = 6;
     /// Of address space, for each drawing process.

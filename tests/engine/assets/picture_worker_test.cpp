@@ -101,6 +101,15 @@ TEST_F(PackPictures, ARefusedPictureIsNotDrawnAgainInTheRun) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(PackPictures, APictureThatIsQuickToDrawIsDrawnAsOftenAsItIsShown) {
+    pack->files["pictures/plain.svg"] = PlainPicture();
+    // Each time, as when its screen is opened again: a drawing process takes about 14 ms to start and
+    // draw it, so this is more than its budget would allow if that were counted.
+    constexpr int SHOWN = 120;
+    for (int shown = 0; shown < SHOWN; ++shown) ASSERT_EQ(Draw(*File("plain")), LILAC) << shown;
+    EXPECT_EQ(Spent().drawings, SHOWN);
+}
+
 TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
     pack->files["pictures/path.svg"] = LongPathPicture(20'000);
     auto worker = std::make_unique<PictureWorker>();
