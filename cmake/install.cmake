@@ -1,5 +1,5 @@
 # The program looks for its assets in ../share/tessaly, so the tree can be installed or moved anywhere.
-install(TARGETS tessaly DESTINATION bin)
+install(TARGETS tessaly tessaly-picture DESTINATION bin)
 install(DIRECTORY assets DESTINATION share/tessaly)
 install(FILES assets/pictures/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tessaly.svg)
 

@@ -1,6 +1,9 @@
 """The real program in a real window, worked with xdotool. Run under Xvfb with the build folder as argument."""
 
 import configparser
+import functools
+import http.server
+import json
 import os
 import re
 import shlex
@@ -8,6 +11,8 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -17,6 +22,50 @@ from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_scr
                          returning_player, shown_windows, until, xdotool)
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+
+
+def slow_journey_pack(folder):
+    """A journey pack whose own picture, on its map, is one path of 20,000 points, which takes long to draw."""
+    source = folder / "source"
+    (source / "pictures").mkdir(parents=True)
+    art = json.loads((BUILD / "assets/journeys/sunny_coast/art.json").read_text())
+    levels = [{"Mode": "Score", "targetScore": 10} for _ in range(12)]
+    levels[-1]["hasBadge"] = True
+    journey = {"TitlesForLanguage": ["Seventh"] * 10, "description": "TXT_JOURNEY_DESC_0",
+               "journeyAsset": {**art, "themeImages": ["own"]}, "levelDatas": levels}
+    (source / "journey.json").write_text(json.dumps(journey))
+    seed = 1
+
+    def coordinate(most):
+        nonlocal seed
+        seed = (seed * 1664525 + 1013904223) % 2**32
+        return (seed >> 8) % (most * 100) / 100
+
+    points = " ".join(f"{coordinate(600):.2f},{coordinate(680):.2f}" for _ in range(20000))
+    (source / "pictures/own.svg").write_text('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">'
+                                             f'<path fill="#7566CF" stroke="#000" stroke-width="3" d="M{points}Z"/>'
+                                             '</svg>')
+    subprocess.run([BUILD / "tessaly-pack", source, folder / "pack.zip"], capture_output=True, check=True)
+    return folder / "pack.zip"
+
+
+def player_past_the_built_in_journeys(data, pack_url):
+    """A returning player who has finished the built-in journeys, so that the listed pack is fetched at once."""
+    returning_player(data)
+    profile = json.loads((data / "UserProfileData").read_text())
+    profile.update(totalWinDaily=1, currentJourneyEvent=5, journeyLevelToPlay=99, allJourneysCompleted=True)
+    (data / "UserProfileData").write_text(json.dumps(profile))
+    listing = [{"BundleUrl": pack_url, "BundleVersion": 1}]
+    (data / "remote.json").write_text(json.dumps({"JourneyMasterBundleConfig": {"AndroidBundle": listing},
+                                                  "PerLevelManualJourney": 0}))
+    return data
+
+
+def drawing_processes(game):
+    """The processes that the game has started to draw a pack's picture."""
+    children = Path(f"/proc/{game.process.pid}/task").glob("*/children")
+    pids = [pid for path in children for pid in path.read_text().split()]
+    return [pid for pid in pids if Path(f"/proc/{pid}/comm").read_text(errors="replace").startswith("tessaly-pic")]
 
 
 class WindowTest(unittest.TestCase):
@@ -55,6 +104,37 @@ class WindowTest(unittest.TestCase):
         drawn = game.counts()[-1]
         game.click(add["x"] / 3, add["y"] / 3)
         until("a frame", lambda: game.counts()[-1] > drawn)
+
+    def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=slow_journey_pack(self.folder).parent)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        url = f"http://127.0.0.1:{server.server_address[1]}/pack.zip"
+        # The dialog that announces the journey leads to its map.
+        play = drive(BUILD, player_past_the_built_in_journeys(self.folder / "probe", url), "wait 9", "where play")
+
+        self.data = player_past_the_built_in_journeys(self.folder / "player", url)
+        game = self.start("--debug", "--window", f"{SCREEN_WIDTH // 3}x896")
+        clicked = [0]
+
+        def drawn():
+            """Clicks the button about once a second, since the dialog shows once the pack has arrived."""
+            if time.monotonic() - clicked[0] > 1:
+                game.click(play["x"] / 3, play["y"] / 3)
+                clicked[0] = time.monotonic()
+            return drawing_processes(game)
+
+        until("the drawing of the map's picture", drawn)
+        drawing = drawing_processes(game)
+        start = time.monotonic()
+        game.press_close_button()
+        self.assert_closed_in_order(game)
+        # It takes some milliseconds; the bound leaves room for a slow machine.
+        self.assertLess(time.monotonic() - start, 5)
+        self.assertNotIn("takes too long", game.log.read_text(), "it was closed while the picture was drawn")
+        self.assertFalse([pid for pid in drawing if Path(f"/proc/{pid}").exists()], "the drawing has ended")
 
     def test_a_minimised_game_is_paused_and_draws_nothing_until_it_is_restored(self):
         game = self.start("--debug")

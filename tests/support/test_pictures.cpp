@@ -1,14 +1,53 @@
 #include "support/test_pictures.h"
 
+#include <cstdint>
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr const char* START = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)";
+
+}  // namespace
+
 std::string PlainPicture() {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)"
-           R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
+    return std::string(START) + R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
 }
 
 std::string BlurredPicture(int count) {
-    std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">)"
-                          R"(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>)";
+    std::string picture =
+        std::string(START) + R"(<filter id="blur"><feGaussianBlur stdDeviation="8"/></filter>)";
     for (int index = 0; index < count; ++index)
         picture += R"svg(<rect width="600" height="680" fill="#7566CF" filter="url(#blur)"/>)svg";
     return picture + "</svg>";
+}
+
+std::string GradientPicture(int count) {
+    std::string picture = std::string(START) + R"(<linearGradient id="stops">)";
+    for (int index = 0; index < count; ++index) {
+        picture += fmt::format(R"(<stop offset="{:.6f}" stop-color="#{:06x}"/>)",
+                               static_cast<double>(index) / count, index * 2654435761u & 0xFFFFFF);
+    }
+    return picture + R"svg(</linearGradient><rect width="600" height="680" fill="url(#stops)"/></svg>)svg";
+}
+
+std::string ManyShapesPicture(size_t bytes) {
+    constexpr std::string_view SHAPE = R"(<rect x="1" y="2" width="3" height="4" fill="#7566CF"/>)";
+    std::string picture(START);
+    picture.reserve(bytes + SHAPE.size());
+    while (picture.size() < bytes) picture += SHAPE;
+    return picture + "</svg>";
+}
+
+std::string LongPathPicture(int count) {
+    std::string path;
+    uint32_t seed = 1;
+    const auto next = [&seed](int most) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % (static_cast<uint32_t>(most) * 100) / 100.0;
+    };
+    for (int index = 0; index < count; ++index)
+        path += fmt::format("{}{:.2f},{:.2f}", index ? " " : "M", next(600), next(680));
+    return std::string(START) + R"(<path fill="#7566CF" stroke="#000" stroke-width="3" d=")" + path +
+           R"(Z"/></svg>)";
 }

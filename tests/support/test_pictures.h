@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The texts of SVG pictures.
@@ -9,3 +10,12 @@ std::string PlainPicture();
 
 /// 600 x 680 of `count` blurred rectangles, which take a few milliseconds each to draw at any size.
 std::string BlurredPicture(int count);
+
+// Pictures that a hostile pack might hold, each costly in its own way.
+
+/// A gradient of `count` stops, which is slow to parse and to draw and takes a lot of memory.
+std::string GradientPicture(int count);
+/// About `bytes` of small shapes, which pack into little and take much more memory than that to parse.
+std::string ManyShapesPicture(size_t bytes);
+/// One stroked path through `count` points spread all over, which is drawn in one step that takes long.
+std::string LongPathPicture(int count);

@@ -1,58 +1,46 @@
 #include "engine/assets/picture_worker.h"
 
 #include <algorithm>
-#include <ctime>
 
-#include "engine/assets/svg_document.h"
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include "engine/assets/svg_file.h"
+#include "engine/base/log.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-PictureOutcome Draw(PictureWorker::Job job, const std::stop_token& stop) {
-    PictureOutcome outcome{.file = std::move(job.file)};
-    const double start = ThreadSeconds();
-    const SvgDocument::Parsed parsed = SvgDocument::Parse(job.text);
-    if (!parsed.document) {
-        outcome.problem = parsed.problem;
-        return outcome;
+std::string ProblemOf(const PictureProcess::Result& result) {
+    using End = PictureProcess::Result::End;
+    switch (result.end) {
+        case End::Drawn:
+        case End::Stopped: return {};
+        case End::Problem: return result.problem;
+        case End::TooLong: return "takes too long to draw and is not shown";
+        case End::Failed: return "cannot be drawn and is not shown";
     }
-    outcome.size = parsed.document->Size();
-    if (!job.placement) return outcome;
-
-    auto pixels = std::make_shared<Bitmap>(job.placement->pixels);
-    const auto paint = [&](cairo_t* cairo) { parsed.document->Render(cairo, job.placement->area); };
-    const auto overdue = [&] {
-        return stop.stop_requested() || ThreadSeconds() - start > PictureWorker::MOST_SECONDS;
-    };
-    if (pixels->Paint(paint, overdue)) {
-        outcome.placement = job.placement;
-        outcome.pixels = std::move(pixels);
-    } else {
-        outcome.problem = "takes too long to draw and is not shown";
-    }
-    return outcome;
+    return {};
 }
 
 }  // namespace
 
-bool PicturePlacement::Matches(const PicturePlacement& other) const {
-    constexpr float CLOSE = 0.01f;
-    return pixels == other.pixels &&
-           glm::all(glm::lessThan(glm::abs(area.min - other.area.min), Vec2(CLOSE))) &&
-           glm::all(glm::lessThan(glm::abs(area.max - other.area.max), Vec2(CLOSE)));
+PictureWorker::PictureWorker() : _stopFd(eventfd(0, EFD_CLOEXEC)) {}
+
+PictureWorker::~PictureWorker() {
+    if (_thread.joinable()) {
+        eventfd_write(_stopFd, 1);
+        _thread.request_stop();
+        _thread.join();
+    }
+    if (_stopFd >= 0) close(_stopFd);
 }
 
-void PictureWorker::Add(Job job) {
+bool PictureWorker::Add(Job job) {
     {
         const std::lock_guard lock(_mutex);
+        if (_refused.contains(KeyOf(*job.source, job.name))) return false;
         const auto same = std::ranges::find(_waiting, job.fileId, &Job::fileId);
         if (same == _waiting.end()) {
             _waiting.push_back(std::move(job));
@@ -62,6 +50,12 @@ void PictureWorker::Add(Job job) {
         if (!_thread.joinable()) _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
     _changed.notify_all();
+    return true;
+}
+
+bool PictureWorker::IsRefused(const AssetSource& source, const std::string& name) const {
+    const std::lock_guard lock(_mutex);
+    return _refused.contains(KeyOf(source, name));
 }
 
 bool PictureWorker::HasNews() const {
@@ -70,12 +64,15 @@ bool PictureWorker::HasNews() const {
 }
 
 bool PictureWorker::Deliver() {
-    std::vector<PictureOutcome> finished;
+    std::vector<Finished> finished;
     {
         const std::lock_guard lock(_mutex);
         finished.swap(_finished);
     }
-    for (PictureOutcome& outcome : finished) {
+    for (auto& [key, outcome] : finished) {
+        // Also when nothing shows it any more, so that every refusal is heard of.
+        if (!outcome.problem.empty())
+            LogError("The picture " + key.second + " of the pack " + key.first + ' ' + outcome.problem);
         if (const auto file = outcome.file.lock()) file->Receive(std::move(outcome));
     }
     return !finished.empty();
@@ -89,18 +86,54 @@ bool PictureWorker::Settle() {
     return Deliver();
 }
 
+PictureWorker::Spent PictureWorker::TotalSpent() const {
+    const std::lock_guard lock(_mutex);
+    return _total;
+}
+
 void PictureWorker::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     // On a stop the wait answers whether jobs wait; they are left.
     while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
         Job job = std::move(_waiting.front());
         _waiting.pop_front();
-        _drawing = true;
-        lock.unlock();
-        PictureOutcome outcome = Draw(std::move(job), stop);
-        lock.lock();
-        _drawing = false;
-        _finished.push_back(std::move(outcome));
+        Key key = KeyOf(*job.source, job.name);
+        PictureOutcome outcome{.file = job.file};
+        if (_refused.contains(key)) {
+            outcome.refused = true;
+        } else if (const double left = MOST_SECONDS - _spent[key]; left <= 0) {
+            outcome.problem = ProblemOf({.end = PictureProcess::Result::End::TooLong});
+        } else {
+            _drawing = true;
+            lock.unlock();
+            PictureProcess::Result result;
+            {
+                // Read here, so that the main thread never holds a pack's picture in its hands.
+                const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
+                result = PictureProcess::Run(
+                    text, job.placement, {left + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
+                    _stopFd);
+            }
+            auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
+                              ? std::make_shared<Bitmap>(job.placement->pixels)
+                              : nullptr;
+            if (pixels) std::ranges::copy(result.pixels, pixels->Pixels().begin());
+            lock.lock();
+            _drawing = false;
+            _spent[key] += std::max(0.0, result.seconds - UNCOUNTED_SECONDS);
+            ++_total.drawings;
+            _total.seconds += result.seconds;
+            _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
+            if (result.end == PictureProcess::Result::End::Stopped) break;
+            outcome.problem = ProblemOf(result);
+            outcome.size = result.size;
+            if (pixels) {
+                outcome.placement = job.placement;
+                outcome.pixels = std::move(pixels);
+            }
+        }
+        if (!outcome.problem.empty()) _refused.insert(key);
+        _finished.push_back({std::move(key), std::move(outcome)});
         _changed.notify_all();
     }
 }

@@ -3,13 +3,18 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/asset_source.h"
+#include "engine/assets/picture_process.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -17,67 +22,97 @@ namespace engine {
 class Bitmap;
 class SvgFile;
 
-/// Where a picture is drawn on a bitmap of `pixels`: stretched over `area`, of which the bitmap keeps what
-/// falls on it.
-struct PicturePlacement {
-    IntVec2 pixels;
-    Rect area;
-
-    /// Whether the two give the same pixels.
-    bool Matches(const PicturePlacement& other) const;
-};
-
-/// What the worker made of a picture. Without `problem`, `size` is known, and `pixels` are there when a
-/// placement was asked for.
+/// What the worker made of a picture. Without `problem` and unless `refused`, `size` is known, and
+/// `pixels` are there when a placement was asked for.
 struct PictureOutcome {
     std::weak_ptr<SvgFile> file;
     Vec2 size{0};
     std::optional<PicturePlacement> placement;
     std::shared_ptr<const Bitmap> pixels;
-    /// What follows "The picture <name>" in a message.
+    /// What follows "The picture <name> of the pack <pack>" in a message, when it is refused now.
     std::string problem;
+    /// Refused before: it is not drawn again.
+    bool refused = false;
 };
 
-/// Reads and draws the pictures of content packs on a thread of its own, so that a picture that is slow
-/// to draw never holds up a frame. The thread parses its own document from the text that it is handed and
-/// gives back pixels; it touches nothing else. All but the thread's own loop runs on the main thread.
+/// Has the pictures of content packs parsed and drawn away from the frame, one at a time, each by a
+/// drawing process of its own (PictureProcess), so that a picture that is slow or large to draw never
+/// holds up a frame and costs the game a bounded amount. One thread waits for the processes; it reads
+/// the picture's text from its pack, and hands back pixels. All but the thread's own loop runs on the
+/// main thread.
+///
+/// A picture that goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is
+/// named in an error line once, and neither a job waiting for it nor any later one is drawn.
 class PictureWorker {
 public:
-    /// Drawing one picture may take this much of the thread's processor time. A picture that needs more
-    /// is given up; the game's own scenes take about a hundredth of it at the full size of the screen.
-    static constexpr double MOST_SECONDS = 1;
+    /// A picture may take this much processor time in its drawing processes, at all the sizes that it is
+    /// drawn at in a run together, beyond UNCOUNTED_SECONDS a drawing. The game's own scenes take about a
+    /// hundredth of it at the full size of the screen.
+    static constexpr double MOST_SECONDS = 1.5;
+    /// What starting a drawing process and drawing an ordinary picture take, which are not counted, so that
+    /// a picture that is quick to draw can be shown again as often as the player likes.
+    static constexpr double UNCOUNTED_SECONDS = 0.05;
+    /// One drawing may take this long on the clock, however little of the processor it gets.
+    static constexpr double MOST_WALL_SECONDS = 6;
+    /// Of address space, for each drawing process.
+    static constexpr uint64_t MOST_ADDRESS_BYTES = uint64_t{160} << 20;
 
     struct Job {
         std::weak_ptr<SvgFile> file;
         uint64_t fileId;
-        std::string text;
+        AssetSourcePtr source;
+        std::string name;
         /// Without one, the picture is only measured.
         std::optional<PicturePlacement> placement;
     };
 
-    PictureWorker() = default;
+    /// What the drawing processes have spent in this run.
+    struct Spent {
+        int drawings = 0;
+        double seconds = 0;
+        uint64_t peakBytes = 0;
+    };
+
+    PictureWorker();
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;
-    /// Gives up the picture in hand at its next drawing step, and ends the thread.
-    ~PictureWorker() = default;
+    /// Kills the drawing process in hand, and ends the thread.
+    ~PictureWorker();
 
-    /// Replaces the waiting job of the same file, whose placement is no longer wanted.
-    void Add(Job job);
+    /// Replaces the waiting job of the same file, whose placement is no longer wanted. A picture that was
+    /// refused is not queued: false.
+    bool Add(Job job);
+    bool IsRefused(const AssetSource& source, const std::string& name) const;
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;
-    /// Hands the finished outcomes to their files, if they still exist. Whether there were any.
+    /// Logs the refusals, and hands the finished outcomes to their files if they still exist. Whether
+    /// there were any.
     bool Deliver();
     /// Waits until every job is done, then delivers. Whether anything was delivered.
     bool Settle();
+    Spent TotalSpent() const;
 
 private:
+    using Key = std::pair<std::string, std::string>;
+    struct Finished {
+        Key key;
+        PictureOutcome outcome;
+    };
+
+    static Key KeyOf(const AssetSource& source, const std::string& name) { return {source.Name(), name}; }
     void Run(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;
     std::deque<Job> _waiting;
-    std::vector<PictureOutcome> _finished;
+    std::vector<Finished> _finished;
     bool _drawing = false;
+    std::set<Key> _refused;
+    /// Processor seconds that each picture has spent.
+    std::map<Key, double> _spent;
+    Spent _total;
+    /// Readable once the thread is to stop, which ends the drawing in hand.
+    int _stopFd = -1;
     /// Last, so that it ends before what it uses.
     std::jthread _thread;
 };

@@ -49,7 +49,7 @@ bool SvgFile::IsReady() {
     if (!_away || _size || _broken) return true;
     // A drawing that was asked for brings the size too.
     if (!_measuring && !_asked) Ask(std::nullopt);
-    return false;
+    return _broken;
 }
 
 Vec2 SvgFile::Size() {
@@ -67,7 +67,7 @@ bool SvgFile::Render(cairo_t* cairo, const Rect& area) {
 
 void SvgFile::Receive(PictureOutcome outcome) {
     _measuring = false;
-    if (!outcome.problem.empty()) return Refuse(outcome.problem);
+    if (!outcome.problem.empty() || outcome.refused) return Refuse();
     _size = outcome.size;
     if (!outcome.placement || !outcome.pixels) return;
     if (_asked && _asked->Matches(*outcome.placement)) _asked.reset();
@@ -96,25 +96,25 @@ bool SvgFile::RenderAway(cairo_t* cairo, const Rect& area) {
         return true;
     }
     if (!_asked || !_asked->Matches(placement)) Ask(placement);
-    return false;
+    return _broken;
 }
 
 void SvgFile::Ask(std::optional<PicturePlacement> placement) {
     if (!Globals::Exists()) return;
+    // Refused already, perhaps while another file showed it: it is not drawn again.
+    if (!Global<PictureWorker>().Add({weak_from_this(), _id, _source, _name, placement})) return Refuse();
     if (placement) {
         _asked = placement;
     } else {
         _measuring = true;
     }
-    Global<PictureWorker>().Add(
-        {weak_from_this(), _id, _source->Read(FileName(_name)).value_or(""), std::move(placement)});
 }
 
-void SvgFile::Refuse(const std::string& problem) {
+void SvgFile::Refuse() {
     _broken = true;
+    _measuring = false;
     _asked.reset();
     _drawn.reset();
-    LogError("The picture " + _name + " of the pack " + _source->Name() + ' ' + problem);
 }
 
 }  // namespace engine

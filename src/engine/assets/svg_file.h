@@ -14,9 +14,10 @@ namespace engine {
 
 /// The file behind a Picture. It has no address of its own, so it can load nothing from outside.
 ///
-/// The game's own pictures are read and drawn where they are asked for. A content pack's are read and
-/// drawn by the run's PictureWorker, so that one that is slow to draw never holds up a frame: it is not
-/// ready at first, and each size is drawn some frames after it is first asked for.
+/// The game's own pictures are read and drawn where they are asked for. A content pack's are read by the
+/// run's PictureWorker and drawn by a process of their own, so that one that is slow or large to draw never
+/// holds up a frame: it is not ready at first, and each size is drawn some frames after it is first asked
+/// for. One that the worker refuses shows nothing for the rest of the run.
 class SvgFile : public std::enable_shared_from_this<SvgFile> {
 public:
     SvgFile(std::string name, AssetSourcePtr source);
@@ -46,7 +47,8 @@ private:
     void Parse();
     bool RenderAway(cairo_t* cairo, const Rect& area);
     void Ask(std::optional<PicturePlacement> placement);
-    void Refuse(const std::string& problem);
+    /// For the rest of the run: the worker has logged why.
+    void Refuse();
 
     std::string _name;
     AssetSourcePtr _source;

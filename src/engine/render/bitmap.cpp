@@ -16,34 +16,6 @@ Surface SurfaceOver(const uint32_t* pixels, IntVec2 size) {
             cairo_surface_destroy};
 }
 
-/// Cairo cannot be cancelled, but a context in error ignores all that follows, and the SVG library stops
-/// at the first error. A matrix that cannot be inverted leads there without changing anything else.
-struct Interruption {
-    const std::function<bool()>& interrupt;
-    cairo_t* cairo = nullptr;
-    bool happened = false;
-
-    static void AfterStep(cairo_surface_t* /*observer*/, cairo_surface_t* /*target*/, void* data) {
-        auto& self = *static_cast<Interruption*>(data);
-        if (self.happened || !self.interrupt()) return;
-        self.happened = true;
-        const cairo_matrix_t singular{};
-        cairo_set_matrix(self.cairo, &singular);
-    }
-
-    Surface Watch(cairo_surface_t* target) {
-        Surface observer(cairo_surface_create_observer(target, CAIRO_SURFACE_OBSERVER_NORMAL),
-                         cairo_surface_destroy);
-        for (const auto add :
-             {cairo_surface_observer_add_paint_callback, cairo_surface_observer_add_mask_callback,
-              cairo_surface_observer_add_fill_callback, cairo_surface_observer_add_stroke_callback,
-              cairo_surface_observer_add_glyphs_callback}) {
-            add(observer.get(), AfterStep, this);
-        }
-        return observer;
-    }
-};
-
 }  // namespace
 
 Color Bitmap::ColorAt(int x, int y) const {
@@ -55,16 +27,11 @@ Color Bitmap::ColorAt(int x, int y) const {
                       : Color{channel(16) / alpha, channel(8) / alpha, channel(0) / alpha, alpha / 255};
 }
 
-bool Bitmap::Paint(const std::function<void(cairo_t*)>& paint, const std::function<bool()>& interrupt) {
+void Bitmap::Paint(const std::function<void(cairo_t*)>& paint) {
     const Surface surface = SurfaceOver(_pixels.data(), _size);
-    Interruption interruption{interrupt};
-    const Surface observer =
-        interrupt ? interruption.Watch(surface.get()) : Surface(nullptr, cairo_surface_destroy);
-    const Context cairo(cairo_create(observer ? observer.get() : surface.get()), cairo_destroy);
-    interruption.cairo = cairo.get();
+    const Context cairo(cairo_create(surface.get()), cairo_destroy);
     paint(cairo.get());
-    cairo_surface_flush(observer ? observer.get() : surface.get());
-    return !interruption.happened;
+    cairo_surface_flush(surface.get());
 }
 
 void Bitmap::PaintOnto(cairo_t* cairo, IntVec2 corner) const {

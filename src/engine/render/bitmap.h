@@ -27,9 +27,7 @@ public:
     /// With straight alpha.
     Color ColorAt(int x, int y) const;
 
-    /// With `interrupt`, which is asked after each drawing step, the rest is left out once it answers
-    /// true, and the answer is false.
-    bool Paint(const std::function<void(cairo_t*)>& paint, const std::function<bool()>& interrupt = {});
+    void Paint(const std::function<void(cairo_t*)>& paint);
     /// Pixel for pixel, its first pixel at `corner` of what `cairo` draws on.
     void PaintOnto(cairo_t* cairo, IntVec2 corner) const;
     bool WritePng(const std::filesystem::path& file) const;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+/// What the drawing program writes to its standard output: this, then the problem's text or, when a
+/// placement was asked for, its pixels as premultiplied 0xAARRGGBB, the top row first.
+struct PictureReply {
+    enum class Kind : int32_t { Drawn, Problem };
+
+    Kind kind;
+    float width;
+    float height;
+};
+
+/// The drawing program's arguments, in order: the seconds of processor time and the bytes of address space
+/// that it may take, then the placement (the bitmap's width and height, and the corners of the area that
+/// the picture is stretched over), or nothing to only measure the picture.
+constexpr int PICTURE_LIMIT_ARGUMENTS = 2;
+constexpr int PICTURE_PLACEMENT_ARGUMENTS = 6;
+
+/// The whole of the drawing program: limits itself, reads an SVG file from its standard input, parses it
+/// and draws it as its arguments say, and writes a PictureReply to its standard output. Its exit status.
+int DrawPictureFromInput(std::span<const char* const> arguments);
+
+}  // namespace engine
