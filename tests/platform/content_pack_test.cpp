@@ -48,12 +48,25 @@ TEST_F(ContentPackTest, RefusesWhatIsDamagedOrTooLarge) {
     const std::string half(ContentPack::MAX_UNPACKED_BYTES / 2 + 1, ' ');
     EXPECT_FALSE(Packed({{"a.svg", half}, {"b.svg", half}}));
 
-    ASSERT_TRUE(Packed({{"a.svg", "qwerty"}}));
+    ASSERT_TRUE(Packed({{"a.json", "[1, 2, 3]"}}));
     std::string bytes = FileBytes("pack.zip");
     EXPECT_FALSE(ContentPack::FromBytes("cut", bytes.substr(0, bytes.size() - 5)));
     EXPECT_FALSE(ContentPack::FromBytes("empty", ""));
-    bytes[bytes.find("a.svg") + 7] ^= 1;
+    bytes[bytes.find("a.json") + 8] ^= 1;
     EXPECT_FALSE(ContentPack::FromBytes("flipped", bytes));
+}
+
+// A picture is unpacked only when it is read, which a damaged one does not survive.
+TEST_F(ContentPackTest, APictureIsCheckedWhenItIsRead) {
+    ASSERT_TRUE(Packed({{"a.svg", "qwerty"}, {"b.svg", "asdfgh"}}));
+    std::string bytes = FileBytes("pack.zip");
+    bytes[bytes.find("a.svg") + 7] ^= 1;
+    const auto pack = ContentPack::FromBytes("flipped", bytes);
+    ASSERT_TRUE(pack);
+    EXPECT_TRUE(pack->Contains("a.svg"));
+    EXPECT_EQ(pack->Read("a.svg"), std::nullopt);
+    EXPECT_EQ(pack->Read("b.svg"), "asdfgh");
+    EXPECT_EQ(pack->Read("b.svg"), "asdfgh");
 }
 
 TEST_F(ContentPackTest, NoAddressLeadsOutOfTheCache) {

@@ -120,8 +120,10 @@ class WindowTest(unittest.TestCase):
         clicked = [0]
 
         def drawn():
-            """Clicks the button about once a second, since the dialog shows once the pack has arrived."""
-            if time.monotonic() - clicked[0] > 1:
+            """Clicks the button every few seconds, since the dialog shows once the pack has arrived. Not more
+            often: on a slow machine a second click could land on the map before its picture is drawn, and leave
+            it."""
+            if time.monotonic() - clicked[0] > 4:
                 game.click(play["x"] / 3, play["y"] / 3)
                 clicked[0] = time.monotonic()
             return drawing_processes(game)

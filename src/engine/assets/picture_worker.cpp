@@ -1,6 +1,7 @@
 #include "engine/assets/picture_worker.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -11,6 +12,12 @@
 
 namespace engine {
 namespace {
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 std::string ProblemOf(const PictureProcess::Result& result) {
     using End = PictureProcess::Result::End;
@@ -108,11 +115,15 @@ void PictureWorker::Run(const std::stop_token& stop) {
             lock.unlock();
             PictureProcess::Result result;
             {
-                // Read here, so that the main thread never holds a pack's picture in its hands.
+                // Read here, so that the main thread never holds a pack's picture in its hands. Unpacking
+                // it is part of what it costs.
+                const double reading = ThreadSeconds();
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
+                const double read = ThreadSeconds() - reading;
                 result = PictureProcess::Run(
-                    text, job.placement, {left + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
-                    _stopFd);
+                    text, job.placement,
+                    {left - read + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES}, _stopFd);
+                result.seconds += read;
             }
             auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
                               ? std::make_shared<Bitmap>(job.placement->pixels)

@@ -73,11 +73,24 @@ std::shared_ptr<const ContentPack> ContentPack::FromBytes(std::string name, std:
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* entryName = zip_get_name(archive.get(), index, 0);
         if (!entryName || !IsPackEntryName(entryName)) continue;
+        if (std::string_view(entryName).ends_with(PICTURE_EXTENSION)) {
+            // Unpacked only when it is read, away from the frame: here its stated size is counted, and
+            // reading it holds it to that.
+            zip_stat_t stat;
+            if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+                return nullptr;
+            budget -= static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, MAX_UNPACKED_BYTES + 1));
+            if (budget < 0) return nullptr;
+            pack->_pictures.push_back(
+                {entryName, static_cast<zip_uint64_t>(index), static_cast<std::int64_t>(stat.size)});
+            continue;
+        }
         auto bytes = Unpack(archive.get(), index, budget);
         if (!bytes || !IsSound(entryName, *bytes)) return nullptr;
         pack->_entries.push_back({entryName, std::move(*bytes)});
     }
     pack->_name = std::move(name);
+    if (!pack->_pictures.empty()) pack->_zip = zip;
     pack->_crc =
         static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(zip.data()), zip.size()));
     return pack;
@@ -93,9 +106,18 @@ std::vector<std::string> ContentPack::AssetNames() const {
     return names;
 }
 
+bool ContentPack::Contains(std::string_view name) const {
+    return Find(name) || std::ranges::find(_pictures, name, &Picture::name) != _pictures.end();
+}
+
 std::optional<std::string> ContentPack::Read(std::string_view name) const {
-    const std::string* bytes = Find(name);
-    return bytes ? std::optional(*bytes) : std::nullopt;
+    if (const std::string* bytes = Find(name)) return *bytes;
+    const auto picture = std::ranges::find(_pictures, name, &Picture::name);
+    if (picture == _pictures.end()) return std::nullopt;
+    // An archive of its own over the bytes, which nothing changes, so that any thread may read.
+    const Archive archive = OpenArchive(_zip);
+    std::int64_t budget = picture->bytes;
+    return archive ? Unpack(archive.get(), picture->index, budget) : std::nullopt;
 }
 
 const std::string* ContentPack::Find(std::string_view entryName) const {

@@ -12,7 +12,9 @@
 namespace platform {
 
 /// A content pack: a zip file of data only, JSON assets and SVG pictures. It is read into memory whole, so
-/// the names inside are only keys, never paths, and its file may change or go once it is open.
+/// the names inside are only keys, never paths, and its file may change or go once it is open. Its JSON
+/// assets are unpacked and checked when it opens; a picture is unpacked each time it is read, from any
+/// thread, so that a large one costs the frame that opens the pack nothing.
 class ContentPack final : public engine::AssetSource {
 public:
     static constexpr std::int64_t MAX_FILE_BYTES = std::int64_t{32} << 20;
@@ -37,15 +39,26 @@ public:
     /// The JSON assets in the pack's order, without ".json". The first is what the pack is about.
     std::vector<std::string> AssetNames() const;
 
-    bool Contains(std::string_view name) const override { return Find(name) != nullptr; }
+    bool Contains(std::string_view name) const override;
+    /// A picture that is damaged, or larger than its entry says, reads as nothing.
     std::optional<std::string> Read(std::string_view name) const override;
 
 private:
+    struct Picture {
+        std::string name;
+        std::uint64_t index;
+        /// As its entry states it.
+        std::int64_t bytes;
+    };
+
     const std::string* Find(std::string_view entryName) const;
 
     std::string _name;
     std::uint32_t _crc = 0;
     std::vector<Entry> _entries;
+    std::vector<Picture> _pictures;
+    /// The zip file, where there are pictures to unpack from it.
+    std::string _zip;
 };
 
 /// Whether a pack may hold an entry of that name.
