@@ -27,11 +27,14 @@ Archive OpenArchive(std::string_view bytes) {
 
 // Counts what really comes out, since the sizes that a zip file states can lie. Reading to the end also
 // checks the entry's checksum.
-std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64_t& budget) {
+std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64_t& budget,
+                                  std::size_t expected = 0) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
                                                                    zip_fclose);
     if (!entry) return std::nullopt;
     std::string bytes;
+    // A large picture would otherwise be held twice over for a moment as the text grows.
+    bytes.reserve(expected);
     std::array<char, 16384> chunk{};
     while (true) {
         const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size());
@@ -117,7 +120,8 @@ std::optional<std::string> ContentPack::Read(std::string_view name) const {
     // An archive of its own over the bytes, which nothing changes, so that any thread may read.
     const Archive archive = OpenArchive(_zip);
     std::int64_t budget = picture->bytes;
-    return archive ? Unpack(archive.get(), picture->index, budget) : std::nullopt;
+    return archive ? Unpack(archive.get(), picture->index, budget, static_cast<std::size_t>(picture->bytes))
+                   : std::nullopt;
 }
 
 const std::string* ContentPack::Find(std::string_view entryName) const {
