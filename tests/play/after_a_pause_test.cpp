@@ -91,4 +91,25 @@ TEST_F(AfterAPauseTest, MidnightOnTheHomeScreenSetsItsCardsUpAgain) {
     ExpectTexts({"06 Mar 26", JourneyCardTime()}, {"05 Mar 26", "6d 23h left"});
 }
 
+// The game's own advertisement pauses it as well, while the day that it leads to has been made current.
+TEST_F(AfterAPauseTest, AnAdvertisementBeforeAPastDayLeavesThatDayCurrent) {
+    Configure({{"TimeWaitToShowInterstitial", 0},
+               {"WaitingTimeForFirstInters", 0},
+               {"EnableUnexpectedAds", true},
+               {"PlayPreDailyWithRV", false}});
+    SetSettings({{"ads", "all"}});
+    Begin();
+    Click("play");
+    Click("ad_close");
+    AwaitReady();
+    Click("home");
+    OpenTab("tab_daily");
+    Click("day_2");
+    Click("play");
+    Click("ad_close");
+    AwaitReady();
+    ASSERT_NE(Game::Ins().DailyChallengeDataCurrent, nullptr);
+    EXPECT_EQ(Game::Ins().DailyChallengeDataCurrent->Date, engine::DateTime(2026, 3, 2));
+}
+
 }  // namespace

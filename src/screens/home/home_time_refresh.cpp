@@ -8,6 +8,7 @@
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/cards/feature_panel.h"
 #include "screens/home/portal_screen_object.h"
+#include "services/ads/ads_manager.h"
 
 using Kavrin::TimeUtils::GetCurrentTime;
 
@@ -34,6 +35,14 @@ void SetUpEventPage() {
     events->CheckEvent(false);
 }
 
+/// An advertisement of the game's own pauses it too. A game that waits for its end has had its day made
+/// current already, which the daily card's set-up would replace with today's. An advertisement lasts
+/// seconds, and a day that changed meanwhile is caught up by the next frames.
+bool IsShowingAd() {
+    const Sorbel::AdsManager& ads = Sorbel::AdsManager::Ins();
+    return ads.IsShowingInterAds || ads.IsShowingRewardAds;
+}
+
 }  // namespace
 
 void HomeTimeRefresh::SetUpAgain() {
@@ -51,12 +60,15 @@ void HomeTimeRefresh::OnCreate() {
 }
 
 void HomeTimeRefresh::OnUpdate() {
-    const engine::DateTime today = GetCurrentTime().Date();
-    if (std::exchange(_day, today) != today) SetUpAgain();
+    if (GetCurrentTime().Date() != _day) Refresh();
 }
 
 void HomeTimeRefresh::OnPause(bool paused) {
-    if (paused) return;
+    if (!paused) Refresh();
+}
+
+void HomeTimeRefresh::Refresh() {
+    if (IsShowingAd()) return;
     _day = GetCurrentTime().Date();
     SetUpAgain();
 }
