@@ -114,7 +114,8 @@ TEST_F(EventPlayTest, ItsLinkLeadsToTheGateBeforeItBegins) {
     Await("the gate", [] { return HasText("starts in\n8 days"); });
 }
 
-// "After" takes the genitive: the dual "يومان" reads "يومين" there, and "13 ساعةً" stays as it is.
+// "After" takes the genitive: the dual "يومان" reads "يومين" there, and "13 ساعةً" stays as it is, joined by
+// its "و".
 TEST_F(EventPlayTest, TheArabicGateDeclinesTheTimeAfterItsPreposition) {
     SetClock({2026, 2, 26, 10, 30});
     Announce(EVENT_ID);
@@ -122,7 +123,7 @@ TEST_F(EventPlayTest, TheArabicGateDeclinesTheTimeAfterItsPreposition) {
     BeginWithoutJourneys();
     OpenTab("tab_journey");
     OpenTab("event");
-    EXPECT_TRUE(HasText("تبدأ فعالية ليلة الفوانيس بعد\nيومين 13 ساعةً")) << Situation();
+    EXPECT_TRUE(HasText("تبدأ فعالية ليلة الفوانيس بعد\nيومين و13 ساعةً")) << Situation();
 }
 
 TEST_F(EventPlayTest, ContinuesItsSavedGame) {

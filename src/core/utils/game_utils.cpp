@@ -7,6 +7,7 @@
 #include "core/scenes/scene_animation.h"
 #include "data/server/game_server.h"
 #include "engine/draw/image.h"
+#include "engine/locale/localization.h"
 #include "engine/locale/plural.h"
 #include "engine/tween/shortcuts.h"
 
@@ -31,7 +32,9 @@ std::string TwoUnits(std::string_view bigTerm, int big, std::string_view smallTe
     using engine::TranslateCount;
     if (big == 0) return TranslateCount(smallTerm, small);
     if (big > 0 && small == 0) return TranslateCount(bigTerm, big);
-    return TranslateCount(bigTerm, big) + " " + TranslateCount(smallTerm, small);
+    // Arabic joins the two with "و", which the second unit's first word takes: "يومان و13 ساعةً".
+    return TranslateCount(bigTerm, big) + engine::Translate("TXT_DURATION_JOINER") +
+           TranslateCount(smallTerm, small);
 }
 
 engine::Tween FadeAndZoom(Image& image, float alpha, float scale, float time, Ease zoomEase) {

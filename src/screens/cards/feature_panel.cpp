@@ -39,6 +39,12 @@ void FeaturePanel::UpdateVisibility() {
     SyncTitleSizes();
 }
 
+void FeaturePanel::SetUpCards() {
+    _journeyPanel->UpdateJourney();
+    _eventPanel->UpdateEvent();
+    UpdateVisibility();
+}
+
 void FeaturePanel::UpdateContentScale(size_t cards) {
     constexpr std::array SCALES{SINGLE_CONTENT_SCALE, DOUBLE_CONTENT_SCALE, TRIPLE_CONTENT_SCALE};
     const bool scrolls = cards == SCALES.size();

@@ -16,6 +16,8 @@ public:
     static constexpr float TRIPLE_CONTENT_SCALE = 0.85f;
 
     void UpdateVisibility();
+    /// The journey's and the event's card refreshed, then the visibility, as when the home screen is built.
+    void SetUpCards();
     JourneyPanel& GetJourneyPanel() const { return *_journeyPanel; }
 
     void Describe(engine::Fields& fields) override;

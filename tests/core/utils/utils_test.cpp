@@ -76,9 +76,11 @@ TEST_F(UtilsTest, RemainingTimeIsToldInTwoUnitsAtMost) {
     const std::pair<TimeSpan, const char*> arabic[] = {
         {TimeSpan::FromMinutes(1), "دقيقة واحدة"},
         {TimeSpan::FromHours(2), "ساعتان"},
-        {TimeSpan::FromHours(49), "يومان ساعة واحدة"},
-        {TimeSpan::FromHours(24 * 11 + 3), "11 يومًا 3 ساعات"},
-        {TimeSpan::FromMinutes(10 * 60 + 12), "10 ساعات 12 دقيقةً"},
+        {TimeSpan::FromHours(49), "يومان وساعة واحدة"},
+        {TimeSpan::FromHours(50), "يومان وساعتان"},
+        {TimeSpan::FromHours(24 * 6 + 23), "6 أيام و23 ساعةً"},
+        {TimeSpan::FromHours(24 * 11 + 3), "11 يومًا و3 ساعات"},
+        {TimeSpan::FromMinutes(10 * 60 + 12), "10 ساعات و12 دقيقةً"},
     };
     for (const auto& [span, text] : arabic) EXPECT_EQ(GameUtils::ConvertToDayHours(span), text);
 }
@@ -112,10 +114,11 @@ TEST_F(UtilsTest, ArabicDualsTakeTheGenitiveAfterAPreposition) {
         EXPECT_EQ(GameUtils::GetHourStr(0, count, position), minutes);
     }
     EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromHours(24 * 2 + 13), AfterPreposition),
-              "يومين 13 ساعةً");
+              "يومين و13 ساعةً");
     EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromMinutes(2 * 60 + 2), AfterPreposition),
-              "ساعتين دقيقتين");
-    EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromHours(24 + 2), AfterPreposition), "يوم واحد ساعتين");
+              "ساعتين ودقيقتين");
+    EXPECT_EQ(GameUtils::ConvertToDayHours(TimeSpan::FromHours(24 + 2), AfterPreposition),
+              "يوم واحد وساعتين");
 }
 
 TEST_F(UtilsTest, OtherLanguagesTellTimeAlikeWhereverItStands) {
@@ -126,6 +129,11 @@ TEST_F(UtilsTest, OtherLanguagesTellTimeAlikeWhereverItStands) {
         {"Russian", TimeSpan::FromHours(24 * 2 + 5), "2 дня 5 часов"},
         {"German", TimeSpan::FromHours(24 + 2), "1 Tag 2 Std."},
         {"French", TimeSpan::FromMinutes(2 * 60 + 1), "2 heures 1 minute"},
+        {"Vietnamese", TimeSpan::FromHours(24 * 3 + 4), "3 ngày 4 giờ"},
+        {"Spanish", TimeSpan::FromHours(24 + 1), "1 día 1 hora"},
+        {"Indonesian", TimeSpan::FromMinutes(5 * 60 + 30), "5 jam 30 menit"},
+        {"Chinese", TimeSpan::FromHours(24 * 2 + 13), "2天 13小时"},
+        {"Portuguese", TimeSpan::FromHours(24 * 2 + 2), "2 dias 2 horas"},
     };
     for (const auto& [language, span, text] : rows) {
         engine::Global<engine::Localization>().SetLanguage(language);
