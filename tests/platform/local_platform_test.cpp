@@ -125,7 +125,8 @@ TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWork
          [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER); ANALYZE", true); }},
         {"an empty file whose log holds our tables",
          [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
              std::filesystem::resize_file(store, 0);
          }},
     };
@@ -160,7 +161,8 @@ TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
     const fs::path store = folder / "preferences.db";
     const fs::path aside = folder / "preferences.db.damaged-1";
     const auto moveCompanions = [&] {
-        for (const char* companion : {"-wal", "-shm"}) fs::rename(store.string() + companion, aside.string() + companion);
+        for (const char* companion : {"-wal", "-shm"})
+            fs::rename(store.string() + companion, aside.string() + companion);
     };
     const std::vector<std::pair<std::string, std::function<void()>>> stages{
         {"before anything moved", [] {}},
@@ -200,14 +202,16 @@ TEST_F(LocalPlatformTest, AStoreThatCannotBeReadOrSetAsideStopsTheStartInPlainWo
         const HeedingFileModes player;
         fs::permissions(inner, fs::perms::owner_write, fs::perm_options::remove);
         EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(AllOf(
-                              StartsWith("Your saved progress (" + store.string() + ") cannot be read, and the "
+                              StartsWith("Your saved progress (" + store.string() +
+                                         ") cannot be read, and the "
                                          "game could not put it aside to start afresh (Permission denied)."),
                               Not(HasSubstr("rename")))));
         fs::permissions(inner, fs::perms::owner_write, fs::perm_options::add);
         fs::permissions(store, fs::perms::owner_read, fs::perm_options::remove);
-        EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(StartsWith(
-                              "Your saved progress (" + store.string() + ") could not be read. The game does not "
-                                                                         "start, so that it changes nothing in it.")));
+        EXPECT_THAT(
+            open, ThrowsMessage<std::runtime_error>(StartsWith("Your saved progress (" + store.string() +
+                                                               ") could not be read. The game does not "
+                                                               "start, so that it changes nothing in it.")));
         fs::permissions(store, fs::perms::owner_read, fs::perm_options::add);
     }
     EXPECT_EQ(StoreFiles(*this, "inner/preferences.db"), found);
@@ -226,15 +230,18 @@ TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
          }},
         {"a store killed with everything in its log",
          [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
          }},
         {"a store after ANALYZE",
          [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE");
+             WriteDatabase(store,
+                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE");
          }},
         {"a store after ANALYZE, killed with it in its log",
          [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE",
+             WriteDatabase(store,
+                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE",
                            true);
          }},
     };

@@ -49,7 +49,8 @@ bool HoldsOnlyTheStore(SQLite::Database& database, std::span<const std::string_v
         const SQLite::Column sql = objects.getColumn(2);
         // The index that SQLite makes for a table's key has no statement of its own.
         const bool keyIndex = type == "index" && sql.isNull();
-        const bool sqliteTable = type == "table" && std::ranges::find(SQLITE_TABLES, name) != SQLITE_TABLES.end();
+        const bool sqliteTable =
+            type == "table" && std::ranges::find(SQLITE_TABLES, name) != SQLITE_TABLES.end();
         const bool ownTable = type == "table" && !sql.isNull() &&
                               std::ranges::find(statements, sql.getString()) != statements.end();
         if (!keyIndex && !sqliteTable && !ownTable) return false;
@@ -65,7 +66,8 @@ SQLite::Database OpenAlone(const fs::path& file) {
 // With its log. Without locks, and in exclusive mode, SQLite keeps the log's index in memory instead of in a
 // file beside it; read-only and with no checkpoint at the close, it writes nothing.
 SQLite::Database OpenWithLog(const fs::path& file) {
-    SQLite::Database database(UriPath(file) + "?mode=ro&vfs=unix-none", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    SQLite::Database database(UriPath(file) + "?mode=ro&vfs=unix-none",
+                              SQLite::OPEN_READONLY | SQLite::OPEN_URI);
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.exec("PRAGMA locking_mode = EXCLUSIVE");
     return database;

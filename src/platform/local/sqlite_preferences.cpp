@@ -101,16 +101,14 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
         FinishInterruptedSetAside();
         // Decided before the first statement that writes, so that another program's file leaves as it came.
         switch (JudgeStoreFile(_file, TABLES)) {
-        case StoreFit::Fits:
-            break;
-        case StoreFit::DoesNotFit:
-            SetDamagedFileAside();
-            break;
-        case StoreFit::Unknown:
-            throw Refusal(fmt::format("Your saved progress ({}) could not be read. The game does not start, so "
-                                      "that it changes nothing in it. Check that the file can be read, and "
-                                      "start the game again.",
-                                      _file.string()));
+            case StoreFit::Fits: break;
+            case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
+            case StoreFit::Unknown:
+                throw Refusal(
+                    fmt::format("Your saved progress ({}) could not be read. The game does not start, so "
+                                "that it changes nothing in it. Check that the file can be read, and "
+                                "start the game again.",
+                                _file.string()));
         }
         try {
             Load();
@@ -175,15 +173,16 @@ void SqlitePreferences::SetDamagedFileAside() {
         throw Refusal(CannotSetAside(std::error_code(errno, std::generic_category())));
     }
     MoveTo(aside);
-    engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}", _file.string(),
-                                 aside.string()));
+    engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
+                                 _file.string(), aside.string()));
 }
 
 std::string SqlitePreferences::CannotSetAside(const std::error_code& reason) const {
-    return fmt::format("Your saved progress ({}) cannot be read, and the game could not put it aside to "
-                       "start afresh ({}). Let the game change the folder that it is in, or move the file out "
-                       "of it, and start the game again.",
-                       _file.string(), reason.message());
+    return fmt::format(
+        "Your saved progress ({}) cannot be read, and the game could not put it aside to "
+        "start afresh ({}). Let the game change the folder that it is in, or move the file out "
+        "of it, and start the game again.",
+        _file.string(), reason.message());
 }
 
 // The main file goes after its companions, and the mark changes last: until then, the move is not finished.

@@ -34,7 +34,8 @@ void ShowOnce() {
     if (kept.empty()) return;
     DialogCommon* dialog = DialogManager::Instance().GetDialog<DialogCommon>(DialogType::Common);
     if (!dialog) return;
-    // The folder is the player's data folder, which the text names; the files' own names are what to look for.
+    // The folder is the player's data folder, which the text names; the files' own names are what to look
+    // for.
     std::vector<std::string> names;
     for (const std::filesystem::path& file : kept) names.push_back(file.filename().string());
     const char* description =

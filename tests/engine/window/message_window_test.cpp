@@ -25,7 +25,8 @@ TEST(MessageWindowTest, LongLinesBreakBetweenWordsAndLongPathsAfterASlash) {
         {"short enough", 20, {"short enough"}},
         {"one two three four five", 9, {"one two", "three", "four five"}},
         {"Cannot start.\n\nthe reason", 40, {"Cannot start.", "", "the reason"}},
-        {"at /home/ada/.local/share/tessaly/preferences.db now", 16,
+        {"at /home/ada/.local/share/tessaly/preferences.db now",
+         16,
          {"at", "/home/ada/", ".local/share/", "tessaly/", "preferences.db", "now"}},
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
         // Characters, not bytes.
