@@ -233,6 +233,12 @@ TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
              WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
                            true);
          }},
+        {"a store killed with everything in its log, whose index is gone",
+         [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+             std::filesystem::remove(store.string() + "-shm");
+         }},
         {"a store after ANALYZE",
          [&] {
              WriteDatabase(store,
@@ -252,7 +258,7 @@ TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
         Start();
         EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
         EXPECT_THAT(Traced("error"), IsEmpty());
-        EXPECT_EQ(Store().GetInt("kept", 2), 2);
+        EXPECT_EQ(Store().GetInt("kept"), name == "an empty file" ? 0 : 2);
         Close();
         EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
         for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
