@@ -61,6 +61,7 @@ std::vector<fs_path> MarkedSetAsideFiles(const fs_path& store, std::string_view 
     }
     std::ranges::sort(numbered);
     std::vector<fs_path> files;
+    files.reserve(numbered.size());
     for (auto& [number, file] : numbered) files.push_back(std::move(file));
     return files;
 }

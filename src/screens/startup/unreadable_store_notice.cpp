@@ -1,5 +1,6 @@
 #include "screens/startup/unreadable_store_notice.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -34,9 +35,9 @@ void ShowOnce() {
     if (kept.empty()) return;
     DialogCommon* dialog = DialogManager::Instance().GetDialog<DialogCommon>(DialogType::Common);
     if (!dialog) return;
-    // The folder is the player's data folder, which the text names; the files' own names are what to look
-    // for.
+    // The text names the player's data folder; the files' own names are what to look for in it.
     std::vector<std::string> names;
+    names.reserve(kept.size());
     for (const std::filesystem::path& file : kept) names.push_back(file.filename().string());
     const char* description =
         OlderRecordsWereLoaded() ? "TXT_PROGRESS_UNREADABLE_OLDER_DESC" : "TXT_PROGRESS_UNREADABLE_DESC";
