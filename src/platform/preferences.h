@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -26,9 +27,12 @@ public:
     /// call tries again.
     virtual bool Save() = 0;
 
-    /// Where the store found at the start was moved, as it was, because it could not be read; empty when
-    /// it could. The game tells the player.
-    virtual std::filesystem::path SetAsideFile() const { return {}; }
+    /// Where stores that could not be read were moved, as they were, at this start or at an earlier one
+    /// that ended before the player was told, oldest first. The game tells the player, then calls
+    /// ForgetSetAsideFiles.
+    virtual std::vector<std::filesystem::path> UntoldSetAsideFiles() const { return {}; }
+    /// The player has been told of them; no later start names them again.
+    virtual void ForgetSetAsideFiles() {}
 };
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #include "platform/local_platform.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/address_opener.h"
 #include "platform/folders.h"
 #include "platform/local/desktop_facts.h"
+#include "platform/local/sqlite_preferences.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
@@ -19,6 +23,31 @@ namespace {
 
 using engine::Service;
 using namespace testing;
+
+constexpr std::string_view OWN_TABLES =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+    "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number));";
+
+/// While it lives, the environment variable has this value.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : _name(name) {
+        if (const char* was = std::getenv(name)) _was = was;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (_was)
+            setenv(_name, _was->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _was;
+};
 
 struct LocalPlatformTest : Test, LocalRun {
     static Preferences& Store() { return Service<Preferences>(); }
@@ -92,24 +121,101 @@ TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWork
          }},
         {"another program's database, killed with its tables in the log",
          [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true); }},
+        {"another program's database after ANALYZE",
+         [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER); ANALYZE", true); }},
+        {"an empty file whose log holds our tables",
+         [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+             std::filesystem::resize_file(store, 0);
+         }},
     };
+    // Where nothing can be made among the temporary files, the log is read all the same.
+    const ScopedVariable noTemporaryFolder("TMPDIR", (folder / "missing").string());
     for (const auto& [name, make] : unfit) {
         SCOPED_TRACE(name);
         make();
         const auto found = StoreFiles(*this, "preferences.db");
         Start();
-        EXPECT_EQ(Store().SetAsideFile(), folder / "preferences.db.damaged-1");
+        const std::vector<std::filesystem::path> setAside{folder / "preferences.db.damaged-1"};
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), setAside);
         EXPECT_THAT(Traced("error"),
                     ElementsAre(HasSubstr("it is kept as " + store.string() + ".damaged-1")));
         Store().SetInt("works", 1);
         EXPECT_TRUE(Store().Save());
+        // Untold until the player has been told.
         Restart();
         EXPECT_EQ(Store().GetInt("works"), 1);
-        EXPECT_EQ(Store().SetAsideFile(), "");
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), setAside);
+        Store().ForgetSetAsideFiles();
+        Restart();
+        EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
         Close();
         EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
         for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
     }
+}
+
+TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
+    namespace fs = std::filesystem;
+    const fs::path store = folder / "preferences.db";
+    const fs::path aside = folder / "preferences.db.damaged-1";
+    const auto moveCompanions = [&] {
+        for (const char* companion : {"-wal", "-shm"})
+            fs::rename(store.string() + companion, aside.string() + companion);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> stages{
+        {"before anything moved", [] {}},
+        {"after the log moved", moveCompanions},
+        {"after the file moved", [&] { moveCompanions(), fs::rename(store, aside); }},
+    };
+    for (const auto& [name, stop] : stages) {
+        SCOPED_TRACE(name);
+        WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+        const auto found = StoreFiles(*this, "preferences.db");
+        WriteFile("preferences.db.damaged-1.moving", "");
+        stop();
+        Start();
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
+        Store().SetInt("works", 1);
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+        EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-1.moving"));
+        for (const auto& file : fs::directory_iterator(folder)) fs::remove(file);
+    }
+    // Nothing had moved, and the file is gone since.
+    WriteFile("preferences.db.damaged-1.moving", "");
+    Start();
+    EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
+    EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-1.moving"));
+}
+
+TEST_F(LocalPlatformTest, AStoreThatCannotBeReadOrSetAsideStopsTheStartInPlainWordsAndStaysAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path inner = folder / "inner";
+    fs::create_directory(inner);
+    const fs::path store = inner / "preferences.db";
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+    const auto found = StoreFiles(*this, "inner/preferences.db");
+    const auto open = [&] { const SqlitePreferences opened(store); };
+    {
+        const HeedingFileModes player;
+        fs::permissions(inner, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(AllOf(
+                              StartsWith("Your saved progress (" + store.string() +
+                                         ") cannot be read, and the "
+                                         "game could not put it aside to start afresh (Permission denied)."),
+                              Not(HasSubstr("rename")))));
+        fs::permissions(inner, fs::perms::owner_write, fs::perm_options::add);
+        fs::permissions(store, fs::perms::owner_read, fs::perm_options::remove);
+        EXPECT_THAT(
+            open, ThrowsMessage<std::runtime_error>(StartsWith("Your saved progress (" + store.string() +
+                                                               ") could not be read. The game does not "
+                                                               "start, so that it changes nothing in it.")));
+        fs::permissions(store, fs::perms::owner_read, fs::perm_options::add);
+    }
+    EXPECT_EQ(StoreFiles(*this, "inner/preferences.db"), found);
+    EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), found.size());
 }
 
 TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
@@ -124,20 +230,35 @@ TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
          }},
         {"a store killed with everything in its log",
          [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+         }},
+        {"a store killed with everything in its log, whose index is gone",
+         [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+             std::filesystem::remove(store.string() + "-shm");
+         }},
+        {"a store after ANALYZE",
+         [&] {
              WriteDatabase(store,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
-                           "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number));"
-                           "INSERT INTO preferences VALUES ('kept', 2)",
+                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE");
+         }},
+        {"a store after ANALYZE, killed with it in its log",
+         [&] {
+             WriteDatabase(store,
+                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE",
                            true);
          }},
     };
+    const ScopedVariable noTemporaryFolder("TMPDIR", (folder / "missing").string());
     for (const auto& [name, make] : fitting) {
         SCOPED_TRACE(name);
         make();
         Start();
-        EXPECT_EQ(Store().SetAsideFile(), "");
+        EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
         EXPECT_THAT(Traced("error"), IsEmpty());
-        EXPECT_EQ(Store().GetInt("kept", 2), 2);
+        EXPECT_EQ(Store().GetInt("kept"), name == "an empty file" ? 0 : 2);
         Close();
         EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
         for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);

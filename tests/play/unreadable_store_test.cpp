@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "support/game_test.h"
 #include "support/sqlite_file.h"
 
@@ -29,6 +31,39 @@ TEST_F(UnreadableStoreTest, ThePlayerIsToldOnceOnScreenWhereTheStoreWasKept) {
     EXPECT_FALSE(HasDialog("Common"));
     EXPECT_FALSE(HasText(NOTICE));
     EXPECT_EQ(data.Read("preferences.db.damaged-1"), found);
+}
+
+TEST_F(UnreadableStoreTest, AStartClosedBeforeTheMainSceneLeavesTheNoticeToTheNextStart) {
+    for (const double seconds : {0.1, 1.0}) {
+        const std::string kept = seconds < 1 ? "preferences.db.damaged-1" : "preferences.db.damaged-2";
+        SCOPED_TRACE(kept);
+        std::filesystem::remove(data.Path() / "preferences.db");
+        WriteDatabase(data.Path() / "preferences.db", "CREATE TABLE scores (name TEXT, score INTEGER)");
+        Launch();
+        Wait(seconds);
+        ASSERT_EQ(ScreenName(), "");
+        Quit();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is kept as " + (data.Path() / kept).string())));
+
+        LaunchToMain();
+        AwaitScreen("TutorialGameScreen");
+        Await("the notice", [&] { return HasText("in the game’s data folder as " + kept + "."); });
+        EXPECT_TRUE(HasText("so the game starts afresh"));
+        Click("confirm");
+        AwaitNoDialog();
+        Restart();
+        Wait(3);
+        EXPECT_FALSE(HasDialog("Common"));
+        Quit();
+    }
+}
+
+TEST_F(UnreadableStoreTest, WhenOlderRecordFilesBringTheGameBackTheNoticeSaysSo) {
+    WriteDatabase(data.Path() / "preferences.db", "CREATE TABLE scores (name TEXT, score INTEGER)");
+    LaunchToHome({{"Language", "Arabic"}, {"IsAutoCheckLanguage", true}});
+    Await("the notice", [] { return HasText("preferences.db.damaged-1"); });
+    EXPECT_TRUE(HasText("تتابع اللعبة من ملفات أقدم"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is kept as")));
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ struct ForwardingPreferences : platform::Preferences {
     void SetString(std::string_view key, std::string_view value) override { store.SetString(key, value); }
     void DeleteKey(std::string_view key) override { store.DeleteKey(key); }
     bool Save() override { return store.Save(); }
-    std::filesystem::path SetAsideFile() const override { return store.SetAsideFile(); }
+    std::vector<std::filesystem::path> UntoldSetAsideFiles() const override {
+        return store.UntoldSetAsideFiles();
+    }
+    void ForgetSetAsideFiles() override { store.ForgetSetAsideFiles(); }
 
     platform::Preferences& store;
 };

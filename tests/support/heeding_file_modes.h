@@ -4,14 +4,15 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-/// While it lives, this thread may write only what a file's mode lets it write, even as root, whose override
-/// it sets aside.
+/// While it lives, this thread may read and write only what a file's mode lets it, even as root, whose
+/// overrides it sets aside.
 class HeedingFileModes {
 public:
     HeedingFileModes() {
         Exchange(CAPGET, _saved);
         __user_cap_data_struct heeding[_LINUX_CAPABILITY_U32S_3] = {_saved[0], _saved[1]};
-        heeding[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            heeding[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
         Exchange(CAPSET, heeding);
     }
     ~HeedingFileModes() { Exchange(CAPSET, _saved); }

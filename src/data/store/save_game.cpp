@@ -148,6 +148,11 @@ bool Exists(std::string_view identifier) {
     return Store().HasKey(PathOf(identifier));
 }
 
+bool HasOlderFile(std::string_view identifier) {
+    const auto text = platform::ReadFile(PathOf(identifier));
+    return text && stored_text::Compact(*text);
+}
+
 bool ExistsIO(std::string_view identifier) {
     std::error_code error;
     return std::filesystem::exists(PathOf(identifier), error);

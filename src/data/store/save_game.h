@@ -34,6 +34,8 @@ bool Load(std::string_view identifier, Kavrin::UserData& record);
 std::string StoredText(std::string_view identifier);
 
 bool Exists(std::string_view identifier);
+/// Whether an older version's file of the record is there, and readable, to be moved in by Load.
+bool HasOlderFile(std::string_view identifier);
 bool ExistsIO(std::string_view identifier);
 constexpr bool IOSupported() {
     return false;

@@ -1,23 +1,86 @@
 #include "engine/window/message_window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 namespace engine {
 namespace {
+
+constexpr std::size_t MESSAGE_COLUMNS = 60;
 
 bool IsNamed(const char* variable) {
     const char* value = SDL_getenv(variable);
     return value && *value;
 }
 
+// Characters, not bytes: a UTF-8 continuation byte starts no character.
+std::size_t Width(std::string_view text) {
+    std::size_t width = 0;
+    for (const char byte : text) width += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    return width;
+}
+
+// Where a word wider than a line is cut: after its last "/" that fits, else where the line is full.
+std::size_t CutOf(std::string_view word, std::size_t columns) {
+    std::size_t fits = 0;
+    for (std::size_t width = 0; fits < word.size() && width < columns; ++width) {
+        do ++fits;
+        while (fits < word.size() && (static_cast<unsigned char>(word[fits]) & 0xC0) == 0x80);
+    }
+    const std::size_t slash = word.substr(0, fits).rfind('/');
+    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
+}
+
+void WrapLine(std::string& wrapped, std::string_view line, std::size_t columns) {
+    std::size_t used = 0;
+    while (!line.empty()) {
+        const std::size_t space = line.find(' ');
+        std::string_view word = line.substr(0, space);
+        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+        while (!word.empty()) {
+            const std::size_t width = Width(word);
+            if (used > 0 && used + 1 + width <= columns) {
+                wrapped += ' ';
+                used += 1;
+            } else if (used > 0) {
+                wrapped += '\n';
+                used = 0;
+            }
+            if (width <= columns) {
+                wrapped += word;
+                used += width;
+                break;
+            }
+            const std::size_t cut = CutOf(word, columns);
+            wrapped += word.substr(0, cut);
+            wrapped += '\n';
+            used = 0;
+            word = word.substr(cut);
+        }
+    }
+}
+
 }  // namespace
 
 bool ShowMessageWindow(const std::string& title, const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0)
+    const std::string wrapped = WrapLines(message, MESSAGE_COLUMNS);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0)
         return true;
     // Without a display there is nobody to tell; the caller has written to standard error already. SDL's own
     // reason is of no use here: it names the first way that it tried, not the one that failed last.
     return !IsNamed("DISPLAY") && !IsNamed("WAYLAND_DISPLAY");
+}
+
+std::string WrapLines(std::string_view text, std::size_t columns) {
+    std::string wrapped;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        WrapLine(wrapped, text.substr(start, end - start), columns);
+        if (end < text.size()) wrapped += '\n';
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -8,5 +10,9 @@ namespace engine {
 /// to write to. Returns once the window is closed, and at once where there is no display. False when there is
 /// one but the window cannot be shown on it, as when its X server has no font for it.
 bool ShowMessageWindow(const std::string& title, const std::string& message);
+
+/// The text broken into lines of at most `columns` characters, between words where it can be and after a
+/// "/" in a word that is longer, such as a path. Some message windows never break a line themselves.
+std::string WrapLines(std::string_view text, std::size_t columns);
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "platform/local/sqlite_fit.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <array>
 #include <string>
 #include <system_error>
 
@@ -14,29 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of its own among the temporary files, gone with its contents when this is.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tessaly-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw fs::filesystem_error("cannot make a folder", pattern,
-                                       std::error_code(errno, std::generic_category()));
-        }
-        _path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+// Tables that SQLite makes itself, when ANALYZE runs or a key counts up on its own.
+constexpr std::array<std::string_view, 5> SQLITE_TABLES{"sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
+                                                        "sqlite_stat4", "sqlite_sequence"};
 
 // In a URI file name these would end the path or start an escape.
 std::string UriPath(const fs::path& file) {
@@ -54,58 +33,67 @@ std::string UriPath(const fs::path& file) {
     return uri;
 }
 
-bool HoldsSomethingElse(SQLite::Database& database, std::span<const std::string_view> statements) {
+bool HasBytes(const fs::path& file) {
+    std::error_code error;
+    const auto bytes = fs::file_size(file, error);
+    return !error && bytes > 0;
+}
+
+bool HoldsOnlyTheStore(SQLite::Database& database, std::span<const std::string_view> statements) {
     SQLite::Statement check(database, "PRAGMA quick_check(1)");
-    if (!check.executeStep() || check.getColumn(0).getString() != "ok") return true;
-    SQLite::Statement objects(database, "SELECT type, sql FROM sqlite_master");
+    if (!check.executeStep() || check.getColumn(0).getString() != "ok") return false;
+    SQLite::Statement objects(database, "SELECT type, name, sql FROM sqlite_master");
     while (objects.executeStep()) {
         const std::string type = objects.getColumn(0).getString();
-        const SQLite::Column sql = objects.getColumn(1);
+        const std::string name = objects.getColumn(1).getString();
+        const SQLite::Column sql = objects.getColumn(2);
         // The index that SQLite makes for a table's key has no statement of its own.
         const bool keyIndex = type == "index" && sql.isNull();
+        const bool sqliteTable =
+            type == "table" && std::ranges::find(SQLITE_TABLES, name) != SQLITE_TABLES.end();
         const bool ownTable = type == "table" && !sql.isNull() &&
                               std::ranges::find(statements, sql.getString()) != statements.end();
-        if (!keyIndex && !ownTable) return true;
+        if (!keyIndex && !sqliteTable && !ownTable) return false;
     }
-    return false;
+    return true;
 }
 
-// Immutable: no lock, no journal, and no write-ahead log either, which is read from a copy when there is one.
-bool FileHoldsSomethingElse(const fs::path& file, std::span<const std::string_view> statements) {
-    SQLite::Database database(UriPath(file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-    return HoldsSomethingElse(database, statements);
+// Immutable: no lock, no journal, and no write-ahead log.
+SQLite::Database OpenAlone(const fs::path& file) {
+    return {UriPath(file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI};
 }
 
-bool CopyHoldsSomethingElse(const fs::path& file, const fs::path& log,
-                            std::span<const std::string_view> statements) {
-    const ScratchFolder scratch;
-    const fs::path copy = scratch.Path() / "store";
-    fs::copy_file(file, copy);
-    fs::copy_file(log, copy.string() + "-wal");
-    SQLite::Database database(copy.string(), SQLite::OPEN_READWRITE);
-    return HoldsSomethingElse(database, statements);
+// With its log. Without locks, and in exclusive mode, SQLite keeps the log's index in memory instead of in a
+// file beside it; read-only and with no checkpoint at the close, it writes nothing.
+SQLite::Database OpenWithLog(const fs::path& file) {
+    SQLite::Database database(UriPath(file) + "?mode=ro&vfs=unix-none",
+                              SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+    sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    return database;
 }
 
 }  // namespace
 
-bool HoldsSomethingElse(const fs::path& file, std::span<const std::string_view> statements) {
+StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> statements) {
     std::error_code error;
-    if (fs::is_directory(file, error)) return true;
-    if (!fs::is_regular_file(file, error)) return false;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return StoreFit::Fits;
+    if (error) return StoreFit::Unknown;
+    if (!fs::is_regular_file(status)) return StoreFit::DoesNotFit;
+    const bool logged = HasBytes(file.string() + "-wal");
+    const auto bytes = fs::file_size(file, error);
+    if (error) return StoreFit::Unknown;
+    // SQLite deletes the log of an empty database, and with it what the log holds.
+    if (bytes == 0) return logged ? StoreFit::DoesNotFit : StoreFit::Fits;
+    // Not a state that the store leaves, and SQLite would want to roll the journal back on reading.
+    if (logged && HasBytes(file.string() + "-journal")) return StoreFit::DoesNotFit;
     try {
-        const fs::path log = file.string() + "-wal";
-        const auto logBytes = fs::file_size(log, error);
-        if (!error && logBytes > 0) {
-            try {
-                return CopyHoldsSomethingElse(file, log, statements);
-            } catch (const std::exception&) {
-                // No room for the copy, say: the file alone still tells a database from something else.
-            }
-        }
-        return FileHoldsSomethingElse(file, statements);
+        SQLite::Database database = logged ? OpenWithLog(file) : OpenAlone(file);
+        return HoldsOnlyTheStore(database, statements) ? StoreFit::Fits : StoreFit::DoesNotFit;
     } catch (const SQLite::Exception& failure) {
         const int code = failure.getErrorCode();
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreFit::DoesNotFit : StoreFit::Unknown;
     }
 }
 

@@ -6,13 +6,21 @@
 
 namespace platform {
 
-/// Whether the file is certainly not a sound SQLite database made by these statements alone, given as SQLite
-/// keeps them ("CREATE TABLE name (...)", without "IF NOT EXISTS"): not a database, damaged, or holding
-/// another table. A database made by some of them, or by none, holds nothing else; so does a missing file.
-/// False as well when the file cannot be read at all, which says nothing about what it holds.
+enum class StoreFit {
+    /// A sound SQLite database made by some of the statements, or by none, and SQLite's own tables; an
+    /// empty file or none at all.
+    Fits,
+    /// Not a database, damaged, holding another table, or a log that SQLite would drop.
+    DoesNotFit,
+    /// The file could not be read, which says nothing about what it holds.
+    Unknown,
+};
+
+/// Whether the file is the store that these statements make, given as SQLite keeps them ("CREATE TABLE
+/// name (...)", without "IF NOT EXISTS"), together with its write-ahead log.
 ///
-/// It writes nothing to the file and nothing beside it. A write-ahead log beside it is read from a copy
-/// made elsewhere, since SQLite reads one only where it can also keep an index file.
-bool HoldsSomethingElse(const std::filesystem::path& file, std::span<const std::string_view> statements);
+/// It writes nothing to the file and makes nothing beside it: the log is read with the index that SQLite
+/// keeps for it held in memory, and without locks, so that a killed program's files stay as they were.
+StoreFit JudgeStoreFile(const std::filesystem::path& file, std::span<const std::string_view> statements);
 
 }  // namespace platform

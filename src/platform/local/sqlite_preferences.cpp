@@ -1,6 +1,11 @@
 #include "platform/local/sqlite_preferences.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <fstream>
+#include <system_error>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
@@ -21,6 +26,45 @@ constexpr std::string_view CREATE_TABLE = "CREATE TABLE ";
 constexpr std::array<std::string_view, 2> TABLES{
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
     "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
+
+// Journals and the index of a log, which go where their database goes.
+constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
+// Beside a file that is being set aside, and then beside one that was set aside, until the player is told.
+constexpr std::string_view MOVING = ".moving";
+constexpr std::string_view UNTOLD = ".untold";
+
+using fs_path = std::filesystem::path;
+
+/// A refusal to start in words for the player, passed on as it is.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+fs_path Marked(const fs_path& aside, std::string_view mark) {
+    return aside.string() + std::string(mark);
+}
+
+// The files beside the store that bear this mark, by their numbers.
+std::vector<fs_path> MarkedSetAsideFiles(const fs_path& store, std::string_view mark) {
+    const std::string prefix = store.filename().string() + ".damaged-";
+    std::vector<std::pair<int, fs_path>> numbered;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(store.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(mark)) continue;
+        const std::string_view digits =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - mark.size());
+        int number = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failure != std::errc() || end != digits.data() + digits.size()) continue;
+        numbered.emplace_back(number, store.string() + ".damaged-" + std::string(digits));
+    }
+    std::ranges::sort(numbered);
+    std::vector<fs_path> files;
+    files.reserve(numbered.size());
+    for (auto& [number, file] : numbered) files.push_back(std::move(file));
+    return files;
+}
 
 std::string_view Piece(std::string_view text, std::size_t number) {
     return text.substr(std::min(number * PIECE_BYTES, text.size()), PIECE_BYTES);
@@ -55,8 +99,18 @@ void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
     RefuseIfReadOnly(_file);
     try {
+        FinishInterruptedSetAside();
         // Decided before the first statement that writes, so that another program's file leaves as it came.
-        if (HoldsSomethingElse(_file, TABLES)) SetDamagedFileAside();
+        switch (JudgeStoreFile(_file, TABLES)) {
+            case StoreFit::Fits: break;
+            case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
+            case StoreFit::Unknown:
+                throw Refusal(
+                    fmt::format("Your saved progress ({}) could not be read. The game does not start, so "
+                                "that it changes nothing in it. Check that the file can be read, and "
+                                "start the game again.",
+                                _file.string()));
+        }
         try {
             Load();
         } catch (const SQLite::Exception& error) {
@@ -68,9 +122,12 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
                 Load(Locking::Exclusive);
             }
         }
+    } catch (const Refusal&) {
+        throw;
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
     }
+    FindUntoldSetAsideFiles();
 }
 
 SqlitePreferences::~SqlitePreferences() {
@@ -108,18 +165,72 @@ void SqlitePreferences::Load(Locking locking) {
 
 void SqlitePreferences::SetDamagedFileAside() {
     _database.reset();
-    std::string aside;
+    fs_path aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", _file.string(), number);
     }
-    std::filesystem::rename(_file, aside);
-    for (const char* companion : {"-wal", "-shm", "-journal"}) {
-        std::error_code missing;
-        std::filesystem::rename(_file.string() + companion, aside + companion, missing);
+    // Made first, so that a start that ends halfway is finished by the next, and the player still told.
+    if (!std::ofstream(Marked(aside, MOVING))) {
+        throw Refusal(CannotSetAside(std::error_code(errno, std::generic_category())));
     }
-    _setAside = aside;
-    engine::LogError(
-        fmt::format("{} cannot be read as the preference store; it is kept as {}", _file.string(), aside));
+    MoveTo(aside);
+    engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
+                                 _file.string(), aside.string()));
+}
+
+std::string SqlitePreferences::CannotSetAside(const std::error_code& reason) const {
+    return fmt::format(
+        "Your saved progress ({}) cannot be read, and the game could not put it aside to "
+        "start afresh ({}). Let the game change the folder that it is in, or move the file out "
+        "of it, and start the game again.",
+        _file.string(), reason.message());
+}
+
+// The main file goes after its companions, and the mark changes last: until then, the move is not finished.
+void SqlitePreferences::MoveTo(const fs_path& aside) {
+    try {
+        for (const char* companion : COMPANIONS) {
+            if (std::filesystem::exists(_file.string() + companion))
+                std::filesystem::rename(_file.string() + companion, aside.string() + companion);
+        }
+        if (!std::filesystem::exists(aside)) std::filesystem::rename(_file, aside);
+        std::filesystem::rename(Marked(aside, MOVING), Marked(aside, UNTOLD));
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw Refusal(CannotSetAside(error.code()));
+    }
+}
+
+void SqlitePreferences::FinishInterruptedSetAside() {
+    for (const fs_path& aside : MarkedSetAsideFiles(_file, MOVING)) {
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || std::filesystem::exists(_file, error)) {
+            MoveTo(aside);
+            engine::LogError(fmt::format("{} could not be read as the preference store; it is kept as {}",
+                                         _file.string(), aside.string()));
+        } else {
+            std::filesystem::remove(Marked(aside, MOVING), error);
+        }
+    }
+}
+
+void SqlitePreferences::FindUntoldSetAsideFiles() {
+    _untold.clear();
+    for (const fs_path& aside : MarkedSetAsideFiles(_file, UNTOLD)) {
+        std::error_code error;
+        if (std::filesystem::exists(aside, error)) {
+            _untold.push_back(aside);
+        } else {
+            std::filesystem::remove(Marked(aside, UNTOLD), error);
+        }
+    }
+}
+
+void SqlitePreferences::ForgetSetAsideFiles() {
+    for (const fs_path& aside : _untold) {
+        std::error_code ignored;
+        std::filesystem::remove(Marked(aside, UNTOLD), ignored);
+    }
+    _untold.clear();
 }
 
 void SqlitePreferences::Set(std::string_view key, Value value) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <variant>
 
 #include "platform/preferences.h"
@@ -18,8 +20,9 @@ namespace platform {
 class SqlitePreferences final : public Preferences {
 public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
-    /// anything is written to it, and the store starts empty. Throws std::runtime_error when there is no way
-    /// to have a store at that path, or when the file there cannot be written.
+    /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
+    /// player, when there is no way to have a store at that path: when the file there cannot be read, written
+    /// or renamed.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
@@ -38,7 +41,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     bool Save() override;
-    std::filesystem::path SetAsideFile() const override { return _setAside; }
+    std::vector<std::filesystem::path> UntoldSetAsideFiles() const override { return _untold; }
+    void ForgetSetAsideFiles() override;
 
 private:
     enum class Locking { Shared, Exclusive };
@@ -55,9 +59,13 @@ private:
     void Write(const std::string& key, std::size_t firstPiece);
     void Load(Locking locking = Locking::Shared);
     void SetDamagedFileAside();
+    void FinishInterruptedSetAside();
+    void MoveTo(const std::filesystem::path& aside);
+    std::string CannotSetAside(const std::error_code& reason) const;
+    void FindUntoldSetAsideFiles();
 
     std::filesystem::path _file;
-    std::filesystem::path _setAside;
+    std::vector<std::filesystem::path> _untold;
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, Value, std::less<>> _values;
     /// What Save has to write, and from which piece on.

@@ -1,6 +1,14 @@
 #include "screens/startup/unreadable_store_notice.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "core/audio/sound_manager.h"
+#include "data/store/save_game.h"
 #include "engine/base/globals.h"
 #include "platform/preferences.h"
 #include "screens/dialogs/dialog_common.h"
@@ -10,23 +18,36 @@
 namespace UnreadableStoreNotice {
 namespace {
 
-struct Told {
-    bool told = false;
-};
+// A fresh store takes in the files that older versions kept these records in, so they are what the player
+// plays on with.
+constexpr std::array<const char*, 5> RECORDS{"UserProfileData", "JourneyProfileData", "SpecialEventProfiler",
+                                             "ThemeProfileData", "DailyChallengeSave"};
+
+bool OlderRecordsWereLoaded() {
+    return std::ranges::any_of(RECORDS, [](const char* record) { return SaveGame::HasOlderFile(record); });
+}
 
 }  // namespace
 
 void ShowOnce() {
-    const std::filesystem::path kept = engine::Service<platform::Preferences>().SetAsideFile();
-    if (kept.empty() || std::exchange(engine::Global<Told>().told, true)) return;
+    platform::Preferences& store = engine::Service<platform::Preferences>();
+    const std::vector<std::filesystem::path> kept = store.UntoldSetAsideFiles();
+    if (kept.empty()) return;
     DialogCommon* dialog = DialogManager::Instance().GetDialog<DialogCommon>(DialogType::Common);
     if (!dialog) return;
-    // The folder is the player's data folder, which the text names; the file's own name is what to look for.
+    // The text names the player's data folder; the files' own names are what to look for in it.
+    std::vector<std::string> names;
+    names.reserve(kept.size());
+    for (const std::filesystem::path& file : kept) names.push_back(file.filename().string());
+    const char* description =
+        OlderRecordsWereLoaded() ? "TXT_PROGRESS_UNREADABLE_OLDER_DESC" : "TXT_PROGRESS_UNREADABLE_DESC";
     dialog->Setup(
         engine::Translate("TXT_PROGRESS_UNREADABLE"),
-        FormatTerm("TXT_PROGRESS_UNREADABLE_DESC", kept.filename().string()),
+        FormatTerm(description, fmt::format("{}", fmt::join(names, ", "))),
         [] { SoundManager::Instance().PlaySoundClick(); }, nullptr, engine::Translate("TXT_GOT_IT"), "");
     dialog->Show(true);
+    // From now on a start that ends early has told the player already.
+    store.ForgetSetAsideFiles();
 }
 
 }  // namespace UnreadableStoreNotice
