@@ -223,8 +223,43 @@ void Bzip2PictureCost(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+// The window resized every tenth of a second for 30 s, with the frames paced as the window paces them, while
+// the map shows a pack's picture: plain, or a path of 500 points, which takes about 46 ms a drawing. What the
+// drawing processes spend.
+void ResizeWindowOverPicture(benchmark::State& state) try {
+    const bool slow = state.range(0) != 0;
+    state.SetLabel(slow ? "a path of 500 points" : "plain");
+    const std::string pack = JourneyPack("Resized", 10, 36, slow ? LongPathPicture(500) : PlainPicture());
+    for ([[maybe_unused]] auto iteration : state) {
+        PackArrival game(pack);
+        game.Measure();
+        PackArrival::SettlePictures();
+        const engine::PictureWorker::Spent before = engine::Global<engine::PictureWorker>().TotalSpent();
+        constexpr int STEPS = 300;
+        constexpr int FRAMES_A_STEP = 6;
+        auto next = std::chrono::steady_clock::now();
+        for (int step = 0; step < STEPS; ++step) {
+            const float scale = 0.8f + 0.05f * static_cast<float>(step % 9);
+            game.Resize(engine::IntVec2(engine::Vec2(WatchedGame::WINDOW) * scale));
+            for (int frame = 0; frame < FRAMES_A_STEP; ++frame) {
+                game.Wait(1.0 / 60);
+                next += std::chrono::microseconds(1'000'000 / 60);
+                std::this_thread::sleep_until(next);
+            }
+        }
+        game.Wait(1);
+        PackArrival::SettlePictures();
+        const engine::PictureWorker::Spent after = engine::Global<engine::PictureWorker>().TotalSpent();
+        state.counters["drawings"] = after.drawings - before.drawings;
+        state.counters["drawing_s"] = after.seconds - before.seconds;
+    }
+} catch (const DriveError& error) {
+    state.SkipWithError(error.what());
+}
+
 }  // namespace
 
+BENCHMARK(ResizeWindowOverPicture)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bzip2PictureCost)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragMapOfPictures)->ArgsProduct({{0, 1}, {1, 10}})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostilePictureCost)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
