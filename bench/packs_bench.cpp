@@ -2,9 +2,12 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <zip.h>
 
 #include "engine/assets/picture_worker.h"
 #include "support/loopback_server.h"
+#include "support/temp_folder.h"
 #include "support/test_packs.h"
 #include "watched_game.h"
 #include "whole_cost.h"
@@ -35,12 +38,33 @@ public:
         return {arrival, map};
     }
 
+    /// From one end of the map to the other and back, a finger's width at a time.
+    void DragMapThrough() {
+        if (HasDialog("JoinFacebookGroup")) Answer("JoinFacebookGroup", "close");
+        constexpr int DRAGS = 10;
+        for (const float width : {-900.f, 900.f}) {
+            for (int drag = 0; drag < DRAGS; ++drag) DragMap(width);
+        }
+    }
+
     /// Until the pictures asked for have been drawn or refused, as a shot waits for them.
     static void SettlePictures() {
         if (auto* pictures = engine::FindService<engine::PictureWorker>()) pictures->Settle();
     }
 
 private:
+    void DragMap(float width) {
+        constexpr int STEPS = 15;
+        const engine::Vec2 start{621 - width / 2, 1000};
+        Press(start);
+        for (int step = 1; step <= STEPS; ++step) Move(start + engine::Vec2(width * float(step) / STEPS, 0));
+        Release();
+        Wait(0.3);
+        // As slowly as a player looks at what comes into view.
+        SettlePictures();
+        Wait(0.1);
+    }
+
     LoopbackServer _server;
 };
 
@@ -123,8 +147,121 @@ void CloseDuringHostilePicture(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// Drags the map of a pack of 30 pictures from end to end and back, `state.range(1)` times, each picture
+/// plain or of 430 blurred rectangles (about 30 KB). What the drawing processes spend, and all that the game
+/// spends, from the start until the pictures have been drawn or refused and the game is closed.
+void DragMapOfPictures(benchmark::State& state) try {
+    const bool hostile = state.range(0) != 0;
+    state.SetLabel(hostile ? "30 pictures of 430 blurred rectangles" : "30 plain pictures");
+    const std::string pack =
+        JourneyPackOfPictures("Pictures", std::vector(30, hostile ? BlurredPicture(430) : PlainPicture()));
+    for ([[maybe_unused]] auto iteration : state) {
+        const WholeCost cost;
+        engine::PictureWorker::Spent drawn;
+        {
+            PackArrival game(pack);
+            game.Measure();
+            for (int drag = 0; drag < state.range(1); ++drag) game.DragMapThrough();
+            PackArrival::SettlePictures();
+            drawn = engine::Global<engine::PictureWorker>().TotalSpent();
+        }
+        state.counters["drawings"] = drawn.drawings;
+        state.counters["drawing_s"] = drawn.seconds;
+        state.counters["cpu_s"] = cost.Seconds();
+    }
+} catch (const DriveError& error) {
+    state.SkipWithError(error.what());
+}
+
+/// A journey pack whose picture, of 60 MB, is packed with bzip2 into about 27 MB, which a zip library
+/// takes seconds to unpack.
+std::string Bzip2Pack() {
+    const std::string packed = JourneyPack("Bzip2", 10, 36);
+    std::string picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680"><!--)";
+    constexpr size_t BYTES = 60'000'000;
+    uint32_t seed = 1;
+    while (picture.size() < BYTES) {
+        seed = seed * 1664525u + 1013904223u;
+        picture += "0123456789abcdef"[seed >> 28];
+    }
+    picture += "--></svg>";
+    const TempFolder folder;
+    folder.Write("pack.zip", packed);
+    const std::string file = (folder.Path() / "pack.zip").string();
+    zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, picture.data(), picture.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, "pictures/own.svg", source, ZIP_FL_OVERWRITE);
+    zip_set_file_compression(archive, index, ZIP_CM_BZIP2, 1);
+    if (zip_close(archive) != 0) throw DriveError("the pack cannot be written");
+    return folder.Read("pack.zip");
+}
+
+// Everything that the game spends on a pack whose picture is packed with bzip2, from the start until the map
+// that shows it has been open for a while and the game is closed; and a close while it would be unpacked.
+void Bzip2PictureCost(benchmark::State& state) try {
+    const std::string pack = Bzip2Pack();
+    state.SetLabel(fmt::format("a zip file of {:.1f} MB", static_cast<double>(pack.size()) / 1e6));
+    for ([[maybe_unused]] auto iteration : state) {
+        {
+            const WholeCost cost;
+            {
+                PackArrival game(pack);
+                game.Measure();
+                PackArrival::SettlePictures();
+            }
+            state.counters["cpu_s"] = cost.Seconds();
+        }
+        auto game = std::make_unique<PackArrival>(pack);
+        game->Measure();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto start = std::chrono::steady_clock::now();
+        game.reset();
+        state.counters["close_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+} catch (const DriveError& error) {
+    state.SkipWithError(error.what());
+}
+
+// The window resized every tenth of a second for 30 s, with the frames paced as the window paces them, while
+// the map shows a pack's picture: plain, or a path of 500 points, which takes about 46 ms a drawing. What the
+// drawing processes spend.
+void ResizeWindowOverPicture(benchmark::State& state) try {
+    const bool slow = state.range(0) != 0;
+    state.SetLabel(slow ? "a path of 500 points" : "plain");
+    const std::string pack = JourneyPack("Resized", 10, 36, slow ? LongPathPicture(500) : PlainPicture());
+    for ([[maybe_unused]] auto iteration : state) {
+        PackArrival game(pack);
+        game.Measure();
+        PackArrival::SettlePictures();
+        const engine::PictureWorker::Spent before = engine::Global<engine::PictureWorker>().TotalSpent();
+        constexpr int STEPS = 300;
+        constexpr int FRAMES_A_STEP = 6;
+        auto next = std::chrono::steady_clock::now();
+        for (int step = 0; step < STEPS; ++step) {
+            const float scale = 0.8f + 0.05f * static_cast<float>(step % 9);
+            game.Resize(engine::IntVec2(engine::Vec2(WatchedGame::WINDOW) * scale));
+            for (int frame = 0; frame < FRAMES_A_STEP; ++frame) {
+                game.Wait(1.0 / 60);
+                next += std::chrono::microseconds(1'000'000 / 60);
+                std::this_thread::sleep_until(next);
+            }
+        }
+        game.Wait(1);
+        PackArrival::SettlePictures();
+        const engine::PictureWorker::Spent after = engine::Global<engine::PictureWorker>().TotalSpent();
+        state.counters["drawings"] = after.drawings - before.drawings;
+        state.counters["drawing_s"] = after.seconds - before.seconds;
+    }
+} catch (const DriveError& error) {
+    state.SkipWithError(error.what());
+}
+
 }  // namespace
 
+BENCHMARK(ResizeWindowOverPicture)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bzip2PictureCost)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragMapOfPictures)->ArgsProduct({{0, 1}, {1, 10}})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(HostilePictureCost)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CloseDuringHostilePicture)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMapOfSlowPicture)->Arg(50)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,13 @@
 """What can only be measured on whole processes. Run under Xvfb with the build folder as argument."""
 
+import functools
+import http.server
+import json
+import os
 import re
 import statistics
 import subprocess
+import threading
 import sys
 import tempfile
 import time
@@ -10,7 +15,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/support"))
-from real_window import ENVIRONMENT, SCREEN_WIDTH, Game, drive, returning_player
+from real_window import ENVIRONMENT, SCREEN_WIDTH, Game, drive, returning_player, until, xdotool
 
 BUILD = Path(sys.argv[1]).resolve()
 WIDTH = 540
@@ -98,10 +103,91 @@ def seconds_to_drive_a_minute(data):
     return seconds
 
 
-with tempfile.TemporaryDirectory() as name:
-    root = Path(name)
-    report_times("start to the first frame, on the first run", lambda run: seconds_to_first_frame(root / f"new{run}"))
-    report_times("start to the first frame, later", lambda run: seconds_to_first_frame(root / "new0"))
-    measure_a_game(root)
-    report_times("tessaly-drive, one minute of play",
-                 lambda run: seconds_to_drive_a_minute(returning_player(root / f"drive{run}")))
+PLAIN_PICTURE = ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">'
+                 '<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>')
+
+
+def path_picture(points):
+    """One stroked path through that many points spread all over: 500 take about 46 ms to draw."""
+    seed = 1
+
+    def coordinate(most):
+        nonlocal seed
+        seed = (seed * 1664525 + 1013904223) % 2**32
+        return (seed >> 8) % (most * 100) / 100
+
+    path = " ".join(f"{coordinate(600):.2f},{coordinate(680):.2f}" for _ in range(points))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">'
+            f'<path fill="#7566CF" stroke="#000" stroke-width="3" d="M{path}Z"/></svg>')
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+
+def served_journey_pack(folder, picture):
+    """The address of a journey pack of 36 levels whose own picture, on its map, is that one."""
+    source = folder / "source"
+    (source / "pictures").mkdir(parents=True)
+    art = json.loads((BUILD / "assets/journeys/sunny_coast/art.json").read_text())
+    levels = [{"Mode": "Score", "targetScore": 10} for _ in range(36)]
+    levels[-1]["hasBadge"] = True
+    (source / "journey.json").write_text(json.dumps({"TitlesForLanguage": ["Seventh"] * 10,
+                                                     "description": "TXT_JOURNEY_DESC_0",
+                                                     "journeyAsset": {**art, "themeImages": ["own"]},
+                                                     "levelDatas": levels}))
+    (source / "pictures/own.svg").write_text(picture)
+    subprocess.run([BUILD / "tessaly-pack", source, folder / "pack.zip"], capture_output=True, check=True)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return f"http://127.0.0.1:{server.server_address[1]}/pack.zip"
+
+
+def past_the_built_in_journeys(data, pack_url):
+    returning_player(data)
+    profile = json.loads((data / "UserProfileData").read_text())
+    profile.update(totalWinDaily=1, currentJourneyEvent=5, journeyLevelToPlay=99, allJourneysCompleted=True)
+    (data / "UserProfileData").write_text(json.dumps(profile))
+    listing = [{"BundleUrl": pack_url, "BundleVersion": 1}]
+    (data / "remote.json").write_text(json.dumps({"JourneyMasterBundleConfig": {"AndroidBundle": listing},
+                                                  "PerLevelManualJourney": 0}))
+    return data
+
+
+def children_seconds(game):
+    """The processor time of the game's children that have ended: its drawing processes."""
+    fields = Path(f"/proc/{game.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
+
+
+def measure_resizing(folder, what, picture):
+    """The window resized every 0.1 s for 30 s over the map of a pack's picture, between 0.8 and 1.2 times its
+    width: what the drawing processes spend, from the first resize until 2 s after the last."""
+    url = served_journey_pack(folder / "server", picture)
+    play = drive(BUILD, past_the_built_in_journeys(folder / "probe", url), "wait 9", "where play")
+    with Game(BUILD / "tessaly", past_the_built_in_journeys(folder / "player", url), *OPTIONS) as game:
+        # The dialog that announces the journey leads to its map.
+        until("the map", lambda: game.click(play["x"] * WIDTH / SCREEN_WIDTH, play["y"] * WIDTH / SCREEN_WIDTH)
+              or time.sleep(4) or children_seconds(game) > 0)
+        time.sleep(3)
+        before = children_seconds(game)
+        for step in range(300):
+            scale = 0.8 + 0.05 * (step % 9)
+            xdotool("windowsize", game.window, round(WIDTH * scale), round(1169 * scale))
+            time.sleep(0.1)
+        time.sleep(2)
+        report(what, f"{children_seconds(game) - before:.2f} s in drawing processes")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as name:
+        root = Path(name)
+        report_times("start to the first frame, on the first run",
+                     lambda run: seconds_to_first_frame(root / f"new{run}"))
+        report_times("start to the first frame, later", lambda run: seconds_to_first_frame(root / "new0"))
+        measure_a_game(root)
+        report_times("tessaly-drive, one minute of play",
+                     lambda run: seconds_to_drive_a_minute(returning_player(root / f"drive{run}")))
+        measure_resizing(root / "plain", "resizing over a plain picture of a pack", PLAIN_PICTURE)
+        measure_resizing(root / "path", "resizing over a pack's picture of 46 ms", path_picture(500))

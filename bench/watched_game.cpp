@@ -21,13 +21,19 @@ double FrameTimes::Percentile(double fraction) const {
 void WatchedGame::Frame() {
     const double start = NowInMilliseconds();
     Driver::Frame();
-    if (!_renderer.IsOutdated(WINDOW)) return;
-    engine::DrawList list = _renderer.Build(WINDOW);
+    if (!_renderer.IsOutdated(_size)) return;
+    engine::DrawList list = _renderer.Build(_size);
     const std::vector<engine::Rect> damage = Damage(_shown, list);
     _shown = std::move(list);
     if (damage.empty()) return;
-    _painter.Paint(_shown, damage, _window.Pixels().data(), WINDOW.x);
+    _painter.Paint(_shown, damage, _window.Pixels().data(), _size.x);
     if (_times) _times->milliseconds.push_back(NowInMilliseconds() - start);
+}
+
+void WatchedGame::Resize(engine::IntVec2 size) {
+    _size = size;
+    _window = engine::Bitmap(size);
+    _shown = {};
 }
 
 FrameTimes WatchedGame::Time(const std::function<void()>& action) {

@@ -22,6 +22,8 @@ public:
     static constexpr engine::IntVec2 WINDOW{540, 1169};
 
     void Frame() override;
+    /// As when the window is given that size: the frames after fill it.
+    void Resize(engine::IntVec2 size);
     /// The frames that painted anything while `action` ran.
     FrameTimes Time(const std::function<void()>& action);
 
@@ -31,6 +33,7 @@ private:
     engine::Renderer _renderer;
     engine::SoftwarePainter _painter;
     engine::DrawList _shown;
+    engine::IntVec2 _size = WINDOW;
     engine::Bitmap _window{WINDOW};
     std::optional<FrameTimes> _times;
 };

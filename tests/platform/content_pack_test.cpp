@@ -1,6 +1,7 @@
 #include "platform/packs/content_pack.h"
 
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "engine/assets/picture.h"
 #include "platform/packs/pack_cache.h"
@@ -67,6 +68,50 @@ TEST_F(ContentPackTest, APictureIsCheckedWhenItIsRead) {
     EXPECT_EQ(pack->Read("a.svg"), std::nullopt);
     EXPECT_EQ(pack->Read("b.svg"), "asdfgh");
     EXPECT_EQ(pack->Read("b.svg"), "asdfgh");
+}
+
+// The library unpacks other methods too, some of them for seconds in a call that cannot be cut short.
+TEST_F(ContentPackTest, OnlyStoredOrDeflatedEntriesAreRead) {
+    Start();
+    struct Case {
+        const char* name;
+        zip_int32_t method;
+        zip_uint16_t encryption;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"stored", ZIP_CM_STORE, ZIP_EM_NONE, true},
+        {"deflated", ZIP_CM_DEFLATE, ZIP_EM_NONE, true},
+        {"bzip2", ZIP_CM_BZIP2, ZIP_EM_NONE, false},
+        {"encrypted", ZIP_CM_DEFLATE, ZIP_EM_TRAD_PKWARE, false},
+    };
+    const std::string picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="3" height="4"/>)");
+    for (const Case& packed : cases) {
+        SCOPED_TRACE(packed.name);
+        const std::filesystem::path file = folder / (std::string(packed.name) + ".zip");
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        ASSERT_TRUE(archive);
+        const std::string json = "[1]";
+        zip_file_add(archive, "a.json", zip_source_buffer(archive, json.data(), json.size(), 0), 0);
+        const zip_int64_t index = zip_file_add(
+            archive, "pictures/b.svg", zip_source_buffer(archive, picture.data(), picture.size(), 0), 0);
+        ASSERT_EQ(zip_set_file_compression(archive, index, packed.method, 0), 0);
+        if (packed.encryption != ZIP_EM_NONE) {
+            ASSERT_EQ(zip_file_set_encryption(archive, index, packed.encryption, "secret"), 0);
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+
+        const auto pack = ContentPack::Open(file);
+        EXPECT_EQ(pack != nullptr, packed.opens);
+        if (pack) {
+            EXPECT_EQ(pack->Read("pictures/b.svg"), picture);
+        }
+        const std::vector<std::string> lines = Traced("log");
+        EXPECT_EQ(std::ranges::count(lines,
+                                     "The pack " + std::string(packed.name) +
+                                         " holds pictures/b.svg packed in a way that the game does not read"),
+                  packed.opens ? 0 : 1);
+    }
 }
 
 TEST_F(ContentPackTest, NoAddressLeadsOutOfTheCache) {

@@ -10,7 +10,9 @@
 /// in the game.
 class InlineLayouts : public engine::AssetSource {
 public:
-    std::string Name() const override { return "inline"; }
+    explicit InlineLayouts(std::string name = "inline") : _name(std::move(name)) {}
+
+    std::string Name() const override { return _name; }
 
     bool Contains(std::string_view name) const override {
         return files.contains(name) || (!IsPicture(name) && engine::BuiltInAssets()->Contains(name));
@@ -24,5 +26,7 @@ public:
     std::map<std::string, std::string, std::less<>> files;
 
 private:
+    std::string _name;
+
     static bool IsPicture(std::string_view name) { return name.starts_with("pictures/"); }
 };

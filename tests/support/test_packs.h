@@ -16,6 +16,9 @@ std::string PackOf(const std::vector<platform::ContentPack::Entry>& entries);
 std::string JourneyPack(const std::string& title, int target = 10, int levels = 2,
                         const std::string& picture = PlainPicture());
 
+/// Score levels whose map shows `pictures`, one of its own for every two levels, named "own0", "own1" ...
+std::string JourneyPackOfPictures(const std::string& title, const std::vector<std::string>& pictures);
+
 /// The remote values that list a journey pack at that address, and give no level its own data.
 nlohmann::json RemoteListingOf(const std::string& packUrl);
 /// The profile of a player who has finished the built-in journeys, so that the first pack is fetched and

@@ -47,7 +47,7 @@ PictureWorker::~PictureWorker() {
 bool PictureWorker::Add(Job job) {
     {
         const std::lock_guard lock(_mutex);
-        if (_refused.contains(KeyOf(*job.source, job.name))) return false;
+        if (IsRefused(KeyOf(*job.source, job.name))) return false;
         const auto same = std::ranges::find(_waiting, job.fileId, &Job::fileId);
         if (same == _waiting.end()) {
             _waiting.push_back(std::move(job));
@@ -58,11 +58,6 @@ bool PictureWorker::Add(Job job) {
     }
     _changed.notify_all();
     return true;
-}
-
-bool PictureWorker::IsRefused(const AssetSource& source, const std::string& name) const {
-    const std::lock_guard lock(_mutex);
-    return _refused.contains(KeyOf(source, name));
 }
 
 bool PictureWorker::HasNews() const {
@@ -76,10 +71,14 @@ bool PictureWorker::Deliver() {
         const std::lock_guard lock(_mutex);
         finished.swap(_finished);
     }
-    for (auto& [key, outcome] : finished) {
+    for (auto& [key, outcome, packRefused] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.
         if (!outcome.problem.empty())
             LogError("The picture " + key.second + " of the pack " + key.first + ' ' + outcome.problem);
+        if (packRefused) {
+            LogError("The pictures of the pack " + key.first +
+                     " take too long to draw together, and no more of them are shown");
+        }
         if (const auto file = outcome.file.lock()) file->Receive(std::move(outcome));
     }
     return !finished.empty();
@@ -98,6 +97,18 @@ PictureWorker::Spent PictureWorker::TotalSpent() const {
     return _total;
 }
 
+double PictureWorker::Uncounted(const std::optional<PicturePlacement>& placement) {
+    const double pixels = placement ? static_cast<double>(placement->pixels.x) * placement->pixels.y : 0;
+    return UNCOUNTED_SECONDS + UNCOUNTED_SECONDS_PER_PIXEL * pixels;
+}
+
+double PictureWorker::Left(const Key& key) const {
+    const auto spent = _spent.find(key);
+    const auto packSpent = _packSpent.find(key.first);
+    return std::min(MOST_SECONDS - (spent == _spent.end() ? 0 : spent->second),
+                    MOST_PACK_SECONDS - (packSpent == _packSpent.end() ? 0 : packSpent->second));
+}
+
 void PictureWorker::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     // On a stop the wait answers whether jobs wait; they are left.
@@ -105,24 +116,26 @@ void PictureWorker::Run(const std::stop_token& stop) {
         Job job = std::move(_waiting.front());
         _waiting.pop_front();
         Key key = KeyOf(*job.source, job.name);
-        PictureOutcome outcome{.file = job.file};
-        if (_refused.contains(key)) {
+        Finished finished{.key = key, .outcome = {.file = job.file}};
+        PictureOutcome& outcome = finished.outcome;
+        if (IsRefused(key)) {
             outcome.refused = true;
-        } else if (const double left = MOST_SECONDS - _spent[key]; left <= 0) {
+        } else if (const double left = Left(key); left <= 0) {
             outcome.problem = ProblemOf({.end = PictureProcess::Result::End::TooLong});
         } else {
             _drawing = true;
             lock.unlock();
             PictureProcess::Result result;
+            const double uncounted = Uncounted(job.placement);
             {
                 // Read here, so that the main thread never holds a pack's picture in its hands. Unpacking
                 // it is part of what it costs.
                 const double reading = ThreadSeconds();
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
                 const double read = ThreadSeconds() - reading;
-                result = PictureProcess::Run(
-                    text, job.placement,
-                    {left - read + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES}, _stopFd);
+                result = PictureProcess::Run(text, job.placement,
+                                             {left - read + uncounted, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
+                                             _stopFd);
                 result.seconds += read;
             }
             auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
@@ -131,20 +144,29 @@ void PictureWorker::Run(const std::stop_token& stop) {
             if (pixels) std::ranges::copy(result.pixels, pixels->Pixels().begin());
             lock.lock();
             _drawing = false;
-            _spent[key] += std::max(0.0, result.seconds - UNCOUNTED_SECONDS);
+            const double counted = std::max(0.0, result.seconds - uncounted);
+            _spent[key] += counted;
+            _packSpent[key.first] += counted;
             ++_total.drawings;
             _total.seconds += result.seconds;
             _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
             if (result.end == PictureProcess::Result::End::Stopped) break;
-            outcome.problem = ProblemOf(result);
             outcome.size = result.size;
             if (pixels) {
                 outcome.placement = job.placement;
                 outcome.pixels = std::move(pixels);
             }
+            if (_packSpent[key.first] >= MOST_PACK_SECONDS) {
+                // The pack is named, in place of a picture that its budget ran out on.
+                finished.packRefused = true;
+                _refusedPacks.insert(key.first);
+                outcome.refused = result.end != PictureProcess::Result::End::Drawn;
+            } else {
+                outcome.problem = ProblemOf(result);
+            }
         }
         if (!outcome.problem.empty()) _refused.insert(key);
-        _finished.push_back({std::move(key), std::move(outcome)});
+        _finished.push_back(std::move(finished));
         _changed.notify_all();
     }
 }

@@ -31,7 +31,7 @@ struct PictureOutcome {
     std::shared_ptr<const Bitmap> pixels;
     /// What follows "The picture <name> of the pack <pack>" in a message, when it is refused now.
     std::string problem;
-    /// Refused before: it is not drawn again.
+    /// Refused before, or with its pack: it is not drawn again.
     bool refused = false;
 };
 
@@ -42,16 +42,22 @@ struct PictureOutcome {
 /// main thread.
 ///
 /// A picture that goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is
-/// named in an error line once, and neither a job waiting for it nor any later one is drawn.
+/// named in an error line once, and neither a job waiting for it nor any later one is drawn. Once a pack's
+/// pictures together go beyond the pack's budget, the pack is named in one error line, and none of its
+/// pictures is drawn again.
 class PictureWorker {
 public:
     /// A picture may take this much processor time in its drawing processes, at all the sizes that it is
-    /// drawn at in a run together, beyond UNCOUNTED_SECONDS a drawing. The game's own scenes take about a
-    /// hundredth of it at the full size of the screen.
+    /// drawn at in a run together, beyond what each drawing is allowed uncounted (Uncounted). The game's own
+    /// scenes take about a hundredth of it at the full size of the screen.
     static constexpr double MOST_SECONDS = 1.5;
-    /// What starting a drawing process and drawing an ordinary picture take, which are not counted, so that
-    /// a picture that is quick to draw can be shown again as often as the player likes.
-    static constexpr double UNCOUNTED_SECONDS = 0.05;
+    /// All the pictures of one pack together, counted in the same way.
+    static constexpr double MOST_PACK_SECONDS = 1.8;
+    /// What starting a drawing process and drawing an ordinary picture with a line of text take, and what
+    /// filling and handing back each pixel takes, which are not counted, so that a picture that costs no
+    /// more can be shown again as often as the player likes.
+    static constexpr double UNCOUNTED_SECONDS = 0.03;
+    static constexpr double UNCOUNTED_SECONDS_PER_PIXEL = 4e-9;
     /// One drawing may take this long on the clock, however little of the processor it gets.
     static constexpr double MOST_WALL_SECONDS = 6;
     /// Of address space, for each drawing process.
@@ -82,7 +88,6 @@ public:
     /// Replaces the waiting job of the same file, whose placement is no longer wanted. A picture that was
     /// refused is not queued: false.
     bool Add(Job job);
-    bool IsRefused(const AssetSource& source, const std::string& name) const;
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;
     /// Logs the refusals, and hands the finished outcomes to their files if they still exist. Whether
@@ -91,15 +96,25 @@ public:
     /// Waits until every job is done, then delivers. Whether anything was delivered.
     bool Settle();
     Spent TotalSpent() const;
+    /// The processor time that a drawing is allowed uncounted.
+    static double Uncounted(const std::optional<PicturePlacement>& placement);
 
 private:
+    /// A pack's name, and a picture's.
     using Key = std::pair<std::string, std::string>;
     struct Finished {
         Key key;
         PictureOutcome outcome;
+        /// The drawing that went beyond the pack's budget.
+        bool packRefused = false;
     };
 
     static Key KeyOf(const AssetSource& source, const std::string& name) { return {source.Name(), name}; }
+    bool IsRefused(const Key& key) const {
+        return _refused.contains(key) || _refusedPacks.contains(key.first);
+    }
+    /// What the picture may still spend, within its own budget and its pack's.
+    double Left(const Key& key) const;
     void Run(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
@@ -108,8 +123,10 @@ private:
     std::vector<Finished> _finished;
     bool _drawing = false;
     std::set<Key> _refused;
-    /// Processor seconds that each picture has spent.
+    std::set<std::string> _refusedPacks;
+    /// Processor seconds, as counted, that each picture and each pack have spent.
     std::map<Key, double> _spent;
+    std::map<std::string, double> _packSpent;
     Spent _total;
     /// Readable once the thread is to stop, which ends the drawing in hand.
     int _stopFd = -1;

@@ -27,6 +27,8 @@ public:
     const std::string& Name() const { return _name; }
     /// Different for every file that this process loads.
     uint64_t Id() const { return _id; }
+    /// A pack's picture, which a process of its own draws.
+    bool IsDrawnAway() const { return _away; }
     /// Whether its size is known, or that it cannot be read. A pack's picture is asked for when it is not.
     bool IsReady();
     /// 1 x 1 when it cannot be parsed, and a pack's picture until it is ready.

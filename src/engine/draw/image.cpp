@@ -61,8 +61,11 @@ void Image::Draw(Brush& brush) const {
         cairo_fill(cairo);
         return drawn;
     };
-    brush.Paint({HashOf(file.Id(), area.Size(), _fit, _radius), shown.Size(), paint}, shown, GetColor(),
-                _effects);
+    brush.Paint({.key = HashOf(file.Id(), area.Size(), _fit, _radius),
+                 .size = shown.Size(),
+                 .paint = paint,
+                 .drawnAway = file.IsDrawnAway()},
+                shown, GetColor(), _effects);
 }
 
 void Image::Describe(Fields& fields) {

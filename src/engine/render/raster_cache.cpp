@@ -27,9 +27,13 @@ Vec2 ExtentFor(const Artwork& artwork, Vec2 pixels) {
 }  // namespace
 
 Artwork ArtworkOf(SvgFile& file) {
-    return {HashOf(file.Id()), file.Size(), [&file](cairo_t* cairo) {
-                return file.Render(cairo, {{0, 0}, file.Size()});
-            }};
+    return {.key = HashOf(file.Id()),
+            .size = file.Size(),
+            .paint =
+                [&file](cairo_t* cairo) {
+                    return file.Render(cairo, {{0, 0}, file.Size()});
+                },
+            .drawnAway = file.IsDrawnAway()};
 }
 
 Raster RasterCache::Get(const Artwork& artwork, Vec2 pixels, bool grey) {
@@ -41,6 +45,7 @@ Raster RasterCache::Get(const Artwork& artwork, Vec2 pixels, bool grey) {
     }
 
     const uint64_t request = HashOf(key, IntVec2(glm::min(pixels, LARGEST_SIDE) * 16.f));
+    if (artwork.drawnAway && !_exactOnly && first != last) return Settle(request, key, artwork, extent, grey);
     if (_exactOnly || first == last || _earlierStandIns.contains(request)) {
         if (Entry* made = Rasterise(key, artwork, extent, grey)) return Use(*made, true);
         return WhileAway(key, extent);
@@ -54,10 +59,12 @@ Raster RasterCache::Get(const Artwork& artwork, Vec2 pixels, bool grey) {
     return WhileAway(key, extent);
 }
 
-void RasterCache::BeginFrame(bool exactOnly) {
+void RasterCache::BeginFrame(bool exactOnly, double now) {
     ++_frame;
     _exactOnly = exactOnly;
+    _now = now;
     _earlierStandIns = std::exchange(_standIns, {});
+    _earlierSettling = std::exchange(_settling, {});
 }
 
 void RasterCache::EndFrame(size_t byteBudget) {
@@ -84,6 +91,19 @@ RasterCache::Entry* RasterCache::FindStandIn(uint64_t key, Vec2 extent, bool sha
         if (!best || glm::distance(entry.extent, extent) < glm::distance(best->extent, extent)) best = &entry;
     }
     return best;
+}
+
+Raster RasterCache::Settle(uint64_t request, uint64_t key, const Artwork& artwork, Vec2 extent, bool grey) {
+    const auto earlier = _earlierSettling.find(request);
+    const double since = earlier == _earlierSettling.end() ? _now : earlier->second;
+    _settling[request] = since;
+    if (_now - since < SETTLE_SECONDS) {
+        // So that frames go on until it has held.
+        _standIns.insert(request);
+    } else if (Entry* made = Rasterise(key, artwork, extent, grey)) {
+        return Use(*made, true);
+    }
+    return WhileAway(key, extent);
 }
 
 Raster RasterCache::WhileAway(uint64_t key, Vec2 extent) {

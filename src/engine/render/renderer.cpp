@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/assets/picture_worker.h"
+#include "engine/base/frame_time.h"
 #include "engine/base/globals.h"
 #include "engine/base/screen.h"
 #include "engine/draw/camera.h"
@@ -35,7 +36,7 @@ DrawList Renderer::Build(IntVec2 targetSize, bool exact) {
     const Rect upsideDown{{viewport.min.x, viewport.max.y}, {viewport.max.x, viewport.min.y}};
     const std::vector<Placed> graphics = CollectGraphics(scene.Root());
 
-    _cache.BeginFrame(exact);
+    _cache.BeginFrame(exact, Time().unscaledElapsed);
     FrameInProgress frame{graphics, _cache, list.items};
     for (const Pass& pass : ScreenPasses())
         frame.DrawPass(pass, Affine::Between(pass.view, upsideDown), viewport, 1);

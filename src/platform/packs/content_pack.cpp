@@ -7,6 +7,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include "engine/base/log.h"
 #include "platform/files.h"
 #include "platform/untrusted_json.h"
 
@@ -45,6 +46,15 @@ std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64
     }
 }
 
+/// Stored or deflated, as the pack tool writes them, and not encrypted. The library reads other methods
+/// too, some of which take seconds to unpack a picture, in one call that nothing can cut short.
+bool IsPlainlyPacked(const zip_stat_t& stat) {
+    constexpr zip_uint64_t NEEDED = ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    return (stat.valid & NEEDED) == NEEDED &&
+           (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE) &&
+           stat.encryption_method == ZIP_EM_NONE;
+}
+
 bool IsSound(std::string_view name, std::string_view bytes) {
     if (!name.ends_with(ASSET_EXTENSION)) return true;
     return std::ssize(bytes) <= ContentPack::MAX_ASSET_BYTES && ParseUntrustedJson(bytes).has_value();
@@ -76,12 +86,17 @@ std::shared_ptr<const ContentPack> ContentPack::FromBytes(std::string name, std:
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* entryName = zip_get_name(archive.get(), index, 0);
         if (!entryName || !IsPackEntryName(entryName)) continue;
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return nullptr;
+        if (!IsPlainlyPacked(stat)) {
+            engine::LogWarning("The pack " + name + " holds " + entryName +
+                               " packed in a way that the game does not read");
+            return nullptr;
+        }
         if (std::string_view(entryName).ends_with(PICTURE_EXTENSION)) {
             // Unpacked only when it is read, away from the frame: here its stated size is counted, and
             // reading it holds it to that.
-            zip_stat_t stat;
-            if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-                return nullptr;
             budget -= static_cast<std::int64_t>(std::min<zip_uint64_t>(stat.size, MAX_UNPACKED_BYTES + 1));
             if (budget < 0) return nullptr;
             pack->_pictures.push_back(

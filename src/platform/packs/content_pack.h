@@ -27,8 +27,9 @@ public:
         std::string bytes;
     };
 
-    /// Null when it is not a zip file, is damaged, too large, or holds an asset that is not JSON.
-    /// Entries of other kinds are left out.
+    /// Null when it is not a zip file, is damaged, too large, holds an asset that is not JSON, or an entry
+    /// that is encrypted or packed otherwise than stored or deflated, which is logged. Entries of other
+    /// kinds are left out.
     static std::shared_ptr<const ContentPack> Open(const std::filesystem::path& file);
     static std::shared_ptr<const ContentPack> FromBytes(std::string name, std::string_view zip);
 

@@ -26,7 +26,9 @@ constexpr const char* LILAC = "#7566CF";
 /// A content pack's pictures, as the run's worker draws them.
 class PackPictures : public EngineTest {
 protected:
-    std::shared_ptr<SvgFile> File(const std::string& name) { return std::make_shared<SvgFile>(name, pack); }
+    std::shared_ptr<SvgFile> File(const std::string& name, const AssetSourcePtr& source = {}) {
+        return std::make_shared<SvgFile>(name, source ? source : pack);
+    }
 
     /// Draws it as a frame does, until it has been drawn or refused: the colour in its middle.
     static std::string Draw(SvgFile& file, IntVec2 pixels = PIXELS) {
@@ -58,24 +60,53 @@ TEST_F(PackPictures, AHostilePictureIsRefusedWithinItsBudgetAndCostsNothingElse)
         {"shapes", ManyShapesPicture(50'000'000), "cannot be drawn"},
         {"path", LongPathPicture(20'000), "takes too long to draw"},
     };
-    for (const Case& hostile : cases)
-        pack->files["pictures/" + std::string(hostile.name) + ".svg"] = hostile.text;
     pack->files["pictures/plain.svg"] = PlainPicture();
 
     for (const Case& hostile : cases) {
         SCOPED_TRACE(hostile.name);
+        // Each in a pack of its own, whose budget it does not reach.
+        const auto own = std::make_shared<InlineLayouts>(hostile.name);
+        own->files["pictures/" + std::string(hostile.name) + ".svg"] = hostile.text;
         const PictureWorker::Spent before = Spent();
-        const auto file = File(hostile.name);
+        const auto file = File(hostile.name, own);
         EXPECT_EQ(Draw(*file), "#00000000");
-        EXPECT_THAT(
-            TakeErrors(),
-            ElementsAre(AllOf(HasSubstr("The picture " + std::string(hostile.name) + " of the pack inline "),
-                              HasSubstr(hostile.problem))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("The picture " + std::string(hostile.name) +
+                                                              " of the pack " + hostile.name + ' '),
+                                                    HasSubstr(hostile.problem))));
         // The drawing process is looked at often, so it goes little beyond its time.
         EXPECT_LT(Spent().seconds - before.seconds, PictureWorker::MOST_SECONDS + 0.3);
         EXPECT_LE(Spent().peakBytes, PictureWorker::MOST_ADDRESS_BYTES);
     }
     EXPECT_EQ(Draw(*File("plain")), LILAC) << "the worker goes on after a crash";
+}
+
+TEST_F(PackPictures, APacksPicturesTogetherStayWithinThePacksBudget) {
+    // Each takes a tenth of a second or more to draw, far within its own budget.
+    constexpr int PICTURES = 16;
+    for (int index = 0; index < PICTURES; ++index)
+        pack->files["pictures/slow" + std::to_string(index) + ".svg"] = LongPathPicture(1000);
+    const auto other = std::make_shared<InlineLayouts>("other");
+    other->files["pictures/plain.svg"] = PlainPicture();
+
+    int shown = 0;
+    for (int index = 0; index < PICTURES; ++index) {
+        // At two sizes, as when the window has been resized.
+        for (const IntVec2& pixels : {PIXELS, PIXELS / 2})
+            shown += Draw(*File("slow" + std::to_string(index)), pixels) == LILAC;
+    }
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("The pictures of the pack inline take too long to draw together, and "
+                            "no more of them are shown"));
+    const PictureWorker::Spent spent = Spent();
+    EXPECT_LT(shown, 2 * PICTURES);
+    EXPECT_LT(spent.seconds, PictureWorker::MOST_PACK_SECONDS +
+                                 spent.drawings * PictureWorker::Uncounted(PicturePlacement{PIXELS, {}}) +
+                                 0.3);
+
+    EXPECT_EQ(Draw(*File("slow0")), "#00000000") << "also one that was shown before";
+    EXPECT_EQ(Spent().drawings, spent.drawings);
+    EXPECT_EQ(Draw(*File("plain", other)), LILAC) << "another pack's are drawn";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PackPictures, ARefusedPictureIsNotDrawnAgainInTheRun) {
@@ -101,13 +132,18 @@ TEST_F(PackPictures, ARefusedPictureIsNotDrawnAgainInTheRun) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(PackPictures, APictureThatIsQuickToDrawIsDrawnAsOftenAsItIsShown) {
-    pack->files["pictures/plain.svg"] = PlainPicture();
-    // Each time, as when its screen is opened again: a drawing process takes about 14 ms to start and
-    // draw it, so this is more than its budget would allow if that were counted.
-    constexpr int SHOWN = 120;
-    for (int shown = 0; shown < SHOWN; ++shown) ASSERT_EQ(Draw(*File("plain")), LILAC) << shown;
-    EXPECT_EQ(Spent().drawings, SHOWN);
+TEST_F(PackPictures, PicturesThatAreQuickToDrawAreDrawnAsOftenAsTheyAreShown) {
+    constexpr int PICTURES = 30;
+    for (int index = 0; index < PICTURES; ++index)
+        pack->files["pictures/plain" + std::to_string(index) + ".svg"] = PlainPicture();
+    // Each time, as when their screen is opened again: a drawing process takes about 10 ms to start and
+    // draw one, so this is more than the pack's budget would allow if that were counted.
+    constexpr int SHOWN = 8;
+    for (int shown = 0; shown < SHOWN; ++shown) {
+        for (int index = 0; index < PICTURES; ++index)
+            ASSERT_EQ(Draw(*File("plain" + std::to_string(index))), LILAC) << shown << ' ' << index;
+    }
+    EXPECT_EQ(Spent().drawings, SHOWN * PICTURES);
 }
 
 TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/picture_worker.h"
+#include "engine/base/frame_time.h"
 #include "engine/base/screen.h"
 #include "engine/draw/image.h"
 #include "engine/render/software_painter.h"
@@ -73,6 +75,39 @@ TEST_F(Rendering, APacksPictureIsReadAndDrawnAwayFromTheFrameAndShownOnceItIsRea
     EXPECT_EQ(FrameColorAt({0, 0}), LILAC) << "the size that it had stands in while the new one is drawn";
     EXPECT_EQ(ColorAt({0, 120}), LILAC) << "a shot waits for the new size";
     EXPECT_EQ(ColorAt({0, 180}), BACKGROUND);
+}
+
+TEST_F(Rendering, APacksPictureIsDrawnAgainOnlyOnceItsNewSizeHasHeld) {
+    Image& image = ShowPackPicture(PlainPicture());
+    const auto frame = [&] {
+        Time().unscaledElapsed += FrameTime::STEP;
+        return FrameColorAt({0, 0});
+    };
+    const auto drawings = [] {
+        Global<PictureWorker>().Settle();
+        return Global<PictureWorker>().TotalSpent().drawings;
+    };
+    frame();
+    drawings();
+    ASSERT_EQ(frame(), BACKGROUND);
+    drawings();
+    ASSERT_EQ(frame(), LILAC);
+    const int drawn = drawings();
+
+    // As while the window is resized every tenth of a second, growing and shrinking.
+    for (int step = 0; step < 30; ++step) {
+        image.GetNode().SetLocalScale(step % 2 ? 1.6f - 0.01f * step : 0.5f + 0.01f * step);
+        for (int frames = 0; frames < 6; ++frames)
+            ASSERT_EQ(frame(), LILAC) << "the drawing that it has stands in";
+    }
+    EXPECT_EQ(drawings(), drawn);
+    EXPECT_TRUE(renderer.IsOutdated(SIZE)) << "the frames go on until the size has held";
+
+    constexpr int HELD = static_cast<int>(RasterCache::SETTLE_SECONDS / FrameTime::STEP) + 1;
+    for (int frames = 0; frames < HELD; ++frames) frame();
+    EXPECT_EQ(drawings(), drawn + 1);
+    frame();
+    EXPECT_FALSE(renderer.IsOutdated(SIZE)) << "it is drawn at its new size";
 }
 
 TEST_F(Rendering, APacksPictureThatTakesTooLongToDrawIsGivenUpWithALineNamingThePack) {
