@@ -64,11 +64,11 @@ void AfterAPair::Arrange() {
         case Pair::LevelWin:
             Enter(GetParam().kind);
             for (int pair = 0; pair < _pairsBeforeTheWin; ++pair) {
-                SetBoard({RowThatBringsTheWinCloser()});
+                SetBoard(BoardThatBringsTheWinCloser());
                 TapPair({0, 0}, {1, 0});
                 AwaitReadyOrOutcome();
             }
-            SetBoard({RowThatBringsTheWinCloser()});
+            SetBoard(BoardThatBringsTheWinCloser());
             return;
         case Pair::LastJourneyLevel: ContinueTheLastJourneyLevel(); return;
     }
@@ -144,6 +144,15 @@ int AfterAPair::PlayOn() {
     }
 }
 
+GameTest::Rows AfterAPair::BoardThatBringsTheWinCloser() const {
+    if (IsAWoodWin()) return {"5 5 W", "1 2 3 4 6 7 8 9 1"};
+    return {RowThatBringsTheWinCloser()};
+}
+
+bool AfterAPair::IsAWoodWin() const {
+    return GetParam().pair == Pair::LevelWin && GetParam().kind.mode == GameMode::Block;
+}
+
 bool AfterAPair::IsTheWinStillAhead() const {
     return GetParam().pair == Pair::LevelWin && Outcome() != "Win";
 }
@@ -151,7 +160,7 @@ bool AfterAPair::IsTheWinStillAhead() const {
 void AfterAPair::ArrangeTheNextPair() {
     ++_pairsBeforeTheWin;
     AwaitReadyOrOutcome();
-    SetBoard({RowThatBringsTheWinCloser()});
+    SetBoard(BoardThatBringsTheWinCloser());
 }
 
 bool AfterAPair::ClearsTheStage() const {

@@ -16,8 +16,7 @@ enum class Pair {
     ClassicStage,
     ReviveThenStage,
     ClassicLoss,
-    /// A row that holds a wood block: the view counts the block as the row goes, and saves the profile
-    /// then, with the counters that the pair earned and the board in its slot.
+    /// A row that holds a wood block, which the pair counts as it takes the row.
     WoodRow,
     Tutorial,
     GemStage,
@@ -81,6 +80,12 @@ protected:
     int PlayOn();
     /// A level is won by the last of several pairs; the ones before it only bring the win closer.
     bool IsTheWinStillAhead() const;
+    /// The board of each of those pairs. On a wood level each breaks a block in a row that goes while the
+    /// board stays, the winning pair's too.
+    Rows BoardThatBringsTheWinCloser() const;
+    bool IsAWoodWin() const;
+    /// The winning one included; known once PlayOn has run.
+    int PairsOfTheLevel() const { return _pairsBeforeTheWin + 1; }
     /// After a pair that did not win the level: the board of the next one.
     void ArrangeTheNextPair();
     bool ClearsTheStage() const;

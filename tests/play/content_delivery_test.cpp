@@ -22,13 +22,22 @@ struct ContentDeliveryTest : GameTest {
         AwaitScreen("PortalScreen");
     }
 
-    // Through whatever the home screen announces first.
+    // Through whatever the home screen announces first. The home screen has a Play of its own, for the day's
+    // challenge.
     void PlayJourneyLevel() {
-        Await("a game", [this] {
-            for (const char* id : {"confirm", "tab_journey", "play"}) {
-                if (IsInGame() || !HasButton(id)) continue;
+        bool onTheJourneyPage = false;
+        Await("a game", [&] {
+            const auto tap = [this](const char* id) {
                 Tap(id);
                 Wait(1);
+            };
+            if (HasButton("confirm")) {
+                tap("confirm");
+            } else if (!onTheJourneyPage && HasButton("tab_journey")) {
+                tap("tab_journey");
+                onTheJourneyPage = true;
+            } else if (onTheJourneyPage && HasButton("play")) {
+                tap("play");
             }
             return IsInGame();
         });

@@ -69,6 +69,8 @@ protected:
                              {"dailyWins", profile.totalWinDaily},
                              {"dayCompleted", today && today->IsCompleted},
                              {"eventLevel", Kavrin::SpecialEventProfiler::Ins().CurLevelPlaying},
+                             {"blocks", profile.NumberOfBlocksRemoved},
+                             {"blocksInLevel", profile.NumberOfBlocksRemovedInLevel},
                              {"tutorial", profile.IsTutorial}};
         // A cleared stage may be stored before its refill; it is dealt again when continued.
         if (!ClearsTheStage()) {
@@ -127,6 +129,11 @@ TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarned) {
     Quit();
     const nlohmann::json playedOn = Resume();
     ASSERT_TRUE(ClearsTheStage() || playedOn.at("continues") != "nothing") << playedOn.dump();
+    // Each pair of a wood level broke a block, and each counts once in the total that the win leaves.
+    if (IsAWoodWin()) {
+        ASSERT_EQ(playedOn.at("blocks"), PairsOfTheLevel()) << playedOn.dump();
+        ASSERT_EQ(playedOn.at("blocksInLevel"), 0) << playedOn.dump();
+    }
     // Its last pair has taught the tutorial, whatever the player answers to its end.
     if (GetParam().pair == Pair::Tutorial) {
         ASSERT_NE(playedOn.at("continues"), "TutorialGameScreen");

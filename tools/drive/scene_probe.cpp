@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "drive/button_places.h"
+#include "engine/base/globals.h"
 #include "engine/base/screen.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
@@ -36,6 +38,11 @@ std::vector<std::string> TextsWhere(const Predicate& wanted) {
     return texts;
 }
 
+bool Reaches(const engine::HitTest& hitTest, Vec2 pixel, const engine::Button& button) {
+    const auto reached = engine::HandlersFor<engine::PointerHandler>(hitTest.At(pixel).node);
+    return !reached.empty() && &reached.front()->GetNode() == &button.GetNode();
+}
+
 // A button that several names fit lists them all, separated by blanks.
 std::vector<std::string> IdsOf(const Placed& placed) {
     std::istringstream names(placed.component->GetNode().Id());
@@ -64,8 +71,9 @@ std::vector<std::string> AnsweringButtons() {
         if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
         const std::optional<Vec2> center = VisibleCenter(placed);
         if (!center) continue;
-        const auto reached = engine::HandlersFor<engine::PointerHandler>(hitTest.At(*center).node);
-        if (reached.empty() || &reached.front()->GetNode() != &button->GetNode()) continue;
+        // Pressed where it stands, it must still be under the finger a frame later, when the tap lets go.
+        const Vec2 nextStep = engine::Global<ButtonPlaces>().LastStep(button->GetNode());
+        if (!Reaches(hitTest, *center, *button) || !Reaches(hitTest, *center - nextStep, *button)) continue;
         for (std::string& id : IdsOf(placed)) {
             if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
         }

@@ -21,6 +21,10 @@ bool HasNumberInPlay(const CellList& row) {
     return std::ranges::any_of(row, &ZoBoardItemData::IsInPlay);
 }
 
+int CountBlocks(const CellList& row) {
+    return static_cast<int>(std::ranges::count(row, TileType::Block, &ZoBoardItemData::tileType));
+}
+
 bool HasGoal(GameMode mode) {
     return mode == GameMode::Gem || mode == GameMode::Block || mode == GameMode::Score;
 }
@@ -50,6 +54,8 @@ void ZoGameBoardLogic::ClassicDynamic_OnCombinated(CellPos first, CellPos second
     Extensions::Foreach(pair, [this](int /*index*/, CellPos at) { CheckChangeToIce(at); });
     if (!HasNumberInPlay(*_board.GetLine(first.y))) removeLines.push_back(first.y);
     if (second.y != first.y && !HasNumberInPlay(*_board.GetLine(second.y))) removeLines.push_back(second.y);
+    _blocksRemovedByLastPair = 0;
+    for (const int y : removeLines) _blocksRemovedByLastPair += CountBlocks(*_board.GetLine(y));
     RemoveLines(removeLines);
     TrimEmptyLineOutsideView();
 }

@@ -33,6 +33,8 @@ public:
     /// without a number. `removeLines` then lists those rows, ascending, by their old indexes.
     NumberCombineResult Combine(int x1, int y1, int x2, int y2, std::vector<int>& removeLines,
                                 bool isCheckOnly = false);
+    /// The wood blocks in the rows that the last pair taken emptied: they went with those rows.
+    int BlocksRemovedByLastPair() const { return _blocksRemovedByLastPair; }
     /// Sorts the list, removes its rows and keeps the visible height filled.
     void RemoveLines(std::vector<int>& removeLines);
     /// Writes an active cell of that kind.
@@ -82,4 +84,5 @@ private:
     GameMode _mode = GameMode::Classic;
     SubGameMode _subGameMode = SubGameMode::None;
     BoardGrid _board;
+    int _blocksRemovedByLastPair = 0;
 };

@@ -1,7 +1,6 @@
 // The animations of ZoGameAnimation that work on whole rows.
 
 #include "core/events/input_blocker.h"
-#include "data/records/user_profile_data.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
 #include "engine/tween/shortcuts.h"
@@ -27,14 +26,10 @@ auto FindCell(auto& cells, const ZoBoardItem& item) {
     return std::ranges::find(cells, CellPos{item.x, item.y}, &CellPos::Of);
 }
 
+// The pair that emptied the row has counted its wood already; this only shows it break.
 void BreakTile(const ZoBoardItem& item, const ZoGameBoardUI& board, float delay) {
-    const bool isWood = item.obj->GetTileType() == TileType::Block;
-    if (isWood) {
-        auto& profile = Kavrin::UserProfileData::Ins();
-        ++profile.NumberOfBlocksRemovedInLevel;
-        profile.Save();
-    }
     if (!board.View().IsNearWindow(item.y, 0)) return;
+    const bool isWood = item.obj->GetTileType() == TileType::Block;
     BoardAnimations& effects = board.Animations();
     PlayBurst(isWood ? effects.CreateBushExplodeParticle() : effects.CreateCombinePairParticle(),
               item.obj->GetNode().Position(), BURST_SECONDS, delay);

@@ -63,6 +63,17 @@ TEST(PairRule, RemovesRowsLeftWithoutANumberAndKeepsTheViewFilled) {
     EXPECT_EQ(board.logic.Board().Get(0, 1).y, 1);
 }
 
+TEST(PairRule, CountsTheWoodThatGoesWithTheRowsThatThePairEmpties) {
+    TestBoard board({"W 5 5 W", "4 4 W", "6 6 7"});
+    board.Take({1, 0}, {2, 0});
+    EXPECT_EQ(board.logic.BlocksRemovedByLastPair(), 2);
+    board.Take({0, 0}, {1, 0});
+    EXPECT_EQ(board.logic.BlocksRemovedByLastPair(), 1);
+    board.Take({0, 0}, {1, 0});
+    EXPECT_EQ(board.removed, std::vector<int>{});
+    EXPECT_EQ(board.logic.BlocksRemovedByLastPair(), 0);
+}
+
 TEST(PairRule, ABoardTallerThanTheViewShrinks) {
     Rows rows(12, "1 2 3");
     rows[2] = "5 5";

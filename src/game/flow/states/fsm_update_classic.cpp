@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/log/game_log.h"
+#include "data/records/counting.h"
 #include "data/store/local_data.h"
 #include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
@@ -105,6 +106,7 @@ void FSMUpdateClassic::Commit() {
         const int rowScore = Ref().GameProgress.OnLineRemove(Mode());
         _outcome.rowScores.assign(rows.size(), rowScore);
         GlobalInfo::AddScore(manager, rowScore * static_cast<int>(rows.size()));
+        CountBrokenBlocks();
     }
     const bool inTutorial = ZoTutorialController::IsTutorialPlaying();
     _outcome.isWin = manager.IsWinCurrentMode();
@@ -132,9 +134,16 @@ void FSMUpdateClassic::Commit() {
         manager.Tutorial().CommitCompletion();
     }
     // Whoever writes the profile next, in this tap or later, stores these counters with this board and not
-    // with the one before the pair: a row's wood block, for one, is counted and saved by the view.
+    // with the one before the pair.
     RunningGameStore::Place(manager, ::Game::Ins().DailyChallengeDataCurrent);
     settlement.Close();
+}
+
+// The wood in the rows breaks with them, where the rows go with bursts. It counts now, so that a level
+// that this pair wins rolls it into the total with the rest.
+void FSMUpdateClassic::CountBrokenBlocks() {
+    if (!IsPlayedForScore(Mode()) || Manager().GetGamePlay() == GamePlay::Daily) return;
+    Kavrin::AddTo(flow::Profile().NumberOfBlocksRemovedInLevel, Logic().BlocksRemovedByLastPair());
 }
 
 // A score level's bonus counts at once, and may win the level.

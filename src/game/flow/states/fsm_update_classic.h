@@ -39,6 +39,7 @@ private:
 
     // The records' side, all in the pair's frame.
     void Commit();
+    void CountBrokenBlocks();
     void PayStageBonus();
     void AdvanceStage();
     void CommitWin();

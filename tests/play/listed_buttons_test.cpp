@@ -1,0 +1,123 @@
+#include <filesystem>
+#include <sstream>
+
+#include "engine/draw/scene_walk.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "support/level_test.h"
+
+// What `look` lists as buttons answers a tap at once: from the first frame on which a dialog lists a
+// button, a tap on it reaches it and it answers, also while the dialog is still coming in.
+
+namespace {
+
+enum class Way { Lose, LoseWithoutRevive, OpenSettingsInGame, OpenSettingsAtHome, WinLevel };
+
+struct DialogCase {
+    const char* name;
+    const char* dialog;
+    Way way;
+};
+
+void PrintTo(const DialogCase& dialogCase, std::ostream* out) {
+    *out << dialogCase.name;
+}
+
+constexpr DialogCase DIALOGS[] = {
+    {"Revive", "Revive", Way::Lose},
+    {"GameOver", "GameOver", Way::LoseWithoutRevive},
+    {"SettingsInGame", "Setting", Way::OpenSettingsInGame},
+    {"SettingsAtHome", "Setting", Way::OpenSettingsAtHome},
+    {"Win", "Win", Way::WinLevel},
+};
+
+constexpr double LONGEST_ENTRANCE = 12;
+
+bool Names(const engine::Node& node, const std::string& id) {
+    std::istringstream names(node.Id());
+    for (std::string name; names >> name;) {
+        if (name == id) return true;
+    }
+    return false;
+}
+
+class ListedButtons : public LevelTest, public testing::WithParamInterface<DialogCase> {
+protected:
+    /// From a new machine to the moment the dialog is asked for.
+    void AskForTheDialog() {
+        if (IsRunning()) Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        const Way way = GetParam().way;
+        SetRemote({{"ReviveConfig", {{"classic", way != Way::LoseWithoutRevive}, {"freecontinue", 1}}}});
+        switch (way) {
+            case Way::Lose:
+            case Way::LoseWithoutRevive:
+                ContinueClassic({"5 5 1 2"}, 0);
+                TapPair({0, 0}, {1, 0});
+                return;
+            case Way::OpenSettingsInGame:
+                ContinueClassic({"5 5 1 2 3 4"});
+                Tap("settings");
+                return;
+            case Way::OpenSettingsAtHome:
+                LaunchToHome();
+                Tap("settings");
+                return;
+            case Way::WinLevel:
+                Enter({GamePlay::Journey, GameMode::Score});
+                while (Outcome().empty()) {
+                    SetBoard({RowThatBringsTheWinCloser()});
+                    TapPair({0, 0}, {1, 0});
+                    AwaitReadyOrOutcome();
+                }
+                return;
+        }
+    }
+
+    /// Every id that the dialog lists while it comes in and stands, in the order of their first listing.
+    std::vector<std::string> ListedWhileItShows() {
+        std::vector<std::string> listed;
+        AwaitDialog(GetParam().dialog);
+        WaitUntil(
+            [&] {
+                for (const std::string& id : AnsweringButtons()) {
+                    if (std::ranges::count(listed, id) == 0) listed.push_back(id);
+                }
+                return false;
+            },
+            LONGEST_ENTRANCE);
+        return listed;
+    }
+
+    /// Counts the clicks of every button that bears the id.
+    void CountClicks(const std::string& id, int& clicks) {
+        for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
+            auto* button = dynamic_cast<engine::Button*>(placed.component);
+            if (button && Names(button->GetNode(), id))
+                button->OnClick.Connect(*button, [&clicks] { ++clicks; });
+        }
+    }
+};
+
+TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
+    AskForTheDialog();
+    const std::vector<std::string> listed = ListedWhileItShows();
+    ASSERT_FALSE(listed.empty()) << Situation();
+
+    for (const std::string& id : listed) {
+        AskForTheDialog();
+        AwaitDialog(GetParam().dialog);
+        ASSERT_TRUE(WaitUntil([&] { return HasButton(id); }, LONGEST_ENTRANCE)) << id << ' ' << Situation();
+        int clicks = 0;
+        CountClicks(id, clicks);
+        Tap(id);
+        EXPECT_EQ(clicks, 1) << "a tap on " << id << ", as soon as it was listed, did not answer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EasyToReach, ListedButtons, testing::ValuesIn(DIALOGS),
+                         testing::PrintToStringParamName());
+
+}  // namespace
