@@ -23,7 +23,8 @@ std::string ProblemOf(const PictureProcess::Result& result) {
     using End = PictureProcess::Result::End;
     switch (result.end) {
         case End::Drawn:
-        case End::Stopped: return {};
+        case End::Stopped:
+        case End::NotStarted: return {};
         case End::Problem: return result.problem;
         case End::TooLong: return "takes too long to draw and is not shown";
         case End::Failed: return "cannot be drawn and is not shown";
@@ -33,7 +34,8 @@ std::string ProblemOf(const PictureProcess::Result& result) {
 
 }  // namespace
 
-PictureWorker::PictureWorker() : _stopFd(eventfd(0, EFD_CLOEXEC)) {}
+PictureWorker::PictureWorker(std::filesystem::path program)
+    : _program(std::move(program)), _stopFd(eventfd(0, EFD_CLOEXEC)) {}
 
 PictureWorker::~PictureWorker() {
     if (_thread.joinable()) {
@@ -72,10 +74,13 @@ bool PictureWorker::HasNews() const {
 
 bool PictureWorker::Deliver() {
     std::vector<Finished> finished;
+    std::string notStarted;
     {
         const std::lock_guard lock(_mutex);
         finished.swap(_finished);
+        notStarted.swap(_notStarted);
     }
+    if (!notStarted.empty()) LogError(notStarted);
     for (auto& [key, outcome] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.
         if (!outcome.problem.empty())
@@ -121,8 +126,8 @@ void PictureWorker::Run(const std::stop_token& stop) {
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
                 const double read = ThreadSeconds() - reading;
                 result = PictureProcess::Run(
-                    text, job.placement,
-                    {left - read + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES}, _stopFd);
+                    _program, text, job.placement,
+                    {left - read + UNCOUNTED_SECONDS, MOST_WALL_SECONDS, MOST_MEMORY_BYTES}, _stopFd);
                 result.seconds += read;
             }
             auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
@@ -137,6 +142,11 @@ void PictureWorker::Run(const std::stop_token& stop) {
             _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
             if (result.end == PictureProcess::Result::End::Stopped) break;
             outcome.problem = ProblemOf(result);
+            if (result.end == PictureProcess::Result::End::NotStarted) {
+                // It shows nothing, and is asked for again when it is shown again.
+                outcome.refused = true;
+                if (!std::exchange(_toldNotStarted, true)) _notStarted = result.problem;
+            }
             outcome.size = result.size;
             if (pixels) {
                 outcome.placement = job.placement;
