@@ -68,6 +68,20 @@ def drawing_processes(game):
     return [pid for pid in pids if Path(f"/proc/{pid}/comm").read_text(errors="replace").startswith("tessaly-pic")]
 
 
+def process_state(pid):
+    """The state of a process, and the processor seconds it has spent; a process that has gone is "X"."""
+    try:
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(") ", 1)[1].split()
+    except FileNotFoundError:
+        return "X", 0
+    return fields[0], (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def drawings_under_way(game):
+    """The drawing processes that have read their picture and are drawing it."""
+    return [pid for pid in drawing_processes(game) if process_state(pid)[1] >= 0.3]
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -138,7 +152,8 @@ class WindowTest(unittest.TestCase):
         return game, until("the map's picture to be drawn", seen)
 
     def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
-        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack())
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
+                                                                 until_seen=drawings_under_way)
         start = time.monotonic()
         game.press_close_button()
         self.assert_closed_in_order(game)
@@ -147,12 +162,13 @@ class WindowTest(unittest.TestCase):
         self.assertFalse([pid for pid in drawing if Path(f"/proc/{pid}").exists()], "the drawing has ended")
 
     def test_a_drawing_that_a_stopped_game_leaves_running_ends_itself_as_taking_too_long(self):
-        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack())
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
+                                                                 until_seen=drawings_under_way)
         game.process.send_signal(signal.SIGSTOP)
         try:
-            # Stopped, the game cannot look at what the drawing spends, nor wait for its end.
-            until("the drawing to end by its own limit",
-                  lambda: all(Path(f"/proc/{pid}/stat").read_text().split(") ")[1][0] == "Z" for pid in drawing))
+            # Stopped, the game can neither look at what the drawing spends nor wait for its end.
+            until("the drawing to end by its own limit", lambda: all(process_state(pid)[0] == "Z" for pid in drawing),
+                  lambda: f"Its state and processor time: {[process_state(pid) for pid in drawing]}")
         finally:
             game.process.send_signal(signal.SIGCONT)
         until("the picture's refusal", lambda: "The picture own of the pack" in game.log.read_text())
