@@ -1,5 +1,7 @@
-# The program looks for its assets in ../share/tessaly, so the tree can be installed or moved anywhere.
-install(TARGETS tessaly tessaly-picture DESTINATION bin)
+# The program looks for its assets in ../share/tessaly and for its drawing program in ../libexec/tessaly,
+# so the tree can be installed or moved anywhere. The drawing program is the game's own, not a command.
+install(TARGETS tessaly DESTINATION bin)
+install(TARGETS tessaly-picture DESTINATION libexec/tessaly)
 install(DIRECTORY assets DESTINATION share/tessaly)
 install(FILES assets/pictures/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tessaly.svg)
 

@@ -68,6 +68,20 @@ def drawing_processes(game):
     return [pid for pid in pids if Path(f"/proc/{pid}/comm").read_text(errors="replace").startswith("tessaly-pic")]
 
 
+def process_state(pid):
+    """The state of a process, and the processor seconds it has spent; a process that has gone is "X"."""
+    try:
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(") ", 1)[1].split()
+    except FileNotFoundError:
+        return "X", 0
+    return fields[0], (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def drawings_under_way(game):
+    """The drawing processes that have read their picture and are drawing it."""
+    return [pid for pid in drawing_processes(game) if process_state(pid)[1] >= 0.3]
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -105,7 +119,8 @@ class WindowTest(unittest.TestCase):
         game.click(add["x"] / 3, add["y"] / 3)
         until("a frame", lambda: game.counts()[-1] > drawn)
 
-    def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
+    def serve_slow_journey_pack(self):
+        """The address of a journey pack whose map's picture takes long to draw, and the button that opens its map."""
         handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=slow_journey_pack(self.folder).parent)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -114,29 +129,52 @@ class WindowTest(unittest.TestCase):
         url = f"http://127.0.0.1:{server.server_address[1]}/pack.zip"
         # The dialog that announces the journey leads to its map.
         play = drive(BUILD, player_past_the_built_in_journeys(self.folder / "probe", url), "wait 9", "where play")
+        return url, play
 
-        self.data = player_past_the_built_in_journeys(self.folder / "player", url)
-        game = self.start("--debug", "--window", f"{SCREEN_WIDTH // 3}x896")
+    def open_the_map_of_a_slow_journey_pack(self, pack, program=BUILD / "tessaly", until_seen=drawing_processes):
+        """A game that has opened the map of that pack, once `until_seen` answers it, and that answer."""
+        url, play = pack
+        self.data = player_past_the_built_in_journeys(self.folder / f"player{len(list(self.folder.glob('player*')))}",
+                                                      url)
+        game = self.enterContext(Game(program, self.data, "--renderer", "software", "--debug",
+                                      "--window", f"{SCREEN_WIDTH // 3}x896"))
         clicked = [0]
 
-        def drawn():
+        def seen():
             """Clicks the button every few seconds, since the dialog shows once the pack has arrived. Not more
             often: on a slow machine a second click could land on the map before its picture is drawn, and leave
             it."""
             if time.monotonic() - clicked[0] > 4:
                 game.click(play["x"] / 3, play["y"] / 3)
                 clicked[0] = time.monotonic()
-            return drawing_processes(game)
+            return until_seen(game)
 
-        until("the drawing of the map's picture", drawn)
-        drawing = drawing_processes(game)
+        return game, until("the map's picture to be drawn", seen)
+
+    def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
+                                                                 until_seen=drawings_under_way)
         start = time.monotonic()
         game.press_close_button()
         self.assert_closed_in_order(game)
-        # It takes some milliseconds; the bound leaves room for a slow machine.
-        self.assertLess(time.monotonic() - start, 5)
+        self.assertLess(time.monotonic() - start, 0.5)
         self.assertNotIn("takes too long", game.log.read_text(), "it was closed while the picture was drawn")
         self.assertFalse([pid for pid in drawing if Path(f"/proc/{pid}").exists()], "the drawing has ended")
+
+    def test_a_drawing_that_a_stopped_game_leaves_running_ends_itself_as_taking_too_long(self):
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
+                                                                 until_seen=drawings_under_way)
+        game.process.send_signal(signal.SIGSTOP)
+        try:
+            # Stopped, the game can neither look at what the drawing spends nor wait for its end.
+            until("the drawing to end by its own limit", lambda: all(process_state(pid)[0] == "Z" for pid in drawing),
+                  lambda: f"Its state and processor time: {[process_state(pid) for pid in drawing]}")
+        finally:
+            game.process.send_signal(signal.SIGCONT)
+        until("the picture's refusal", lambda: "The picture own of the pack" in game.log.read_text())
+        self.assertIn("The picture own of the pack journey7 takes too long", game.log.read_text())
+        game.press_close_button()
+        self.assert_closed_in_order(game)
 
     def test_a_minimised_game_is_paused_and_draws_nothing_until_it_is_restored(self):
         game = self.start("--debug")
@@ -156,10 +194,14 @@ class WindowTest(unittest.TestCase):
         game.process.send_signal(signal.SIGTERM)
         self.assert_closed_in_order(game)
 
-    def test_the_installed_game_starts_from_its_desktop_entry_in_any_folder(self):
+    def install(self):
+        """The game installed under a new prefix, whose folder's name has a blank."""
         subprocess.run(["cmake", "--install", BUILD, "--prefix", "my games"], cwd=self.folder,
                        capture_output=True, check=True)
-        share = self.folder / "my games/share"
+        return self.folder / "my games"
+
+    def test_the_installed_game_starts_from_its_desktop_entry_in_any_folder(self):
+        share = self.install() / "share"
         subprocess.run(["desktop-file-validate", share / "applications/tessaly.desktop"], check=True)
         desktop = configparser.ConfigParser(interpolation=None)
         desktop.read(share / "applications/tessaly.desktop")
@@ -170,6 +212,26 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(link, "%u")
         with Game(program, self.data, "--renderer", "software", "tessalydl://journey", folder="/") as game:
             self.assertEqual([line for line in game.log.read_text().splitlines() if "[frames]" not in line], [])
+
+    def test_the_installed_game_draws_with_its_own_drawing_program_and_says_once_when_it_is_missing(self):
+        prefix = self.install()
+        program = prefix / "libexec/tessaly/tessaly-picture"
+        self.assertFalse((prefix / "bin/tessaly-picture").exists(), "the drawing program is not a command")
+        pack = self.serve_slow_journey_pack()
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly")
+        self.assertEqual({os.readlink(f"/proc/{pid}/exe") for pid in drawing}, {str(program)})
+        game.press_close_button()
+        self.assert_closed_in_order(game)
+
+        program.unlink()
+        told = "could not be started"
+        game, _ = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly",
+                                                           lambda game: told in game.log.read_text())
+        game.press_close_button()
+        self.assert_closed_in_order(game)
+        lines = [line for line in game.log.read_text().splitlines() if told in line or "of the pack" in line]
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn(f"The drawing program {program} {told}: No such file or directory", lines[0])
 
     def test_bad_input_gives_one_line_that_names_it(self):
         cases = [

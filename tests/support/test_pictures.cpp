@@ -11,7 +11,34 @@ constexpr const char* START = R"(<svg xmlns="http://www.w3.org/2000/svg" width="
 }  // namespace
 
 std::string PlainPicture() {
-    return std::string(START) + R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
+    std::string picture(START);
+    picture += R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
+    return picture;
+}
+
+std::string TextPicture() {
+    constexpr const char* LINES[] = {"Tessaly", "مرحبا بالعالم", "你好世界", "Привет мир", "Tiếng Việt"};
+    std::string picture(START);
+    picture += R"(<rect width="600" height="680" fill="#FBF6EE"/>)";
+    int y = 100;
+    for (const char* line : LINES) {
+        picture += fmt::format(R"(<text x="30" y="{}" font-size="56" fill="#23304A">{}</text>)", y, line);
+        y += 120;
+    }
+    return picture + "</svg>";
+}
+
+std::string PaddedPicture(size_t bytes) {
+    // The parser takes a comment whole, up to a limit of its own.
+    std::string comment = "<!--";
+    comment.append((1 << 20) - 8, 'x');
+    comment += "-->\n";
+    constexpr std::string_view END = R"(<rect width="600" height="680" rx="52" fill="#7566CF"/></svg>)";
+    std::string picture(START);
+    picture.reserve(bytes);
+    while (picture.size() + comment.size() + END.size() <= bytes) picture += comment;
+    picture += END;
+    return picture;
 }
 
 std::string BlurredPicture(int count) {

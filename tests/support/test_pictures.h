@@ -8,6 +8,14 @@
 /// 600 x 680 of lilac, quick to draw.
 std::string PlainPicture();
 
+/// 600 x 680 of paper with a line of text in each of several scripts, which the fonts' library shapes and
+/// draws on threads of its own.
+std::string TextPicture();
+
+/// A plain picture after comments, of up to `bytes` in all, which the parser passes over: large, and quick
+/// to parse and draw.
+std::string PaddedPicture(size_t bytes);
+
 /// 600 x 680 of `count` blurred rectangles, which take a few milliseconds each to draw at any size.
 std::string BlurredPicture(int count);
 

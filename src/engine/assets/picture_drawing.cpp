@@ -19,8 +19,14 @@
 namespace engine {
 namespace {
 
-bool Limit(int resource, rlim_t most) {
-    const rlimit limit{most, most};
+// Exit statuses besides 0, for a drawing that has no reply.
+constexpr int PIPE_FAILED = 1;
+constexpr int WRONG_ARGUMENTS = 2;
+constexpr int DRAWING_FAILED = 3;
+constexpr int ORPHANED = 4;
+
+bool Limit(int resource, rlim_t soft, rlim_t hard) {
+    const rlimit limit{soft, hard};
     return setrlimit(resource, &limit) == 0;
 }
 
@@ -32,16 +38,18 @@ std::optional<Number> NumberOf(std::string_view text) {
     return number;
 }
 
-std::string ReadAll(int fd) {
-    std::string text;
-    char chunk[1 << 16];
-    while (true) {
-        const ssize_t count = read(fd, chunk, sizeof chunk);
-        if (count == 0) return text;
+/// Exactly `size` bytes, into a text of that size: one that grew as it was read would for a moment hold a
+/// large picture more than twice over, beyond the memory that the drawing may have.
+std::optional<std::string> ReadExactly(int fd, size_t size) {
+    std::string text(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count = read(fd, text.data() + done, size - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return {};
-        text.append(chunk, static_cast<size_t>(count));
+        if (count <= 0) return std::nullopt;
+        done += static_cast<size_t>(count);
     }
+    return text;
 }
 
 bool WriteAll(int fd, const void* data, size_t size) {
@@ -77,29 +85,41 @@ std::optional<Placement> PlacementOf(std::span<const char* const> numbers) {
 }
 
 int Reply(const PictureReply& reply, const void* rest, size_t restSize) {
-    return WriteAll(STDOUT_FILENO, &reply, sizeof reply) && WriteAll(STDOUT_FILENO, rest, restSize) ? 0 : 1;
+    return WriteAll(STDOUT_FILENO, &reply, sizeof reply) && WriteAll(STDOUT_FILENO, rest, restSize)
+               ? 0
+               : PIPE_FAILED;
 }
 
 }  // namespace
 
 int DrawPictureFromInput(std::span<const char* const> arguments) {
-    if (arguments.size() != PICTURE_LIMIT_ARGUMENTS &&
-        arguments.size() != PICTURE_LIMIT_ARGUMENTS + PICTURE_PLACEMENT_ARGUMENTS) {
-        return 2;
+    if (arguments.size() != PICTURE_FIXED_ARGUMENTS &&
+        arguments.size() != PICTURE_FIXED_ARGUMENTS + PICTURE_PLACEMENT_ARGUMENTS) {
+        return WRONG_ARGUMENTS;
     }
-    // A game that ends without waiting for it, by a crash, takes the drawing with it.
+    // A game that ends without waiting for it, by a crash, takes the drawing with it. One that ended
+    // before this could be asked for has left it to another parent, and nobody wants the drawing.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // First of all, so that nothing the picture makes it do escapes them.
-    const auto seconds = NumberOf<rlim_t>(arguments[0]);
-    const auto bytes = NumberOf<rlim_t>(arguments[1]);
-    if (!seconds || !bytes || !Limit(RLIMIT_CPU, *seconds) || !Limit(RLIMIT_AS, *bytes) ||
-        !Limit(RLIMIT_CORE, 0)) {
-        return 2;
+    const auto parent = NumberOf<pid_t>(arguments[0]);
+    if (!parent || getppid() != *parent) return ORPHANED;
+    // First of all, so that nothing the picture makes it do escapes them. Past its processor time it is
+    // sent SIGXCPU, which ends it and tells the game why, and a second later SIGKILL. The memory is what
+    // it writes to, not its address space: every thread that the libraries start reserves far more of that
+    // than it uses, for its stack and its own heap, and would not start under a limit that bounds the
+    // picture.
+    const auto seconds = NumberOf<rlim_t>(arguments[1]);
+    const auto bytes = NumberOf<rlim_t>(arguments[2]);
+    const auto textBytes = NumberOf<size_t>(arguments[3]);
+    if (!seconds || !bytes || !textBytes || !Limit(RLIMIT_CPU, *seconds, *seconds + 1) ||
+        !Limit(RLIMIT_DATA, *bytes, *bytes) || !Limit(RLIMIT_CORE, 0, 0)) {
+        return WRONG_ARGUMENTS;
     }
-    const std::optional<Placement> placement = PlacementOf(arguments.subspan(PICTURE_LIMIT_ARGUMENTS));
-    if (!placement && arguments.size() > PICTURE_LIMIT_ARGUMENTS) return 2;
+    const std::optional<Placement> placement = PlacementOf(arguments.subspan(PICTURE_FIXED_ARGUMENTS));
+    if (!placement && arguments.size() > PICTURE_FIXED_ARGUMENTS) return WRONG_ARGUMENTS;
 
-    const SvgDocument::Parsed parsed = SvgDocument::Parse(ReadAll(STDIN_FILENO));
+    const std::optional<std::string> text = ReadExactly(STDIN_FILENO, *textBytes);
+    if (!text) return PIPE_FAILED;
+    const SvgDocument::Parsed parsed = SvgDocument::Parse(*text);
     if (!parsed.document) {
         return Reply({PictureReply::Kind::Problem, 0, 0}, parsed.problem.data(), parsed.problem.size());
     }
@@ -117,7 +137,7 @@ int DrawPictureFromInput(std::span<const char* const> arguments) {
     parsed.document->Render(cairo.get(), placement->area);
     cairo_surface_flush(surface.get());
     // A drawing that ran out of memory is in error, and its pixels are not the picture's.
-    if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return 3;
+    if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS) return DRAWING_FAILED;
     return Reply(drawn, pixels.data(), pixels.size() * sizeof(uint32_t));
 }
 

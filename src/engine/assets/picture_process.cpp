@@ -11,6 +11,7 @@ extern "C" {
 #include <sys/pidfd.h>
 }
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -19,6 +20,7 @@ extern "C" {
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
@@ -67,11 +69,6 @@ struct Pipe {
     }
 };
 
-std::filesystem::path DrawingProgram() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "tessaly-picture";
-}
-
 /// The environment of this process, with the SVG library's pool of threads held to one.
 std::vector<std::string> DrawingEnvironment() {
     constexpr std::string_view POOL = "RAYON_NUM_THREADS=";
@@ -82,13 +79,13 @@ std::vector<std::string> DrawingEnvironment() {
     return variables;
 }
 
-std::vector<std::string> Arguments(const std::filesystem::path& program,
+std::vector<std::string> Arguments(const std::filesystem::path& program, size_t textBytes,
                                    const std::optional<PicturePlacement>& placement,
                                    const PictureProcess::Limits& limits) {
-    // A process is stopped only at whole seconds: the clock of its processor time ends it sooner.
-    const auto seconds = static_cast<uint64_t>(std::ceil(limits.seconds)) + 1;
-    std::vector<std::string> arguments{program.string(), std::to_string(seconds),
-                                       std::to_string(limits.addressBytes)};
+    // A process stops itself only at whole seconds: the clock of its processor time ends it sooner.
+    const auto seconds = static_cast<uint64_t>(std::ceil(std::max(limits.seconds, 0.0))) + 1;
+    std::vector<std::string> arguments{program.string(), std::to_string(getpid()), std::to_string(seconds),
+                                       std::to_string(limits.memoryBytes), std::to_string(textBytes)};
     if (placement) {
         const Rect& area = placement->area;
         arguments.push_back(std::to_string(placement->pixels.x));
@@ -157,10 +154,16 @@ private:
     Fd _handle;
 };
 
-std::optional<Child> Start(const std::optional<PicturePlacement>& placement,
-                           const PictureProcess::Limits& limits, const Pipe& input, const Pipe& output) {
-    const std::filesystem::path program = DrawingProgram();
-    std::vector<std::string> arguments = Arguments(program, placement, limits);
+/// A started program, or why it could not be started.
+struct Started {
+    std::optional<Child> child;
+    int error = 0;
+};
+
+Started Start(const std::filesystem::path& program, size_t textBytes,
+              const std::optional<PicturePlacement>& placement, const PictureProcess::Limits& limits,
+              const Pipe& input, const Pipe& output) {
+    std::vector<std::string> arguments = Arguments(program, textBytes, placement, limits);
     std::vector<std::string> environment = DrawingEnvironment();
 
     posix_spawn_file_actions_t actions;
@@ -186,14 +189,20 @@ std::optional<Child> Start(const std::optional<PicturePlacement>& placement,
                                    Pointers(environment).data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return std::nullopt;
+    if (failed != 0) return {.error = failed};
     Fd handle(pidfd_open(pid, 0));
     if (!handle) {
+        const int error = errno;
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        return std::nullopt;
+        return {.error = error};
     }
-    return std::optional<Child>(std::in_place, pid, std::move(handle));
+    return {.child = std::optional<Child>(std::in_place, pid, std::move(handle))};
+}
+
+PictureProcess::Result NotStarted(const std::filesystem::path& program, std::string_view why) {
+    return {.end = PictureProcess::Result::End::NotStarted,
+            .problem = fmt::format("The drawing program {} could not be started: {}", program.string(), why)};
 }
 
 /// Writing to a program that has ended raises SIGPIPE in the thread that writes, which would end the game:
@@ -264,19 +273,36 @@ bool PicturePlacement::Matches(const PicturePlacement& other) const {
            glm::all(glm::lessThan(glm::abs(area.max - other.area.max), Vec2(CLOSE)));
 }
 
-PictureProcess::Result PictureProcess::Run(std::string_view text,
+std::filesystem::path PictureProcess::Program() {
+    constexpr std::string_view NAME = "tessaly-picture";
+    std::error_code error;
+    const std::filesystem::path programFolder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    // Never one found from the working folder.
+    if (error || programFolder.empty()) return {};
+    const std::filesystem::path installed = programFolder.parent_path() / "libexec/tessaly" / NAME;
+    const std::filesystem::path beside = programFolder / NAME;
+    // Where it belongs once installed, also to say that it is missing.
+    return std::filesystem::exists(installed, error) || !std::filesystem::exists(beside, error) ? installed
+                                                                                                : beside;
+}
+
+PictureProcess::Result PictureProcess::Run(const std::filesystem::path& program, std::string_view text,
                                            const std::optional<PicturePlacement>& placement,
                                            const Limits& limits, int stopFd) {
     using End = Result::End;
+    // Nothing is left of the picture's time, perhaps after unpacking it.
+    if (!(limits.seconds > 0)) return {.end = End::TooLong};
     const HeldBrokenPipes held;
     Result result;
     auto input = Pipe::Open();
     auto output = Pipe::Open();
-    if (!input || !output) return result;
-    std::optional<Child> child = Start(placement, limits, *input, *output);
+    if (!input || !output) return NotStarted(program, std::generic_category().message(errno));
+    Started started = Start(program, text.size(), placement, limits, *input, *output);
     input->read.Reset();
     output->write.Reset();
-    if (!child) return result;
+    if (!started.child) return NotStarted(program, std::generic_category().message(started.error));
+    std::optional<Child>& child = started.child;
     fcntl(input->write.Get(), F_SETFL, O_NONBLOCK);
     fcntl(output->read.Get(), F_SETFL, O_NONBLOCK);
 
@@ -331,6 +357,8 @@ PictureProcess::Result PictureProcess::Run(std::string_view text,
     const int status = child->Reap(false, &result);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         result.end = End::TooLong;
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) == PICTURE_PROGRAM_UNLOADED) {
+        return NotStarted(program, "it cannot load its libraries");
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         reply.Into(result, placement);
     }

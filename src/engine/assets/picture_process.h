@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,9 @@ struct PicturePlacement {
     bool Matches(const PicturePlacement& other) const;
 };
 
-/// Parses and draws one picture in a process of its own, the drawing program beside the running one, which
-/// is killed once it goes beyond its limits or is no longer wanted. Whatever the picture holds, it costs
-/// this process no more than the text it hands over and the pixels it takes back.
+/// Parses and draws one picture in a process of its own, the drawing program, which is killed once it goes
+/// beyond its limits or is no longer wanted. Whatever the picture holds, it costs this process no more than
+/// the text it hands over and the pixels it takes back.
 class PictureProcess {
 public:
     struct Limits {
@@ -30,28 +31,35 @@ public:
         double seconds;
         /// Of the clock, in case the program is held up.
         double wallSeconds;
-        /// Of address space: the program with its libraries needs about 72 MB to draw a plain picture.
-        uint64_t addressBytes;
+        /// Of the memory that the program writes to: its heap and its threads' stacks, not its libraries'
+        /// code or the address space that it only reserves. It draws a plain picture with about 10 MB.
+        uint64_t memoryBytes;
     };
 
     struct Result {
-        enum class End { Drawn, Problem, TooLong, Failed, Stopped };
+        /// `NotStarted` is the drawing program's fault, or the installation's, never the picture's.
+        enum class End { Drawn, Problem, TooLong, Failed, Stopped, NotStarted };
 
         End end = End::Failed;
         Vec2 size{0};
         /// With `End::Drawn` and a placement, as premultiplied 0xAARRGGBB, the top row first.
         std::vector<uint32_t> pixels;
-        /// With `End::Problem`: what follows "The picture <name>" in a message.
+        /// With `End::Problem`: what follows "The picture <name>" in a message. With `End::NotStarted`: a
+        /// message that names the program and says why.
         std::string problem;
         /// What the program spent: processor seconds, and the most memory it held.
         double seconds = 0;
         uint64_t peakBytes = 0;
     };
 
-    /// Measures `text`, and draws it when there is a placement. It ends early, as `End::Stopped`, once
-    /// `stopFd` can be read.
-    static Result Run(std::string_view text, const std::optional<PicturePlacement>& placement,
-                      const Limits& limits, int stopFd);
+    /// The drawing program that belongs to the running one: where it is installed, in libexec/tessaly
+    /// under the same prefix, or beside it, as in the build folder.
+    static std::filesystem::path Program();
+
+    /// Measures `text` with `program`, and draws it when there is a placement. It ends early, as
+    /// `End::Stopped`, once `stopFd` can be read.
+    static Result Run(const std::filesystem::path& program, std::string_view text,
+                      const std::optional<PicturePlacement>& placement, const Limits& limits, int stopFd);
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ std::string ProblemOf(const PictureProcess::Result& result) {
     using End = PictureProcess::Result::End;
     switch (result.end) {
         case End::Drawn:
-        case End::Stopped: return {};
+        case End::Stopped:
+        case End::NotStarted: return {};
         case End::Problem: return result.problem;
         case End::TooLong: return "takes too long to draw and is not shown";
         case End::Failed: return "cannot be drawn and is not shown";
@@ -33,7 +34,8 @@ std::string ProblemOf(const PictureProcess::Result& result) {
 
 }  // namespace
 
-PictureWorker::PictureWorker() : _stopFd(eventfd(0, EFD_CLOEXEC)) {}
+PictureWorker::PictureWorker(std::filesystem::path program)
+    : _program(std::move(program)), _stopFd(eventfd(0, EFD_CLOEXEC)) {}
 
 PictureWorker::~PictureWorker() {
     if (_thread.joinable()) {
@@ -67,10 +69,13 @@ bool PictureWorker::HasNews() const {
 
 bool PictureWorker::Deliver() {
     std::vector<Finished> finished;
+    std::string notStarted;
     {
         const std::lock_guard lock(_mutex);
         finished.swap(_finished);
+        notStarted.swap(_notStarted);
     }
+    if (!notStarted.empty()) LogError(notStarted);
     for (auto& [key, outcome, packRefused] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.
         if (!outcome.problem.empty())
@@ -133,8 +138,8 @@ void PictureWorker::Run(const std::stop_token& stop) {
                 const double reading = ThreadSeconds();
                 const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
                 const double read = ThreadSeconds() - reading;
-                result = PictureProcess::Run(text, job.placement,
-                                             {left - read + uncounted, MOST_WALL_SECONDS, MOST_ADDRESS_BYTES},
+                result = PictureProcess::Run(_program, text, job.placement,
+                                             {left - read + uncounted, MOST_WALL_SECONDS, MOST_MEMORY_BYTES},
                                              _stopFd);
                 result.seconds += read;
             }
@@ -151,6 +156,11 @@ void PictureWorker::Run(const std::stop_token& stop) {
             _total.seconds += result.seconds;
             _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
             if (result.end == PictureProcess::Result::End::Stopped) break;
+            if (result.end == PictureProcess::Result::End::NotStarted) {
+                // It shows nothing, and is asked for again when it is shown again.
+                outcome.refused = true;
+                if (!std::exchange(_toldNotStarted, true)) _notStarted = result.problem;
+            }
             outcome.size = result.size;
             if (pixels) {
                 outcome.placement = job.placement;

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,8 +61,9 @@ public:
     static constexpr double UNCOUNTED_SECONDS_PER_PIXEL = 4e-9;
     /// One drawing may take this long on the clock, however little of the processor it gets.
     static constexpr double MOST_WALL_SECONDS = 6;
-    /// Of address space, for each drawing process.
-    static constexpr uint64_t MOST_ADDRESS_BYTES = uint64_t{160} << 20;
+    /// Of memory, for each drawing process: room for the largest picture that a pack may hold, 64 MB, and
+    /// for what parsing and drawing a plain one of that size take.
+    static constexpr uint64_t MOST_MEMORY_BYTES = uint64_t{128} << 20;
 
     struct Job {
         std::weak_ptr<SvgFile> file;
@@ -79,7 +81,7 @@ public:
         uint64_t peakBytes = 0;
     };
 
-    PictureWorker();
+    explicit PictureWorker(std::filesystem::path program = PictureProcess::Program());
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;
     /// Kills the drawing process in hand, and ends the thread.
@@ -90,8 +92,8 @@ public:
     bool Add(Job job);
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;
-    /// Logs the refusals, and hands the finished outcomes to their files if they still exist. Whether
-    /// there were any.
+    /// Logs the refusals, and that the drawing program could not be started (once), and hands the finished
+    /// outcomes to their files if they still exist. Whether there were any.
     bool Deliver();
     /// Waits until every job is done, then delivers. Whether anything was delivered.
     bool Settle();
@@ -128,6 +130,11 @@ private:
     std::map<Key, double> _spent;
     std::map<std::string, double> _packSpent;
     Spent _total;
+    const std::filesystem::path _program;
+    /// That the drawing program could not be started is told once in a run, and held against no picture.
+    bool _toldNotStarted = false;
+    /// That line, until it is delivered.
+    std::string _notStarted;
     /// Readable once the thread is to stop, which ends the drawing in hand.
     int _stopFd = -1;
     /// Last, so that it ends before what it uses.

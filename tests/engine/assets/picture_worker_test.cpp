@@ -10,6 +10,7 @@
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 #include "support/inline_layouts.h"
+#include "support/temp_folder.h"
 #include "support/test_pictures.h"
 
 namespace engine {
@@ -75,7 +76,8 @@ TEST_F(PackPictures, AHostilePictureIsRefusedWithinItsBudgetAndCostsNothingElse)
                                                     HasSubstr(hostile.problem))));
         // The drawing process is looked at often, so it goes little beyond its time.
         EXPECT_LT(Spent().seconds - before.seconds, PictureWorker::MOST_SECONDS + 0.3);
-        EXPECT_LE(Spent().peakBytes, PictureWorker::MOST_ADDRESS_BYTES);
+        // Beside that, it holds its libraries' code, which other programs share.
+        EXPECT_LE(Spent().peakBytes, PictureWorker::MOST_MEMORY_BYTES + (uint64_t{32} << 20));
     }
     EXPECT_EQ(Draw(*File("plain")), LILAC) << "the worker goes on after a crash";
 }
@@ -146,6 +148,35 @@ TEST_F(PackPictures, PicturesThatAreQuickToDrawAreDrawnAsOftenAsTheyAreShown) {
     EXPECT_EQ(Spent().drawings, SHOWN * PICTURES);
 }
 
+TEST_F(PackPictures, ALargePictureThatIsQuickToDrawIsDrawn) {
+    // Nearly all that a pack may hold.
+    pack->files["pictures/large.svg"] = PaddedPicture(size_t{64} << 20);
+    EXPECT_EQ(Draw(*File("large")), LILAC);
+}
+
+TEST_F(PackPictures, ADrawingProgramThatCannotBeStartedIsToldOnceAndBlamesNoPack) {
+    const TempFolder folder;
+    const std::filesystem::path program = folder.Path() / "tessaly-picture";
+    PictureWorker worker(program);
+    pack->files["pictures/plain.svg"] = PlainPicture();
+    pack->files["pictures/other.svg"] = PlainPicture();
+    const auto plain = File("plain");
+    const auto other = File("other");
+    for (const auto& file : {plain, other})
+        ASSERT_TRUE(worker.Add(
+            {file, file->Id(), pack, file->Name(), PicturePlacement{PIXELS, {{0, 0}, Vec2(PIXELS)}}}));
+    worker.Settle();
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(AllOf(HasSubstr("The drawing program " + program.string() + " could not be started"),
+                          HasSubstr("No such file or directory"))));
+    // They show nothing, and are asked for again when they are shown again.
+    EXPECT_TRUE(plain->IsReady());
+    EXPECT_TRUE(worker.Add({plain, plain->Id(), pack, "plain", std::nullopt}));
+    worker.Settle();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
     pack->files["pictures/path.svg"] = LongPathPicture(20'000);
     auto worker = std::make_unique<PictureWorker>();
@@ -154,8 +185,8 @@ TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
 
     const auto start = std::chrono::steady_clock::now();
     worker.reset();
-    // It takes a few milliseconds; the bound leaves room for a slow machine.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // It takes a few milliseconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the drawing process has been reaped";
     EXPECT_EQ(errno, ECHILD);
