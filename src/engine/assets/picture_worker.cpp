@@ -166,13 +166,15 @@ void PictureWorker::Run(const std::stop_token& stop) {
                 outcome.placement = job.placement;
                 outcome.pixels = std::move(pixels);
             }
+            outcome.problem = ProblemOf(result);
             if (_packSpent[key.first] >= MOST_PACK_SECONDS) {
-                // The pack is named, in place of a picture that its budget ran out on.
                 finished.packRefused = true;
                 _refusedPacks.insert(key.first);
-                outcome.refused = result.end != PictureProcess::Result::End::Drawn;
-            } else {
-                outcome.problem = ProblemOf(result);
+                // The pack is named, in place of a picture that only its pack's budget ran out on.
+                if (result.end == PictureProcess::Result::End::TooLong && _spent[key] < MOST_SECONDS) {
+                    outcome.problem.clear();
+                    outcome.refused = true;
+                }
             }
         }
         if (!outcome.problem.empty()) _refused.insert(key);
