@@ -130,18 +130,23 @@ void HostilePictureCost(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// How long the game takes to close 0.3 s after the map of the pack has opened, while its picture is read,
+/// parsed or drawn.
+double CloseMillisecondsAfterTheMapOpens(const std::string& pack) {
+    auto game = std::make_unique<PackArrival>(pack);
+    game->Measure();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    game.reset();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Closing the game a moment after the map that shows the picture has opened, while it is parsed or drawn.
 void CloseDuringHostilePicture(benchmark::State& state) try {
     NameHostilePicture(state);
     const std::string pack = JourneyPack("Hostile", 10, 36, HostilePicture(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {
-        auto game = std::make_unique<PackArrival>(pack);
-        game->Measure();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto start = std::chrono::steady_clock::now();
-        game.reset();
-        state.counters["close_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.counters["close_ms"] = CloseMillisecondsAfterTheMapOpens(pack);
     }
 } catch (const DriveError& error) {
     state.SkipWithError(error.what());
@@ -211,13 +216,7 @@ void Bzip2PictureCost(benchmark::State& state) try {
             }
             state.counters["cpu_s"] = cost.Seconds();
         }
-        auto game = std::make_unique<PackArrival>(pack);
-        game->Measure();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto start = std::chrono::steady_clock::now();
-        game.reset();
-        state.counters["close_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.counters["close_ms"] = CloseMillisecondsAfterTheMapOpens(pack);
     }
 } catch (const DriveError& error) {
     state.SkipWithError(error.what());
