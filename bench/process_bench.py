@@ -15,7 +15,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/support"))
-from real_window import ENVIRONMENT, SCREEN_WIDTH, Game, drive, returning_player, until, xdotool
+from real_window import (ENVIRONMENT, SCREEN_WIDTH, Game, drive, player_past_the_built_in_journeys,
+                         returning_player, until, xdotool)
 
 BUILD = Path(sys.argv[1]).resolve()
 WIDTH = 540
@@ -144,17 +145,6 @@ def served_journey_pack(folder, picture):
     return f"http://127.0.0.1:{server.server_address[1]}/pack.zip"
 
 
-def past_the_built_in_journeys(data, pack_url):
-    returning_player(data)
-    profile = json.loads((data / "UserProfileData").read_text())
-    profile.update(totalWinDaily=1, currentJourneyEvent=5, journeyLevelToPlay=99, allJourneysCompleted=True)
-    (data / "UserProfileData").write_text(json.dumps(profile))
-    listing = [{"BundleUrl": pack_url, "BundleVersion": 1}]
-    (data / "remote.json").write_text(json.dumps({"JourneyMasterBundleConfig": {"AndroidBundle": listing},
-                                                  "PerLevelManualJourney": 0}))
-    return data
-
-
 def children_seconds(game):
     """The processor time of the game's children that have ended: its drawing processes."""
     fields = Path(f"/proc/{game.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
@@ -165,8 +155,8 @@ def measure_resizing(folder, what, picture):
     """The window resized every 0.1 s for 30 s over the map of a pack's picture, between 0.8 and 1.2 times its
     width: what the drawing processes spend, from the first resize until 2 s after the last."""
     url = served_journey_pack(folder / "server", picture)
-    play = drive(BUILD, past_the_built_in_journeys(folder / "probe", url), "wait 9", "where play")
-    with Game(BUILD / "tessaly", past_the_built_in_journeys(folder / "player", url), *OPTIONS) as game:
+    play = drive(BUILD, player_past_the_built_in_journeys(folder / "probe", url), "wait 9", "where play")
+    with Game(BUILD / "tessaly", player_past_the_built_in_journeys(folder / "player", url), *OPTIONS) as game:
         # The dialog that announces the journey leads to its map.
         until("the map", lambda: game.click(play["x"] * WIDTH / SCREEN_WIDTH, play["y"] * WIDTH / SCREEN_WIDTH)
               or time.sleep(4) or children_seconds(game) > 0)

@@ -18,8 +18,9 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_screen, drive, press_close_button,
-                         returning_player, shown_windows, until, xdotool)
+from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_screen, drive,
+                         player_past_the_built_in_journeys, press_close_button, returning_player, shown_windows,
+                         until, xdotool)
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 
@@ -47,18 +48,6 @@ def slow_journey_pack(folder):
                                              '</svg>')
     subprocess.run([BUILD / "tessaly-pack", source, folder / "pack.zip"], capture_output=True, check=True)
     return folder / "pack.zip"
-
-
-def player_past_the_built_in_journeys(data, pack_url):
-    """A returning player who has finished the built-in journeys, so that the listed pack is fetched at once."""
-    returning_player(data)
-    profile = json.loads((data / "UserProfileData").read_text())
-    profile.update(totalWinDaily=1, currentJourneyEvent=5, journeyLevelToPlay=99, allJourneysCompleted=True)
-    (data / "UserProfileData").write_text(json.dumps(profile))
-    listing = [{"BundleUrl": pack_url, "BundleVersion": 1}]
-    (data / "remote.json").write_text(json.dumps({"JourneyMasterBundleConfig": {"AndroidBundle": listing},
-                                                  "PerLevelManualJourney": 0}))
-    return data
 
 
 def drawing_processes(game):

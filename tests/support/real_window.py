@@ -41,6 +41,18 @@ def returning_player(data):
     return data
 
 
+def player_past_the_built_in_journeys(data, pack_url):
+    """A returning player who has finished the built-in journeys, so that the listed pack is fetched at once."""
+    returning_player(data)
+    profile = json.loads((data / "UserProfileData").read_text())
+    profile.update(totalWinDaily=1, currentJourneyEvent=5, journeyLevelToPlay=99, allJourneysCompleted=True)
+    (data / "UserProfileData").write_text(json.dumps(profile))
+    listing = [{"BundleUrl": pack_url, "BundleVersion": 1}]
+    (data / "remote.json").write_text(json.dumps({"JourneyMasterBundleConfig": {"AndroidBundle": listing},
+                                                  "PerLevelManualJourney": 0}))
+    return data
+
+
 def drive(build, data, *commands):
     """What tessaly-drive answers to the last command."""
     run = subprocess.run([build / "tessaly-drive", "--data", data], input="\n".join(commands),
