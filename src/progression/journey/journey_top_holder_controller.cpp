@@ -210,6 +210,10 @@ void JourneyTopHolderController::UpdateRemainingTime() {
     _timer->Tick();
 }
 
+void JourneyTopHolderController::ShowTimeLeft() {
+    _timer->UpdateLabel();
+}
+
 void JourneyTopHolderController::KillSeq() {
     JourneyTimer::Stop();
     if (JourneyController* controller = JourneyController::Ins()) controller->KillTimeRemain();

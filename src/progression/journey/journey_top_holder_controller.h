@@ -46,6 +46,8 @@ public:
 
     /// One tick of the journey's timer.
     void UpdateRemainingTime();
+    /// The label again, without the tick.
+    void ShowTimeLeft();
     /// Stops the minute tick, and whatever moves the label.
     void KillSeq();
     /// Does nothing: the map puts the label under the level to play.
