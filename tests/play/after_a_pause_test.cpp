@@ -219,6 +219,42 @@ TEST_F(AfterAPauseTest, TodaysDailyPlaysForNothingAfterAPauseAcrossMidnight) {
     EXPECT_EQ(Game::Ins().DailyChallengeDataCurrent->Date, DateTime(2026, 3, 6));
 }
 
+// The list opens on today's quarter when that has an award, so a clock set back leads to another.
+TEST_F(AfterAPauseTest, TheAwardsShowTheQuarterOfTheNewDay) {
+    const auto award = [](const char* acquired, int journey) {
+        return nlohmann::json{{"acquiredTime", acquired},
+                              {"journeyIndex", journey},
+                              {"numberOfBadges", 1},
+                              {"SpecialEventId", ""}};
+    };
+    SetClock({2026, 4, 2, 10});
+    Begin({{"totalWinDaily", 99},
+           {"currentJourneyEvent", 5},
+           {"journeyLevelToPlay", 99},
+           {"allJourneysCompleted", true},
+           {"awardsInfo", {award("2026-02-10T10:00:00", 0), award("2026-04-01T10:00:00", 1)}}});
+    OpenTab("tab_journey");
+    OpenTab("awards");
+    ExpectTexts({"APR - JUN 2026"}, {});
+    SleepUntil({2026, 3, 30, 10});
+    ExpectTexts({"JAN - MAR 2026"}, {"APR - JUN 2026"});
+    const Page shown = OnShow();
+    const Page fresh = FreshStartOn({"tab_journey", "awards"});
+    EXPECT_EQ(shown, fresh) << Listed(shown) << "\n" << Listed(fresh);
+}
+
+TEST_F(AfterAPauseTest, TheTrophiesShowTheNewYear) {
+    SetClock(DateTime(2027, 1, 1).AddSeconds(-20));
+    Begin();
+    OpenTab("tab_daily");
+    OpenTab("trophies");
+    const auto showsYear = [](const char* year) { return std::ranges::count(VisibleTexts(), year) == 1; };
+    EXPECT_TRUE(showsYear("2026")) << Situation();
+    Wait(20);
+    EXPECT_TRUE(showsYear("2027")) << Situation();
+    EXPECT_FALSE(showsYear("2026")) << Situation();
+}
+
 /// Away from the game within one day, in either of the two ways.
 struct Away {
     const char* name;

@@ -214,6 +214,10 @@ void JourneyTopHolderController::ShowTimeLeft() {
     _timer->UpdateLabel();
 }
 
+void JourneyTopHolderController::ShowTodaysAwards() {
+    _journeyAwardsTab->ShowTodaysQuarter();
+}
+
 void JourneyTopHolderController::KillSeq() {
     JourneyTimer::Stop();
     if (JourneyController* controller = JourneyController::Ins()) controller->KillTimeRemain();

@@ -1,12 +1,13 @@
 #include "screens/home/home_time_refresh.h"
 
 #include "core/time/time_utils.h"
+#include "data/config/special_event.h"
 #include "data/content/journey.h"
 #include "data/records/user_profile_data.h"
-#include "data/config/special_event.h"
 #include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
 #include "progression/daily/calendar.h"
+#include "progression/daily/tab_daily.h"
 #include "progression/events/event_scroll_view.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/journey_controller.h"
@@ -14,6 +15,8 @@
 #include "screens/cards/feature_panel.h"
 #include "screens/home/home_popups.h"
 #include "screens/home/portal_screen_object.h"
+#include "screens/tabs/tab_defines.h"
+#include "screens/tabs/tab_system.h"
 #include "services/ads/ads_manager.h"
 
 using Kavrin::TimeUtils::GetCurrentTime;
@@ -66,10 +69,18 @@ void SetUpEventPage() {
     HomePopups::QueueEventChecks();
 }
 
-/// The daily tab as a start of the game on the new day shows it: today selected, and its month drawn.
-void SetUpDailyTab() {
+/// The pages that show the date as a start of the game on the new day shows them: today selected and its
+/// month drawn, this year's trophies, and the awards of this quarter.
+void SetUpForTheDay(const PortalScreenObject& home) {
     Calendar::SelectedDate() = GetCurrentTime();
     if (Calendar* calendar = Calendar::Ins()) calendar->OnEnableShow();
+    const TabSystem* tabs = home.GetTabSystem();
+    if (auto* daily = tabs ? dynamic_cast<TabDaily*>(tabs->FindTabWithName(TabDefines::TabDaily)) : nullptr) {
+        daily->ShowThisYearsTrophies();
+    }
+    if (const JourneyController* journey = JourneyController::Ins()) {
+        journey->topHolderController->ShowTodaysAwards();
+    }
 }
 
 /// An advertisement of the game's own pauses it too. A game that waits for its end has had its day made
@@ -97,7 +108,7 @@ void HomeTimeRefresh::SetUpAgain(bool newDay) {
     // The pages first: a journey that has run out moves on, and the cards then show the one that follows.
     SetUpJourneyTime();
     SetUpEventPage();
-    if (newDay) SetUpDailyTab();
+    if (newDay) SetUpForTheDay(*home);
     home->UpdateDisplay();
     if (FeaturePanel* cards = home->GetFeaturePanel()) cards->SetUpCards();
 }
