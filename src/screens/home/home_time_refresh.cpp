@@ -36,9 +36,9 @@ bool IsJourneyRunning() {
 HomeTimeRefresh::Phase PhaseNow() {
     HomeTimeRefresh::Phase phase;
     if (SpecialEventManager::IsInComingSoon()) {
-        phase.event = 1;
+        phase.event = HomeTimeRefresh::Phase::Event::ComingSoon;
     } else if (SpecialEventManager::IsInDateEvent()) {
-        phase.event = 2;
+        phase.event = HomeTimeRefresh::Phase::Event::Open;
     }
     if (IsJourneyRunning()) {
         const engine::TimeSpan left = Kavrin::UserProfileData::Ins().GetTimeJourneyRemain();

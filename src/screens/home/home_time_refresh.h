@@ -12,8 +12,9 @@ class HomeTimeRefresh : public engine::Component {
 public:
     /// What decides how the pages look, beyond the figures of their times left.
     struct Phase {
-        /// None, coming soon, or open, of the configured event.
-        int event = 0;
+        enum class Event { None, ComingSoon, Open };
+        /// Of the configured event.
+        Event event = Event::None;
         /// The whole days left of the running journey, -1 once it has run out, -2 with none running.
         int journeyDays = -2;
         bool operator==(const Phase&) const = default;
