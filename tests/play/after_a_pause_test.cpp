@@ -1,14 +1,22 @@
 #include <fmt/format.h>
 
+#include "core/utils/game_utils.h"
 #include "data/records/daily_challenge_save.h"
+#include "drive/scene_probe.h"
 #include "game/scene/game.h"
+#include "progression/daily/calendar.h"
+#include "progression/daily/calendar_rules.h"
+#include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_top_holder_controller.h"
 #include "support/progression_test.h"
+
+using engine::DateTime;
 
 namespace {
 
 // With a day or more left nothing ticks, so these texts hold only if the screens are set up again.
 class AfterAPauseTest : public ProgressionTest {
-protected:
+public:
     /// The device sleeps with the game open and wakes at that time.
     void SleepUntil(engine::DateTime wakes) {
         SetPause(true);
@@ -19,6 +27,7 @@ protected:
         Wait(1);
     }
 
+protected:
     static engine::DateTime JourneyEnd() { return Profile().currentJourneyEndTime; }
     /// What the home card says of the journey's time now.
     std::string JourneyCardTime() const {
@@ -26,10 +35,36 @@ protected:
         return fmt::format("{}d {}h left", left.Days(), left.Hours());
     }
 
+    /// What the map says of the journey's time now.
+    std::string JourneyMapTime() const { return GameUtils::ConvertToDayHours(JourneyEnd() - Now()); }
+
     void ExpectTexts(std::initializer_list<std::string> shown,
                      std::initializer_list<std::string> gone) const {
         for (const std::string& text : shown) EXPECT_TRUE(HasText(text)) << text << "\n" << Situation();
         for (const std::string& text : gone) EXPECT_FALSE(HasText(text)) << text << "\n" << Situation();
+    }
+
+    /// What a page shows and what on it answers.
+    struct Page {
+        std::vector<std::string> buttons;
+        std::vector<std::string> texts;
+        bool operator==(const Page&) const = default;
+    };
+    static Page OnShow() {
+        Page page{AnsweringButtons(), VisibleTexts()};
+        std::ranges::sort(page.buttons);
+        std::ranges::sort(page.texts);
+        return page;
+    }
+    /// The game closed and started again on the same clock, on the page that those tabs lead to.
+    Page FreshStartOn(std::initializer_list<std::string> tabs) {
+        Restart();
+        AwaitScreen("PortalScreen");
+        for (const std::string& tab : tabs) OpenTab(tab);
+        return OnShow();
+    }
+    static std::string Listed(const Page& page) {
+        return nlohmann::json{{"buttons", page.buttons}, {"texts", page.texts}}.dump();
     }
 };
 
@@ -110,6 +145,221 @@ TEST_F(AfterAPauseTest, AnAdvertisementBeforeAPastDayLeavesThatDayCurrent) {
     AwaitReady();
     ASSERT_NE(Game::Ins().DailyChallengeDataCurrent, nullptr);
     EXPECT_EQ(Game::Ins().DailyChallengeDataCurrent->Date, engine::DateTime(2026, 3, 2));
+}
+
+// A page that stays on screen: what it shows follows the clock, and after a pause, a return to the
+// foreground, a clock set forward or back, and midnight, it shows what a start of the game would.
+
+/// The ways a day changes under the daily tab.
+struct DayChange {
+    const char* name;
+    void (*make)(AfterAPauseTest&);
+    friend void PrintTo(const DayChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class TheDailyTab : public AfterAPauseTest, public testing::WithParamInterface<DayChange> {};
+
+TEST_P(TheDailyTab, IsSetUpForTheNewDay) {
+    Configure({{"PlayPreDailyWithRV", true}, {"ConditionUnlockJourney", 9}});
+    Begin();
+    OpenTab("tab_daily");
+    GetParam().make(*this);
+    Wait(1);
+
+    const DateTime today = Now().Date();
+    EXPECT_TRUE(HasButton(fmt::format("day_{}", today.Day()))) << Situation();
+    EXPECT_FALSE(HasButton(fmt::format("day_{}", today.Day() + 1))) << Situation();
+    // What its Play starts: today, for nothing.
+    EXPECT_EQ(Calendar::SelectedDate().Date(), today);
+    EXPECT_FALSE(CalendarRules::NeedsVideo(Calendar::SelectedDate()));
+    const Page shown = OnShow();
+    const Page fresh = FreshStartOn({"tab_daily"});
+    EXPECT_EQ(shown, fresh) << Listed(shown) << "\n" << Listed(fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAPause, TheDailyTab,
+                         testing::Values(DayChange{"PausedToTheNextDay",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SleepUntil({2026, 3, 6, 9});
+                                                   }},
+                                         DayChange{"PausedIntoTheNextMonth",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SleepUntil({2026, 4, 1, 9});
+                                                   }},
+                                         DayChange{"PausedForFiveDays",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SleepUntil({2026, 3, 10, 9});
+                                                   }},
+                                         DayChange{"PausedWhileTheClockWasSetADayBack",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SleepUntil({2026, 3, 4, 10});
+                                                   }},
+                                         DayChange{"ClockSetToTheNextDay",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SetClock({2026, 3, 6, 9});
+                                                   }},
+                                         DayChange{"AtMidnight",
+                                                   [](AfterAPauseTest& test) {
+                                                       test.SetClock(DateTime(2026, 3, 6).AddSeconds(-5));
+                                                       test.Wait(6);
+                                                   }}),
+                         [](const testing::TestParamInfo<DayChange>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(AfterAPauseTest, TodaysDailyPlaysForNothingAfterAPauseAcrossMidnight) {
+    Configure({{"PlayPreDailyWithRV", true}, {"ConditionUnlockJourney", 9}});
+    Begin();
+    OpenTab("tab_daily");
+    SleepUntil({2026, 3, 6, 9});
+    Click("play");
+    AwaitReady();
+    EXPECT_FALSE(HasButton("ad_close"));
+    ASSERT_NE(Game::Ins().DailyChallengeDataCurrent, nullptr);
+    EXPECT_EQ(Game::Ins().DailyChallengeDataCurrent->Date, DateTime(2026, 3, 6));
+}
+
+// The list opens on today's quarter when that has an award, so a clock set back leads to another.
+TEST_F(AfterAPauseTest, TheAwardsShowTheQuarterOfTheNewDay) {
+    const auto award = [](const char* acquired, int journey) {
+        return nlohmann::json{{"acquiredTime", acquired},
+                              {"journeyIndex", journey},
+                              {"numberOfBadges", 1},
+                              {"SpecialEventId", ""}};
+    };
+    SetClock({2026, 4, 2, 10});
+    Begin({{"totalWinDaily", 99},
+           {"currentJourneyEvent", 5},
+           {"journeyLevelToPlay", 99},
+           {"allJourneysCompleted", true},
+           {"awardsInfo", {award("2026-02-10T10:00:00", 0), award("2026-04-01T10:00:00", 1)}}});
+    OpenTab("tab_journey");
+    OpenTab("awards");
+    ExpectTexts({"APR - JUN 2026"}, {});
+    SleepUntil({2026, 3, 30, 10});
+    ExpectTexts({"JAN - MAR 2026"}, {"APR - JUN 2026"});
+    const Page shown = OnShow();
+    const Page fresh = FreshStartOn({"tab_journey", "awards"});
+    EXPECT_EQ(shown, fresh) << Listed(shown) << "\n" << Listed(fresh);
+}
+
+TEST_F(AfterAPauseTest, TheTrophiesShowTheNewYear) {
+    SetClock(DateTime(2027, 1, 1).AddSeconds(-20));
+    Begin();
+    OpenTab("tab_daily");
+    OpenTab("trophies");
+    const auto showsYear = [](const char* year) { return std::ranges::count(VisibleTexts(), year) == 1; };
+    EXPECT_TRUE(showsYear("2026")) << Situation();
+    Wait(20);
+    EXPECT_TRUE(showsYear("2027")) << Situation();
+    EXPECT_FALSE(showsYear("2026")) << Situation();
+}
+
+/// Away from the game within one day, in either of the two ways.
+struct Away {
+    const char* name;
+    void (*set)(AfterAPauseTest&, bool away);
+    /// The page left on screen.
+    const char* tab;
+    friend void PrintTo(const Away& away, std::ostream* out) { *out << away.name; }
+};
+
+class TheTimeLeft : public AfterAPauseTest, public testing::WithParamInterface<Away> {};
+
+// With days left nothing ticks, and a minute of play has not passed: only the return sets them up.
+TEST_P(TheTimeLeft, IsThatOfTheReturnWithinADay) {
+    BeginJourney(0, 1);
+    if (*GetParam().tab) OpenTab(GetParam().tab);
+    GetParam().set(*this, true);
+    SetClock(Now().AddHours(5));
+    GetParam().set(*this, false);
+    Wait(0.5);
+    ExpectTexts({*GetParam().tab ? JourneyMapTime() : JourneyCardTime()}, {"6 days 23 hours", "6d 23h left"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAPause, TheTimeLeft,
+    testing::Values(
+        Away{"PausedOnTheHomeCards", [](AfterAPauseTest& test, bool away) { test.SetPause(away); }, ""},
+        Away{"PausedOnTheMap", [](AfterAPauseTest& test, bool away) { test.SetPause(away); }, "tab_journey"},
+        Away{"InTheBackgroundOnTheHomeCards", [](AfterAPauseTest& test, bool away) { test.SetFocus(!away); },
+             ""},
+        Away{"InTheBackgroundOnTheMap", [](AfterAPauseTest& test, bool away) { test.SetFocus(!away); },
+             "tab_journey"}),
+    [](const testing::TestParamInfo<Away>& info) { return std::string(info.param.name); });
+
+TEST_F(AfterAPauseTest, TheHomeCardCountsItsLastHoursDown) {
+    BeginJourney(0, 1);
+    SleepUntil(JourneyEnd().AddHours(-1).AddSeconds(-20));
+    ExpectTexts({"0d 1h left"}, {});
+    Wait(61);
+    ExpectTexts({"0d 0h left"}, {"0d 1h left"});
+}
+
+class TheEventGate : public AfterAPauseTest {
+protected:
+    void ConfigureEvent(const std::string& start, const std::string& end) const {
+        Configure(
+            {{"SpecialEvent",
+              {{"EventID", "lantern_night"}, {"StartDate", start}, {"EndDate", end}, {"Enabled", true}}}});
+    }
+    /// On the gate, for a player with no journey left, so that nothing but the event has something to say.
+    void BeginOnTheGate() {
+        Begin({{"totalWinDaily", 99},
+               {"currentJourneyEvent", 5},
+               {"journeyLevelToPlay", 99},
+               {"allJourneysCompleted", true}});
+        OpenTab("tab_journey");
+        OpenTab("event");
+    }
+    static std::string StartsIn(DateTime start, DateTime now) {
+        return "starts in\n" +
+               GameUtils::ConvertToDayHours(start - now, GameUtils::CountPosition::AfterPreposition);
+    }
+    /// The event has begun where the gate was: announced, its strip on the Event page.
+    void ExpectTheEventOpen() {
+        Answer("UnlockEvent", "close");
+        Wait(1.5);
+        EXPECT_EQ(JourneyController::Ins()->topHolderController->GetCurTab(), TabJourney::Event);
+        EXPECT_TRUE(HasButton("event")) << Situation();
+        EXPECT_TRUE(HasText("Level 1")) << Situation();
+        EXPECT_FALSE(HasText("starts in")) << Situation();
+        const Page shown = OnShow();
+        const Page fresh = FreshStartOn({"tab_journey", "event"});
+        EXPECT_EQ(shown, fresh) << Listed(shown) << "\n" << Listed(fresh);
+    }
+};
+
+TEST_F(TheEventGate, CountsDownWhileOnScreen) {
+    ConfigureEvent("06/03/2026 00:00:00", "20/03/2026 00:00:00");
+    BeginOnTheGate();
+    const DateTime start(2026, 3, 6);
+    ExpectTexts({StartsIn(start, Now())}, {});
+    Wait(61);
+    ExpectTexts({StartsIn(start, Now())}, {"13 hours 59 minutes"});
+}
+
+TEST_F(TheEventGate, OpensWhenItsTimeHasPassedOnScreen) {
+    ConfigureEvent("05/03/2026 10:02:00", "20/03/2026 00:00:00");
+    BeginOnTheGate();
+    ExpectTexts({"starts in\n1 minute"}, {});
+    Wait(3 * 60);
+    ExpectTheEventOpen();
+}
+
+TEST_F(TheEventGate, OpensAtMidnight) {
+    ConfigureEvent("06/03/2026 00:00:00", "20/03/2026 00:00:00");
+    BeginOnTheGate();
+    SetClock(DateTime(2026, 3, 6).AddSeconds(-10));
+    Wait(12);
+    ExpectTheEventOpen();
+}
+
+TEST_F(TheEventGate, OpensAfterAPauseAcrossItsStart) {
+    ConfigureEvent("06/03/2026 00:00:00", "20/03/2026 00:00:00");
+    BeginOnTheGate();
+    SleepUntil({2026, 3, 6, 10, 2});
+    ExpectTheEventOpen();
 }
 
 }  // namespace

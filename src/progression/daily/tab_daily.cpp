@@ -184,6 +184,10 @@ void TabDaily::OnEnable() {
 
 void TabDaily::OnStart() {
     ResetTabTrophies();
+    ShowThisYearsTrophies();
+}
+
+void TabDaily::ShowThisYearsTrophies() {
     _trophiesTab->SetupAtDaily();
 }
 

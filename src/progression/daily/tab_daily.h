@@ -30,6 +30,8 @@ public:
     void ForceSwitchToTab(DailyTabType tab);
     /// Parks the Trophies page.
     void ResetTabTrophies();
+    /// The Trophies page on this year, as when the tab starts.
+    void ShowThisYearsTrophies();
     UITabTransition& DailyTabTransition() const;
     /// Does nothing: the layout anchors the bar to the top of any screen.
     void SetAdaptiveTopBarHeight() {}

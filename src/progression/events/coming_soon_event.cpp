@@ -20,8 +20,7 @@ void ComingSoonEvent::OnCreate() {
     _adsObjectVisibilityHandler->OnShowImage = [this] { _gate->SetEnabled(true); };
     _adsObjectVisibilityHandler->OnHideImage = [this] { _gate->SetEnabled(false); };
     PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] {
-        const auto timeLeft = SpecialEventManager::IsInComingSoon();
-        if (timeLeft && _eventData) SetTitle(_eventData->GetTitle(), *timeLeft);
+        if (const auto timeLeft = SpecialEventManager::IsInComingSoon()) ShowTimeLeft(*timeLeft);
     });
 }
 
@@ -30,6 +29,10 @@ void ComingSoonEvent::Setup(const SpecialEventData& content, engine::TimeSpan ti
     SetTitle(content.GetTitle(), timeLeft);
     if (content.Gate.size() > 1) _gate->SetPicture(content.Gate[1]);
     SetGadsmeToBeUpdated(true);
+}
+
+void ComingSoonEvent::ShowTimeLeft(engine::TimeSpan timeLeft) {
+    if (_eventData) SetTitle(_eventData->GetTitle(), timeLeft);
 }
 
 void ComingSoonEvent::SetGadsmeToBeUpdated(bool update) {

@@ -12,6 +12,8 @@ class ComingSoonEvent : public engine::Component {
 public:
     void Setup(const SpecialEventData& content, engine::TimeSpan timeLeft);
     void SetTitle(const std::string& title, engine::TimeSpan timeLeft);
+    /// The text again, with that time to the start.
+    void ShowTimeLeft(engine::TimeSpan timeLeft);
     /// Arms or disarms the gate's in-game ad, while such ads are on.
     void SetGadsmeToBeUpdated(bool update);
 

@@ -218,6 +218,14 @@ void EventScrollView::UpdateTimeRemainValue() {
                                                : engine::Translate("TXT_TIME_UNLIMITED"));
 }
 
+void EventScrollView::ShowTimeLeft() {
+    if (_eventState == EventState::InProgress) {
+        UpdateTimeRemainValue();
+    } else if (const auto timeLeft = SpecialEventManager::IsInComingSoon()) {
+        if (_eventState == EventState::ComingSoon) _comingSoonEvent->ShowTimeLeft(*timeLeft);
+    }
+}
+
 void EventScrollView::CheckUpdateGadsAds() {
     for (int index = 0; index < _strip->Count(); ++index) {
         GetLevelObject(index)->UpdateAdSlot(SpecialEventProfiler::Ins().CurLevelPlaying);

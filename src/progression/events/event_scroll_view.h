@@ -44,6 +44,8 @@ public:
     void UpdateTimeRemainValue();
     void UpdateTimeRemainingPosition();
     void SetVisibleTimeRemain(bool visible);
+    /// The time on show again: the gate's to the start, or the strip's to the end.
+    void ShowTimeLeft();
 
     void CheckUpdateGadsAds();
     void SetupInAppAdsDelegate() { DelegateUpdated = true; }

@@ -133,6 +133,11 @@ void SpecialEventManager::CheckUnlockJourney() {
     if (locked && UserProfileData::Ins().IsJourneyUnlocked()) CheckEvent(false);
 }
 
+bool SpecialEventManager::IsStartDue() {
+    return !UserProfileData::Ins().IsUnlockJourneyFirstTime() && IsInDateEvent() &&
+           !SpecialEventProfiler::Ins().IsPlayingSpecialEvent() && CanRemoteEventStart();
+}
+
 void SpecialEventManager::CheckStartEvent() {
     if (UserProfileData::Ins().IsUnlockJourneyFirstTime() || !IsInDateEvent()) return;
     auto& record = SpecialEventProfiler::Ins();

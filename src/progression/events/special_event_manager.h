@@ -39,6 +39,8 @@ public:
     void CheckUnlockJourney();
     /// Announces and starts the event when it is due; reminds of one that is running.
     void CheckStartEvent();
+    /// The configured event is open, may start, and has not been started.
+    static bool IsStartDue();
     /// True when the once-a-day reminder was shown.
     bool CheckShowDialogRemindUnlockEvent();
     /// Ends the started event if it is over, and answers whether it did.

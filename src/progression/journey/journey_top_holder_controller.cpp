@@ -210,6 +210,14 @@ void JourneyTopHolderController::UpdateRemainingTime() {
     _timer->Tick();
 }
 
+void JourneyTopHolderController::ShowTimeLeft() {
+    _timer->UpdateLabel();
+}
+
+void JourneyTopHolderController::ShowTodaysAwards() {
+    _journeyAwardsTab->ShowTodaysQuarter();
+}
+
 void JourneyTopHolderController::KillSeq() {
     JourneyTimer::Stop();
     if (JourneyController* controller = JourneyController::Ins()) controller->KillTimeRemain();

@@ -46,6 +46,10 @@ public:
 
     /// One tick of the journey's timer.
     void UpdateRemainingTime();
+    /// The label again, without the tick.
+    void ShowTimeLeft();
+    /// The awards list on the quarter that a start of the game on this day shows.
+    void ShowTodaysAwards();
     /// Stops the minute tick, and whatever moves the label.
     void KillSeq();
     /// Does nothing: the map puts the label under the level to play.

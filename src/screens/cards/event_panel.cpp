@@ -27,6 +27,12 @@ void EventPanel::UpdateEvent() {
     ShowTimeLeft(event.GetTimeRemain());
 }
 
+void EventPanel::UpdateTimer() {
+    auto& event = Sorbel::RemoteConfig::GetValue<Kavrin::SpecialEvent>("SpecialEvent");
+    if (Kavrin::GameDefinesData::Ins().GetSpecialEventData(event.EventID))
+        ShowTimeLeft(event.GetTimeRemain());
+}
+
 void EventPanel::Join() {
     if (PortalScreenObject* home = PortalScreenObject::Ins()) home->ShowTab(TabDefines::TabJourney);
     Kavrin::EventDispatch::RaiseEvent(Kavrin::EventDefines::CLICK_TAB_EVENT);

@@ -6,6 +6,7 @@
 class EventPanel : public TimedCard {
 public:
     void UpdateEvent();
+    void UpdateTimer();
 
 private:
     void Refresh() override { UpdateEvent(); }

@@ -45,6 +45,11 @@ void FeaturePanel::SetUpCards() {
     UpdateVisibility();
 }
 
+void FeaturePanel::ShowTimesLeft() {
+    _journeyPanel->UpdateTimer();
+    _eventPanel->UpdateTimer();
+}
+
 void FeaturePanel::UpdateContentScale(size_t cards) {
     constexpr std::array SCALES{SINGLE_CONTENT_SCALE, DOUBLE_CONTENT_SCALE, TRIPLE_CONTENT_SCALE};
     const bool scrolls = cards == SCALES.size();

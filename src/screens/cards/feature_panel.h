@@ -18,6 +18,8 @@ public:
     void UpdateVisibility();
     /// The journey's and the event's card refreshed, then the visibility, as when the home screen is built.
     void SetUpCards();
+    /// The times left of the journey's and the event's cards again, leaving the strip where it is.
+    void ShowTimesLeft();
     JourneyPanel& GetJourneyPanel() const { return *_journeyPanel; }
 
     void Describe(engine::Fields& fields) override;

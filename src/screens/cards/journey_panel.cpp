@@ -37,7 +37,12 @@ void JourneyPanel::UpdateJourney() {
     ShowLook(look);
     imgDecor->SetPicture(look.CustomPicture ? look.CustomPicture : journey->journeyAsset.unlockingThemeImage);
     if (look.CustomPicture) imgDecor->GetNode().SetAnchoredPosition({0, 0});
+    UpdateTimer();
+}
 
+void JourneyPanel::UpdateTimer() {
+    const auto& profile = Kavrin::UserProfileData::Ins();
+    if (!Journey::Ins().Current()) return;
     if (Journey::Ins().IsUnlimitedTime(profile.currentJourneyEvent)) {
         txtTimer->SetText(FormatTerm("TXT_TIME_UNLIMITED"));
     } else {

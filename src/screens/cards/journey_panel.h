@@ -6,6 +6,7 @@
 class JourneyPanel : public TimedCard {
 public:
     void UpdateJourney();
+    void UpdateTimer();
 
 private:
     void Refresh() override { UpdateJourney(); }

@@ -1,13 +1,22 @@
 #include "screens/home/home_time_refresh.h"
 
 #include "core/time/time_utils.h"
+#include "data/config/special_event.h"
+#include "data/content/journey.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/frame_time.h"
 #include "engine/layout/binding.h"
+#include "progression/daily/calendar.h"
+#include "progression/daily/tab_daily.h"
+#include "progression/events/event_scroll_view.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/cards/feature_panel.h"
+#include "screens/home/home_popups.h"
 #include "screens/home/portal_screen_object.h"
+#include "screens/tabs/tab_defines.h"
+#include "screens/tabs/tab_system.h"
 #include "services/ads/ads_manager.h"
 
 using Kavrin::TimeUtils::GetCurrentTime;
@@ -15,6 +24,28 @@ using Kavrin::TimeUtils::GetCurrentTime;
 REGISTER_COMPONENT(HomeTimeRefresh);
 
 namespace {
+
+constexpr double SECONDS_PER_MINUTE = 60;
+
+bool IsJourneyRunning() {
+    const auto& profile = Kavrin::UserProfileData::Ins();
+    return profile.isUnlockJourney && profile.inProgress && !profile.allJourneysCompleted &&
+           !Journey::Ins().IsUnlimitedTime(profile.currentJourneyEvent);
+}
+
+HomeTimeRefresh::Phase PhaseNow() {
+    HomeTimeRefresh::Phase phase;
+    if (SpecialEventManager::IsInComingSoon()) {
+        phase.event = HomeTimeRefresh::Phase::Event::ComingSoon;
+    } else if (SpecialEventManager::IsInDateEvent()) {
+        phase.event = HomeTimeRefresh::Phase::Event::Open;
+    }
+    if (IsJourneyRunning()) {
+        const engine::TimeSpan left = Kavrin::UserProfileData::Ins().GetTimeJourneyRemain();
+        phase.journeyDays = left.ticks > 0 ? left.Days() : -1;
+    }
+    return phase;
+}
 
 /// The timer's tick, as the map's set-up runs it: the label, the end of an event that is over, and the
 /// time-out. The awards page keeps the tick stopped.
@@ -27,12 +58,29 @@ void SetUpJourneyTime() {
 }
 
 /// The gate's time to the start, or the strip's time left; not while an ending or a badge owns the page.
+/// An event that has become due is started as at the start of the game, which then shows its strip: the
+/// page's own check would first take the Event entry away, as from a player who may not start it.
 void SetUpEventPage() {
     SpecialEventManager* events = SpecialEventManager::Ins();
     const JourneyController* journey = JourneyController::Ins();
     if (!events || !journey || journey->IsMovingBadge()) return;
     if (events->IsEndingEvent() || events->IsMovingToAward()) return;
-    events->CheckEvent(false);
+    if (!events->IsStartDue()) events->CheckEvent(false);
+    HomePopups::QueueEventChecks();
+}
+
+/// The pages that show the date as a start of the game on the new day shows them: today selected and its
+/// month drawn, this year's trophies, and the awards of this quarter.
+void SetUpForTheDay(const PortalScreenObject& home) {
+    Calendar::SelectedDate() = GetCurrentTime();
+    if (Calendar* calendar = Calendar::Ins()) calendar->OnEnableShow();
+    const TabSystem* tabs = home.GetTabSystem();
+    if (auto* daily = tabs ? dynamic_cast<TabDaily*>(tabs->FindTabWithName(TabDefines::TabDaily)) : nullptr) {
+        daily->ShowThisYearsTrophies();
+    }
+    if (const JourneyController* journey = JourneyController::Ins()) {
+        journey->topHolderController->ShowTodaysAwards();
+    }
 }
 
 /// An advertisement of the game's own pauses it too. A game that waits for its end has had its day made
@@ -43,24 +91,49 @@ bool IsShowingAd() {
     return ads.IsShowingInterAds || ads.IsShowingRewardAds;
 }
 
+/// At the very instant of its start an event is neither coming nor open, and the page would lose its Event
+/// entry; a moment later it is open.
+bool IsEventStartingNow() {
+    const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
+    engine::TimeSpan toStart;
+    remote.IsInDateComingSoonEvent(toStart);
+    return !remote.IsForceDisable() && toStart.ticks == 0;
+}
+
 }  // namespace
 
-void HomeTimeRefresh::SetUpAgain() {
+void HomeTimeRefresh::SetUpAgain(bool newDay) {
     PortalScreenObject* home = PortalScreenObject::Ins();
     if (!home) return;
     // The pages first: a journey that has run out moves on, and the cards then show the one that follows.
     SetUpJourneyTime();
     SetUpEventPage();
+    if (newDay) SetUpForTheDay(*home);
     home->UpdateDisplay();
     if (FeaturePanel* cards = home->GetFeaturePanel()) cards->SetUpCards();
 }
 
 void HomeTimeRefresh::OnCreate() {
     _day = GetCurrentTime().Date();
+    _phase = PhaseNow();
+    _nextMinute = engine::Time().unscaledElapsed + SECONDS_PER_MINUTE;
 }
 
 void HomeTimeRefresh::OnUpdate() {
-    if (GetCurrentTime().Date() != _day) Refresh();
+    if (GetCurrentTime().Date() != _day) {
+        Refresh();
+    } else if (engine::Time().unscaledElapsed >= _nextMinute) {
+        _nextMinute = engine::Time().unscaledElapsed + SECONDS_PER_MINUTE;
+        if (PhaseNow() != _phase) {
+            Refresh();
+        } else {
+            ShowTimesLeft();
+        }
+    }
+}
+
+void HomeTimeRefresh::OnFocus(bool focused) {
+    if (focused) Refresh();
 }
 
 void HomeTimeRefresh::OnPause(bool paused) {
@@ -68,7 +141,26 @@ void HomeTimeRefresh::OnPause(bool paused) {
 }
 
 void HomeTimeRefresh::Refresh() {
-    if (IsShowingAd()) return;
-    _day = GetCurrentTime().Date();
-    SetUpAgain();
+    // Left to the next frames, which catch up with a new day.
+    if (IsShowingAd() || IsEventStartingNow()) return;
+    const engine::DateTime today = GetCurrentTime().Date();
+    const bool newDay = std::exchange(_day, today) != today;
+    _nextMinute = engine::Time().unscaledElapsed + SECONDS_PER_MINUTE;
+    SetUpAgain(newDay);
+    // Taken after the set-up, which may have started an event or moved on to the next journey.
+    _phase = PhaseNow();
+}
+
+void HomeTimeRefresh::ShowTimesLeft() {
+    if (const JourneyController* journey = JourneyController::Ins(); journey && IsJourneyRunning()) {
+        journey->topHolderController->ShowTimeLeft();
+    }
+    if (const SpecialEventManager* events = SpecialEventManager::Ins()) {
+        // A start that a dialog held back is tried again.
+        if (events->IsStartDue()) SetUpEventPage();
+        events->GetEventScrollView().ShowTimeLeft();
+    }
+    if (const PortalScreenObject* home = PortalScreenObject::Ins()) {
+        if (FeaturePanel* cards = home->GetFeaturePanel()) cards->ShowTimesLeft();
+    }
 }

@@ -3,20 +3,38 @@
 #include "engine/base/date_time.h"
 #include "engine/scene/component.h"
 
-/// The home cards and the journey and event pages read the date and the time left when they are set up,
-/// and with a day or more left nothing ticks. A pause or a new day would leave them telling another day, so
-/// on a return from a pause and when the local day changes this sets them up again.
+/// The home cards and the journey, event and daily pages read the date and the time left when they are
+/// set up, and with a day or more left nothing ticks. So this sets them up again on a return from a pause
+/// or to the foreground, when the local day changes, and when what a page shows changes in kind: the gate's
+/// time runs out, an event ends, a journey enters its last day or runs out. In between, it writes their
+/// times left again once a minute of play.
 class HomeTimeRefresh : public engine::Component {
+public:
+    /// What decides how the pages look, beyond the figures of their times left.
+    struct Phase {
+        enum class Event { None, ComingSoon, Open };
+        /// Of the configured event.
+        Event event = Event::None;
+        /// The whole days left of the running journey, -1 once it has run out, -2 with none running.
+        int journeyDays = -2;
+        bool operator==(const Phase&) const = default;
+    };
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
 
 private:
     void Refresh();
+    void ShowTimesLeft();
     /// What the set-up of each of them does with the date and the time left.
-    static void SetUpAgain();
+    static void SetUpAgain(bool newDay);
 
     /// The day for which they were set up.
     engine::DateTime _day;
+    Phase _phase;
+    /// In seconds of play, which stand still during a pause.
+    double _nextMinute = 0;
 };

@@ -127,6 +127,9 @@ TEST_F(UtilsTest, OtherLanguagesTellTimeAlikeWhereverItStands) {
         {"English", TimeSpan::FromHours(24 * 2 + 13), "2 days 13 hours"},
         {"English", TimeSpan::FromMinutes(1), "1 minute"},
         {"Russian", TimeSpan::FromHours(24 * 2 + 5), "2 дня 5 часов"},
+        // Hours and minutes in the same words, not one of them cut short.
+        {"Russian", TimeSpan::FromMinutes(2 * 60 + 1), "2 часа 1 минута"},
+        {"Russian", TimeSpan::FromMinutes(5 * 60 + 22), "5 часов 22 минуты"},
         {"German", TimeSpan::FromHours(24 + 2), "1 Tag 2 Std."},
         {"French", TimeSpan::FromMinutes(2 * 60 + 1), "2 heures 1 minute"},
         {"Vietnamese", TimeSpan::FromHours(24 * 3 + 4), "3 ngày 4 giờ"},

@@ -30,12 +30,17 @@ void JourneyAwards::OnCreate() {
     _btnNextQuarter->OnClick.Connect(*this, [this] { OnClick_NextQuarter(); });
     _btnPreviousQuarter->OnClick.Connect(*this, [this] { OnClick_PrevQuarter(); });
 
+    if (!ShowTodaysQuarter()) return;
+    PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { UpdateTitle(); });
+}
+
+bool JourneyAwards::ShowTodaysQuarter() {
     const auto& awards = UserProfileData::Ins().awardsInfo;
-    if (!awards || awards->empty()) return;
+    if (!awards || awards->empty()) return false;
     for (const AwardsInfo& award : *awards) _quarters.insert(Quarter::Of(award.acquiredTime));
     const Quarter today = Quarter::Of(Kavrin::TimeUtils::GetCurrentTime());
     Setup(_quarters.contains(today) ? today : Quarter::Of(awards->back().acquiredTime));
-    PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { UpdateTitle(); });
+    return true;
 }
 
 void JourneyAwards::Setup(Quarter quarter) {

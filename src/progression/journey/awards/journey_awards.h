@@ -23,6 +23,8 @@ public:
     /// Lets the newest award of the quarter shine.
     void PlayAnimShining();
     void ScrollToTop();
+    /// Today's quarter when it has an award, else the newest award's; false without any award.
+    bool ShowTodaysQuarter();
 
     void Describe(engine::Fields& fields) override;
 
