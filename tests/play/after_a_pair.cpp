@@ -178,7 +178,7 @@ void AfterAPair::StartOver() {
 }
 
 std::string AtAStart::ArrangeTheStart() {
-    const std::string tap = ArrangeTheTap();
+    std::string tap = ArrangeTheTap();
     // The themes' tutorial, which a tap answers once the game is on screen, stays out of the way.
     Kavrin::ThemeProfileData::Ins().State = 2;
     // Every record as it stands when the play is tapped, what pages have changed on the way included.
