@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "data/records/theme_profile_data.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
 #include "presentation/tutorial/zo_tutorial_controller.h"
@@ -173,4 +175,47 @@ void AfterAPair::StartOver() {
     for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
         std::filesystem::remove_all(entry.path());
     }
+}
+
+std::string AtAStart::ArrangeTheStart() {
+    std::string tap = ArrangeTheTap();
+    // The themes' tutorial, which a tap answers once the game is on screen, stays out of the way.
+    Kavrin::ThemeProfileData::Ins().State = 2;
+    // Every record as it stands when the play is tapped, what pages have changed on the way included.
+    Kavrin::LocalData::Ins().ForceSave();
+    return tap;
+}
+
+std::string AtAStart::ArrangeTheTap() {
+    const StartCase& startCase = GetParam();
+    switch (startCase.start) {
+        case Start::Level:
+            Prepare(startCase.kind);
+            OpenLevelPage();
+            return "play";
+        case Start::PastDay:
+            Prepare(startCase.kind);
+            OpenLevelPage();
+            Click("day_2");
+            Click("play");
+            // The video is the day's price: the start is its reward.
+            return "ad_close";
+        case Start::ClassicNewGame: LaunchToHome(); return "new_game";
+        case Start::Restart:
+            Enter(startCase.kind);
+            LoseGame();
+            if (HasDialog("Revive")) Click("cancel");
+            AwaitDialog("GameOver");
+            return "retry";
+        case Start::NextLevel:
+            Enter(startCase.kind);
+            WinLevel();
+            return "next";
+        case Start::Revive:
+            Enter(startCase.kind);
+            LoseGame();
+            AwaitDialog("Revive");
+            return "revive";
+    }
+    return "";
 }

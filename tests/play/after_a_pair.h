@@ -98,3 +98,53 @@ private:
 
     int _pairsBeforeTheWin = 0;
 };
+
+/// The ways in which a play starts. Each writes the emptied slot, the counters set back, the new deal and
+/// the records that say what is being played, and is stored as one state.
+enum class Start {
+    /// Play on the page of a journey, the event or the daily challenge.
+    Level,
+    /// Play on a day of the calendar before today, once its video has been watched.
+    PastDay,
+    ClassicNewGame,
+    /// Retry on the dialog of a lost level.
+    Restart,
+    /// Next on the dialog of a won level.
+    NextLevel,
+    Revive,
+};
+
+struct StartCase {
+    const char* name;
+    Start start;
+    Kind kind{GamePlay::None, GameMode::Classic};
+};
+
+inline void PrintTo(const StartCase& startCase, std::ostream* out) {
+    *out << startCase.name;
+}
+
+inline constexpr StartCase STARTS[] = {
+    {"JourneyScore", Start::Level, {GamePlay::Journey, GameMode::Score}},
+    {"JourneyIce", Start::Level, {GamePlay::Journey, GameMode::Score, SubGameMode::Ice}},
+    {"JourneyBlock", Start::Level, {GamePlay::Journey, GameMode::Block}},
+    {"JourneyGem", Start::Level, {GamePlay::Journey, GameMode::Gem}},
+    {"EventScore", Start::Level, {GamePlay::SpecialEvent, GameMode::Score}},
+    {"EventGem", Start::Level, {GamePlay::SpecialEvent, GameMode::Gem}},
+    {"Daily", Start::Level, {GamePlay::Daily, GameMode::Score}},
+    {"PastDay", Start::PastDay, {GamePlay::Daily, GameMode::Score}},
+    {"ClassicNewGame", Start::ClassicNewGame},
+    {"Restart", Start::Restart, {GamePlay::Journey, GameMode::Score}},
+    {"NextLevel", Start::NextLevel, {GamePlay::Journey, GameMode::Score}},
+    {"Revive", Start::Revive, {GamePlay::Journey, GameMode::Gem}},
+};
+
+class AtAStart : public LevelTest, public testing::WithParamInterface<StartCase> {
+protected:
+    /// Brings the game to the moment before the tap that starts the play, with every record stored as it
+    /// stands, and answers its button.
+    std::string ArrangeTheStart();
+
+private:
+    std::string ArrangeTheTap();
+};

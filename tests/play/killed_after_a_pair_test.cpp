@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "engine/runtime.h"
 #include "play/after_a_pair.h"
 #include "support/committed_store.h"
+#include "support/forwarding_preferences.h"
 
 // A bare kill, with no close, focus change or pause before it, at whatever frame after a pair, leaves the
 // store as it was when the pair was tapped, or with all that the pair earned, as a close after the pair has
@@ -24,15 +27,22 @@ constexpr std::string_view CLOCK_MEMBERS[] = {
     "TimeDistanceAddRow",  // seconds since the last add-row, which paces an advert
 };
 
-void ForgetTheClock(json& value) {
+// Where the board's view last came to rest: a start is stored before its view has moved.
+constexpr std::string_view VIEW_MEMBERS[] = {"_contentPosition"};
+
+void Forget(json& value, std::span<const std::string_view> names, std::string_view why) {
     if (!value.is_structured()) return;
     for (auto& [name, member] : value.items()) {
-        if (value.is_object() && std::ranges::find(CLOCK_MEMBERS, name) != std::end(CLOCK_MEMBERS)) {
-            member = "(moves with the clock)";
+        if (value.is_object() && std::ranges::find(names, name) != names.end()) {
+            member = why;
         } else {
-            ForgetTheClock(member);
+            Forget(member, names, why);
         }
     }
+}
+
+void ForgetTheClock(json& value) {
+    Forget(value, CLOCK_MEMBERS, "(moves with the clock)");
 }
 
 bool IsClearedBoard(const json& value) {
@@ -170,6 +180,63 @@ TEST_P(KilledAfterAPair, LeavesTheStoreAsItWasOrWithAllThatThePairEarned) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, KilledAfterAPair, testing::ValuesIn(RESTARTED_KINDS),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(MoreKinds, KilledAfterAPair, testing::ValuesIn(KILLED_KINDS),
+                         testing::PrintToStringParamName());
+
+// A bare kill at any commit of a start, of any kind of play, leaves the play not yet started or started
+// whole: each commit is read as it reaches the disk, which is what a kill right after it leaves, and a kill
+// before it leaves the one before.
+
+/// What the disk holds, but for what moves with the clock or the view.
+json StoredStart(const std::filesystem::path& dataFolder) {
+    json store = ReadCommittedStore(dataFolder);
+    ForgetTheClock(store);
+    Forget(store, VIEW_MEMBERS, "(follows the view)");
+    return store;
+}
+
+/// The game's store, which reads what the disk holds after each of its commits.
+struct CommitWatch final : ForwardingPreferences {
+    CommitWatch(platform::Preferences& store, std::filesystem::path dataFolder)
+        : ForwardingPreferences(store), dataFolder(std::move(dataFolder)) {}
+
+    bool Save() override {
+        const bool saved = ForwardingPreferences::Save();
+        commits.push_back(StoredStart(dataFolder));
+        return saved;
+    }
+
+    std::filesystem::path dataFolder;
+    std::vector<json> commits;
+};
+
+using KilledAsAPlayStarts = AtAStart;
+
+TEST_P(KilledAsAPlayStarts, LeavesThePlayNotYetStartedOrStartedWhole) {
+    const std::string tap = ArrangeTheStart();
+    const json before = StoredStart(data.Path());
+    auto watch = std::make_shared<CommitWatch>(engine::Service<platform::Preferences>(), data.Path());
+    const std::vector<json>& commits = watch->commits;
+    engine::Provide<platform::Preferences>(watch);
+    Click(tap);
+    AwaitReady();
+    Wait(1);
+    const std::size_t watched = commits.size();
+    Quit();
+    const json after = StoredStart(data.Path());
+
+    ASSERT_TRUE(before != after) << "The start changed nothing that is stored.";
+    ASSERT_GT(watched, 0U) << "Nothing was committed while the play started.";
+    for (std::size_t commit = 0; commit < watched; ++commit) {
+        const json& stored = commits.at(commit);
+        if (stored == before || stored == after) continue;
+        ADD_FAILURE() << "Killed after commit " << commit + 1 << " of " << watched
+                      << ", the store is neither as it was nor as the start leaves it."
+                      << "\n  Stored before the tap -> killed:" << Differences(before, stored)
+                      << "\n  Stored after the start -> killed:" << Differences(after, stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStart, KilledAsAPlayStarts, testing::ValuesIn(STARTS),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/config/game_config.h"
 #include "data/records/daily_challenge_save.h"
+#include "data/store/local_data.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_ref.h"
@@ -65,6 +66,8 @@ void LoseFlow::CheckPopupLoseDialogue() {
 }
 
 void LoseFlow::Revive() {
+    // The free continue that it spends is stored with the add-row that it gives.
+    const Kavrin::SaveBatch together;
     _lostRound = {};
     _manager.SetPause(false);
     Kavrin::SetInputBlocker(false);

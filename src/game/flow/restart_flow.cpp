@@ -11,6 +11,7 @@
 #include "data/records/save_utils.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/theme_profile_data.h"
+#include "data/store/local_data.h"
 #include "engine/tween/tween.h"
 #include "game/flow/flow_shorthands.h"
 #include "game/flow/game_manager.h"
@@ -41,6 +42,9 @@ ScreenType ScreenOf(GameMode mode) {
 }  // namespace
 
 void RestartFlow::Restart() {
+    // The emptied slot, the counters set back and the new deal are stored as one state: a kill in between
+    // would leave a level that is marked as started with no board and no add-rows.
+    const Kavrin::SaveBatch together;
     const GameMode mode = _manager.CurrenGameMode;
     _manager.isContinue = false;
     _manager.ResetGameParams();
@@ -112,6 +116,8 @@ const LevelData* RestartFlow::PickNextLevel() {
 }
 
 void RestartFlow::NextLevel() {
+    // The level that was won is left and the next one started in one write.
+    const Kavrin::SaveBatch together;
     const GameRef* game = _manager.GetGameRef();
     if (game && !_manager.IsJourneyMode() && !_manager.IsEventMode()) {
         game->InGameHUD->ShowAudioAds();

@@ -6,6 +6,7 @@
 #include "data/defines.h"
 #include "data/records/daily_challenge_save.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "engine/layout/binding.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
@@ -128,6 +129,8 @@ void TabDaily::MakeDayCurrent(DateTime date) {
 }
 
 void TabDaily::SetupDailyChallengeNewGame(DateTime date, bool showInterstitial) {
+    // The day made current and its first deal are stored together.
+    const Kavrin::SaveBatch together;
     TrackNewGame(date);
     auto& record = DailyChallengeSave::Ins();
     DailyChallengeData& day = record.GetOrCreateChallengeData(date);
@@ -147,6 +150,7 @@ void TabDaily::SetupDailyChallengeNewGame(DateTime date, bool showInterstitial) 
 }
 
 void TabDaily::SetupDailyChallengeContinue(DateTime date) {
+    const Kavrin::SaveBatch together;
     MakeDayCurrent(date);
     GameManager& manager = Game::GetGameManager();
     manager.isContinue = true;

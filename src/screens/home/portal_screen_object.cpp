@@ -8,6 +8,7 @@
 #include "data/packs/journey_asset_bundle_manager.h"
 #include "data/records/journey_profile_data.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "engine/draw/graphic.h"
 #include "engine/layout/binding.h"
 #include "engine/tween/shortcuts.h"
@@ -131,6 +132,9 @@ void PortalScreenObject::StartNewClassic(bool confirmed) {
 
 void PortalScreenObject::OnClick_NewGame(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay,
                                          bool isShowAdsInter, const LevelData* level) {
+    // A start reaches the disk as one state, the level not yet begun or begun whole; after an advertisement,
+    // NewGame keeps what is left of it together.
+    const Kavrin::SaveBatch together;
     GameStart::RememberLevel(mode, subGameMode, gamePlay, level);
     const std::string reason(GameStart::NewGameReason(gamePlay, CurrentTab()));
     if (reason == TrackingDefines::PLAY_DC_FROM_HOME) {
@@ -145,6 +149,7 @@ void PortalScreenObject::OnClick_NewGame(GameMode mode, SubGameMode subGameMode,
 }
 
 void PortalScreenObject::NewGame(GameMode mode, SubGameMode subGameMode, GamePlay gamePlay) {
+    const Kavrin::SaveBatch together;
     GameStart::ResetForNewGame(mode, gamePlay);
     PlayGame(mode, subGameMode);
     GameManager::Ins().RestartGame();
@@ -156,6 +161,7 @@ void PortalScreenObject::OnClick_Continue(GameMode mode, SubGameMode subGameMode
     const std::string reason(GameStart::ContinueReason(gamePlay, CurrentTab()));
     LogStart(mode, gamePlay, reason);
     const engine::Action resume = WhileHome([=, this] {
+        const Kavrin::SaveBatch together;
         GameManager::Ins().isContinue = true;
         GameManager::Ins().SetGamePlay(gamePlay);
         PlayGame(mode, subGameMode);
