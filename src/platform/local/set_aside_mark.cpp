@@ -37,13 +37,15 @@ bool WriteSetAsideMark(const std::filesystem::path& mark, const std::filesystem:
     std::string lines;
     for (const std::string& end : StoreFileEnds()) {
         if (const auto identity = IdentityOf(store.string() + end))
-            lines += fmt::format("{} {} {} {}\n", identity->inode, identity->bytes, identity->modifiedNs, end);
+            lines +=
+                fmt::format("{} {} {} {}\n", identity->inode, identity->bytes, identity->modifiedNs, end);
     }
     std::ofstream file(mark, std::ios::binary);
     return file && file.write(lines.data(), static_cast<std::streamsize>(lines.size())) && file.flush();
 }
 
-std::vector<std::string> FilesLeftToMove(const std::filesystem::path& mark, const std::filesystem::path& store) {
+std::vector<std::string> FilesLeftToMove(const std::filesystem::path& mark,
+                                         const std::filesystem::path& store) {
     std::ifstream file(mark, std::ios::binary);
     std::vector<std::string> left;
     // A line that a kill cut short has no end of line, and names nothing.

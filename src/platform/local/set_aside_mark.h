@@ -16,6 +16,7 @@ std::vector<std::string> StoreFileEnds();
 bool WriteSetAsideMark(const std::filesystem::path& mark, const std::filesystem::path& store);
 
 /// The ends of the store's files that are still where the mark found them and as it found them.
-std::vector<std::string> FilesLeftToMove(const std::filesystem::path& mark, const std::filesystem::path& store);
+std::vector<std::string> FilesLeftToMove(const std::filesystem::path& mark,
+                                         const std::filesystem::path& store);
 
 }  // namespace platform

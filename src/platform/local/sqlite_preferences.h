@@ -23,7 +23,8 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed. A read that fails sets nothing aside: the start is refused, and the files stay as they are.
+    /// or renamed. A read that fails sets nothing aside: the start is refused, and the files stay as they
+    /// are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
