@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
 
 // Tables that SQLite makes itself, when ANALYZE runs or a key counts up on its own.
-
 constexpr std::array<std::string_view, 5> SQLITE_TABLES{"sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
                                                         "sqlite_stat4", "sqlite_sequence"};
 
