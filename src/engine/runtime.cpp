@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "engine/layout/prefab.h"
 #include "engine/tween/tween.h"
@@ -46,6 +47,7 @@ void Runtime::RunFrame() {
     _scene->Steps().RunStarts();
     _scene->Steps().RestrictTo(nullptr);
     _scene->UpdateLayout();
+    if (!Screen().isDrawnByWindow) ++Screen().framesDrawn;
 }
 
 void Runtime::SetFocused(bool focused) {

@@ -28,7 +28,8 @@ public:
     virtual bool Save() = 0;
 
     /// Where stores that could not be read were moved, as they were, at this start or at an earlier one
-    /// that ended before the player was told, oldest first. The game tells the player, then calls
+    /// that ended before the player was told, oldest first: each main file, or its log, index or journal
+    /// where it had none. The game tells the player, then calls
     /// ForgetSetAsideFiles.
     virtual std::vector<std::filesystem::path> UntoldSetAsideFiles() const { return {}; }
     /// The player has been told of them; no later start names them again.

@@ -5,14 +5,19 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "platform/address_opener.h"
 #include "platform/folders.h"
 #include "platform/local/desktop_facts.h"
+#include "platform/local/set_aside_mark.h"
+#include "platform/local/sqlite_fit.h"
 #include "platform/local/sqlite_preferences.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/single_instance.h"
+#include "support/failing_reads.h"
 #include "support/full_disk.h"
 #include "support/heeding_file_modes.h"
 #include "support/local_run.h"
@@ -49,8 +54,107 @@ private:
     std::optional<std::string> _was;
 };
 
+// Each file of the store, by the end of its name, and its bytes.
+std::map<std::string, std::string> StoreFiles(const LocalRun& run, const std::string& name) {
+    std::map<std::string, std::string> files;
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(run.folder / (name + companion)))
+            files[companion] = run.FileBytes(name + companion);
+    }
+    return files;
+}
+
 struct LocalPlatformTest : Test, LocalRun {
     static Preferences& Store() { return Service<Preferences>(); }
+
+    using Stores = std::vector<std::pair<std::string, std::function<void()>>>;
+    const std::filesystem::path store = folder / "preferences.db";
+
+    // Each makes a store that another program made, or that is damaged: none holds what the game keeps.
+    Stores UnfitStores() const {
+        return {
+            {"random bytes",
+             [&] {
+                 std::string bytes(8192, 0);
+                 for (std::size_t at = 0; at < bytes.size(); ++at)
+                     bytes[at] = static_cast<char>(at * 2654435761u >> 13);
+                 WriteFile("preferences.db", bytes);
+             }},
+            {"a text file", [&] { WriteFile("preferences.db", "volume=7\nname=Ada\n"); }},
+            {"another program's database",
+             [&] {
+                 WriteDatabase(
+                     store,
+                     "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
+             }},
+            {"another program's preferences",
+             [&] { WriteDatabase(store, "CREATE TABLE preferences (id INTEGER PRIMARY KEY, data BLOB)"); }},
+            {"our tables and one more",
+             [&] {
+                 WriteDatabase(store,
+                               "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                               "CREATE TABLE notes (text)");
+             }},
+            {"another program's database, killed with its tables in the log",
+             [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true); }},
+            {"another program's database after ANALYZE",
+             [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER); ANALYZE", true); }},
+            {"an empty file whose log holds our tables",
+             [&] {
+                 WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                               true);
+                 std::filesystem::resize_file(store, 0);
+             }},
+        };
+    }
+
+    // Each makes a store that the game made, or could have, holding the value 2 at "kept" but for the empty
+    // file.
+    Stores FittingStores() const {
+        return {
+            {"an empty file", [&] { WriteFile("preferences.db", ""); }},
+            {"an older store without pieces",
+             [&] {
+                 WriteDatabase(store,
+                               "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                               "INSERT INTO preferences VALUES ('kept', 2)");
+             }},
+            {"a store killed with everything in its log",
+             [&] {
+                 WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                               true);
+             }},
+            {"a store killed with everything in its log, whose index is gone",
+             [&] {
+                 WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                               true);
+                 std::filesystem::remove(store.string() + "-shm");
+             }},
+            {"a store after ANALYZE",
+             [&] {
+                 WriteDatabase(
+                     store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE");
+             }},
+            {"a store whose key once counted up on its own",
+             [&] {
+                 WriteDatabase(store, std::string(OWN_TABLES) +
+                                          "CREATE TABLE counted (id INTEGER PRIMARY KEY AUTOINCREMENT);"
+                                          "INSERT INTO counted DEFAULT VALUES; DROP TABLE counted;"
+                                          "INSERT INTO preferences VALUES ('kept', 2)");
+             }},
+            {"a store after ANALYZE, killed with it in its log",
+             [&] {
+                 WriteDatabase(
+                     store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE",
+                     true);
+             }},
+        };
+    }
+
+    void RemoveAllFiles() const {
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(file);
+    }
 };
 
 TEST_F(LocalPlatformTest, PreferencesKeepTheirTypesAndBytesAcrossRuns) {
@@ -85,51 +189,8 @@ TEST_F(LocalPlatformTest, DamagedPreferenceFilesAreSetAsideAndNeverOverwritten) 
     }
 }
 
-// Each file of the store, by the end of its name, and its bytes.
-std::map<std::string, std::string> StoreFiles(const LocalRun& run, const std::string& name) {
-    std::map<std::string, std::string> files;
-    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
-        if (std::filesystem::exists(run.folder / (name + companion)))
-            files[companion] = run.FileBytes(name + companion);
-    }
-    return files;
-}
-
 TEST_F(LocalPlatformTest, AStoreThatDoesNotFitLeavesAsItWasFoundAndAFreshOneWorks) {
-    const std::filesystem::path store = folder / "preferences.db";
-    const std::vector<std::pair<std::string, std::function<void()>>> unfit{
-        {"random bytes",
-         [&] {
-             std::string bytes(8192, 0);
-             for (std::size_t at = 0; at < bytes.size(); ++at)
-                 bytes[at] = static_cast<char>(at * 2654435761u >> 13);
-             WriteFile("preferences.db", bytes);
-         }},
-        {"a text file", [&] { WriteFile("preferences.db", "volume=7\nname=Ada\n"); }},
-        {"another program's database",
-         [&] {
-             WriteDatabase(
-                 store, "CREATE TABLE scores (name TEXT, score INTEGER); INSERT INTO scores VALUES ('a', 1)");
-         }},
-        {"another program's preferences",
-         [&] { WriteDatabase(store, "CREATE TABLE preferences (id INTEGER PRIMARY KEY, data BLOB)"); }},
-        {"our tables and one more",
-         [&] {
-             WriteDatabase(store,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
-                           "CREATE TABLE notes (text)");
-         }},
-        {"another program's database, killed with its tables in the log",
-         [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true); }},
-        {"another program's database after ANALYZE",
-         [&] { WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER); ANALYZE", true); }},
-        {"an empty file whose log holds our tables",
-         [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
-                           true);
-             std::filesystem::resize_file(store, 0);
-         }},
-    };
+    const auto unfit = UnfitStores();
     // Where nothing can be made among the temporary files, the log is read all the same.
     const ScopedVariable noTemporaryFolder("TMPDIR", (folder / "missing").string());
     for (const auto& [name, make] : unfit) {
@@ -173,7 +234,7 @@ TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
         SCOPED_TRACE(name);
         WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
         const auto found = StoreFiles(*this, "preferences.db");
-        WriteFile("preferences.db.damaged-1.moving", "");
+        ASSERT_TRUE(WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store));
         stop();
         Start();
         EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
@@ -184,7 +245,9 @@ TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
         for (const auto& file : fs::directory_iterator(folder)) fs::remove(file);
     }
     // Nothing had moved, and the file is gone since.
-    WriteFile("preferences.db.damaged-1.moving", "");
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)");
+    ASSERT_TRUE(WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store));
+    fs::remove(store);
     Start();
     EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
     EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-1.moving"));
@@ -219,38 +282,7 @@ TEST_F(LocalPlatformTest, AStoreThatCannotBeReadOrSetAsideStopsTheStartInPlainWo
 }
 
 TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
-    const std::filesystem::path store = folder / "preferences.db";
-    const std::vector<std::pair<std::string, std::function<void()>>> fitting{
-        {"an empty file", [&] { WriteFile("preferences.db", ""); }},
-        {"an older store without pieces",
-         [&] {
-             WriteDatabase(store,
-                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
-                           "INSERT INTO preferences VALUES ('kept', 2)");
-         }},
-        {"a store killed with everything in its log",
-         [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
-                           true);
-         }},
-        {"a store killed with everything in its log, whose index is gone",
-         [&] {
-             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
-                           true);
-             std::filesystem::remove(store.string() + "-shm");
-         }},
-        {"a store after ANALYZE",
-         [&] {
-             WriteDatabase(store,
-                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE");
-         }},
-        {"a store after ANALYZE, killed with it in its log",
-         [&] {
-             WriteDatabase(store,
-                           std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2); ANALYZE",
-                           true);
-         }},
-    };
+    const auto fitting = FittingStores();
     const ScopedVariable noTemporaryFolder("TMPDIR", (folder / "missing").string());
     for (const auto& [name, make] : fitting) {
         SCOPED_TRACE(name);
@@ -263,6 +295,152 @@ TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
         EXPECT_FALSE(std::filesystem::exists(folder / "preferences.db.damaged-1"));
         for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
     }
+}
+
+TEST_F(LocalPlatformTest, AReadThatFailsAnywhereInAStartSetsNoSoundStoreAsideAndLosesNothing) {
+    namespace fs = std::filesystem;
+    using enum FailingReads::Failure;
+    constexpr std::array<std::pair<FailingReads::Failure, bool>, 3> FAILURES{
+        {{Error, false}, {Error, true}, {Short, false}}};
+    const ScopedVariable noTemporaryFolder("TMPDIR", (folder / "missing").string());
+    FailingReads disk;
+    const auto open = [&] { return std::make_unique<SqlitePreferences>(store); };
+    for (const bool fits : {true, false}) {
+        for (const auto& [name, make] : fits ? FittingStores() : UnfitStores()) {
+            make();
+            disk.FailRead(0);
+            open().reset();
+            const int reads = disk.Reads();
+            RemoveAllFiles();
+            for (const auto& [failure, persistently] : FAILURES) {
+                for (int read = 1; read <= reads; ++read) {
+                    SCOPED_TRACE(fmt::format("{}, read {} failing {}{}", name, read,
+                                             failure == FailingReads::Failure::Short ? "short " : "",
+                                             persistently ? "for good" : "once"));
+                    make();
+                    const auto found = StoreFiles(*this, "preferences.db");
+                    disk.FailRead(read, failure, persistently);
+                    try {
+                        const auto started = open();
+                        if (fits) {
+                            EXPECT_EQ(started->GetInt("kept"), name == "an empty file" ? 0 : 2);
+                            EXPECT_THAT(started->UntoldSetAsideFiles(), IsEmpty());
+                        } else {
+                            EXPECT_THAT(started->UntoldSetAsideFiles(),
+                                        ElementsAre(folder / "preferences.db.damaged-1"));
+                        }
+                    } catch (const std::runtime_error& refusal) {
+                        EXPECT_TRUE(disk.HasFailed()) << refusal.what();
+                        EXPECT_THAT(refusal.what(), StartsWith("Your saved progress (" + store.string() +
+                                                               ") could not be read."));
+                    }
+                    // Once the disk reads again, the store is whole, or it is set aside as it was found.
+                    disk.FailRead(0);
+                    {
+                        const auto started = open();
+                        if (fits) {
+                            EXPECT_EQ(started->GetInt("kept"), name == "an empty file" ? 0 : 2);
+                        }
+                    }
+                    EXPECT_FALSE(fs::exists(folder / "preferences.db.damaged-2"));
+                    EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"),
+                              fits ? decltype(found)() : found);
+                    RemoveAllFiles();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LocalPlatformTest, ALogOrAnIndexWithoutItsFileIsSetAsideAndTold) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> alone{{"the log", {"-wal"}},
+                                                                              {"the index", {"-shm"}},
+                                                                              {"both", {"-wal", "-shm"}},
+                                                                              {"a journal", {"-journal"}}};
+    for (const auto& [name, ends] : alone) {
+        SCOPED_TRACE(name);
+        WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
+        std::filesystem::remove(store);
+        for (const char* end : {"-wal", "-shm", "-journal"}) {
+            if (std::ranges::find(ends, end) == ends.end()) std::filesystem::remove(store.string() + end);
+        }
+        if (name == "a journal") WriteFile("preferences.db-journal", std::string(600, 'j'));
+        const auto found = StoreFiles(*this, "preferences.db");
+        Start();
+        EXPECT_EQ(Store().UntoldSetAsideFiles(),
+                  std::vector{folder / ("preferences.db.damaged-1" + ends.front())});
+        Store().SetInt("works", 1);
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+        RemoveAllFiles();
+    }
+}
+
+TEST_F(LocalPlatformTest, AMarkLeftBesideAStoreThatFitsMovesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path mark = folder / "preferences.db.damaged-1.moving";
+    // A set-aside that could not move the files, and a backup put in their place since.
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+    ASSERT_TRUE(WriteSetAsideMark(mark, store));
+    for (const char* end : {"", "-wal", "-shm"}) fs::remove(store.string() + end);
+    WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
+    Start();
+    EXPECT_EQ(Store().GetInt("kept"), 2);
+    EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
+    EXPECT_THAT(Traced("error"), IsEmpty());
+    Close();
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_THAT(StoreFiles(*this, "preferences.db.damaged-1"), IsEmpty());
+}
+
+TEST_F(LocalPlatformTest, ASetAsideOverwritesNoFileOfAnEarlierOne) {
+    for (const std::string earlier : {"preferences.db.damaged-1-wal", "preferences.db.damaged-1-shm",
+                                      "preferences.db.damaged-1.untold"}) {
+        SCOPED_TRACE(earlier);
+        WriteFile(earlier, "earlier");
+        WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+        const auto found = StoreFiles(*this, "preferences.db");
+        Start();
+        EXPECT_THAT(Store().UntoldSetAsideFiles(), Contains(folder / "preferences.db.damaged-2"));
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-2"), found);
+        if (!earlier.ends_with(".untold") && !earlier.ends_with(".moving")) {
+            EXPECT_EQ(FileBytes(earlier), "earlier");
+        }
+        RemoveAllFiles();
+    }
+}
+
+// As root, SQLite gives a log that it opens for writing the owner of its database.
+TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
+    constexpr std::array<std::string_view, 2> tables{
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
+        "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
+    for (const bool fits : {true, false}) {
+        for (const auto& [name, make] : fits ? FittingStores() : UnfitStores()) {
+            SCOPED_TRACE(name);
+            make();
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                chown(entry.path().c_str(), 1234, 1234);
+            }
+            chown(store.c_str(), 4321, 4321);
+            const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            inotify_add_watch(watch, folder.c_str(),
+                              IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVE);
+            EXPECT_EQ(JudgeStoreFile(store, tables), fits ? StoreFit::Fits : StoreFit::DoesNotFit);
+            std::array<char, 4096> events{};
+            EXPECT_LE(read(watch, events.data(), events.size()), 0);
+            close(watch);
+            RemoveAllFiles();
+        }
+    }
+}
+
+TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreSaysWhyInPlainWords) {
+    std::filesystem::create_symlink("preferences.db", store);
+    EXPECT_THAT([this] { Start(); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("cannot open " + store.string() + ": Too many levels of symbolic links")));
 }
 
 TEST_F(LocalPlatformTest, ALongTextSurvivesChangesAnywhereInIt) {
@@ -312,26 +490,28 @@ TEST_F(LocalPlatformTest, AFullDiskLeavesTheLastGoodValueAndALaterSaveCatchesUp)
 
 TEST_F(LocalPlatformTest, AStoreThatCannotBeWrittenStopsTheStartAndStaysAsItWas) {
     namespace fs = std::filesystem;
-    Start();
-    Store().SetInt("kept", 1);
-    ASSERT_TRUE(Store().Save());
-    Close();
-    const fs::path file = folder / "preferences.db";
-    const std::string stored = FileBytes("preferences.db");
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    {
-        const HeedingFileModes player;
-        EXPECT_THAT([this] { Start(); },
-                    ThrowsMessage<std::runtime_error>(
-                        StrEq("cannot write to " + file.string() + ": the file is read-only")));
-    }
-    EXPECT_EQ(FileBytes("preferences.db"), stored);
-    EXPECT_FALSE(fs::exists(file.string() + "-wal") || fs::exists(file.string() + "-shm"));
+    for (const std::string end : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(end);
+        WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 1)",
+                      !end.empty());
+        const fs::path file = store.string() + end;
+        const auto stored = StoreFiles(*this, "preferences.db");
+        fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        {
+            const HeedingFileModes player;
+            EXPECT_THAT([this] { Start(); },
+                        ThrowsMessage<std::runtime_error>(
+                            StrEq("cannot write to " + file.string() + ": the file is read-only")));
+        }
+        EXPECT_EQ(StoreFiles(*this, "preferences.db"), stored);
 
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    Start();
-    EXPECT_EQ(Store().GetInt("kept"), 1);
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        Start();
+        EXPECT_EQ(Store().GetInt("kept"), 1);
+        Close();
+        RemoveAllFiles();
+    }
 }
 
 TEST_F(LocalPlatformTest, SettingsOverlayTheBundledOnes) {

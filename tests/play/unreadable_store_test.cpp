@@ -58,6 +58,22 @@ TEST_F(UnreadableStoreTest, AStartClosedBeforeTheMainSceneLeavesTheNoticeToTheNe
     }
 }
 
+TEST_F(UnreadableStoreTest, AStartThatEndsBeforeTheNoticeIsDrawnLeavesItToTheNextStart) {
+    WriteDatabase(data.Path() / "preferences.db", "CREATE TABLE scores (name TEXT, score INTEGER)");
+    // The notice is shown as the first screen is, and drawn after.
+    LaunchToMain();
+    Kill();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("it is kept as")));
+
+    LaunchToMain();
+    Await("the notice", [] { return HasText(NOTICE); });
+    Wait(1);
+    Kill();
+    LaunchToMain();
+    Wait(3);
+    EXPECT_FALSE(HasText(NOTICE));
+}
+
 TEST_F(UnreadableStoreTest, WhenOlderRecordFilesBringTheGameBackTheNoticeSaysSo) {
     WriteDatabase(data.Path() / "preferences.db", "CREATE TABLE scores (name TEXT, score INTEGER)");
     LaunchToHome({{"Language", "Arabic"}, {"IsAutoCheckLanguage", true}});

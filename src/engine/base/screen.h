@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/globals.h"
 #include "engine/base/math.h"
 
@@ -20,6 +22,11 @@ struct ScreenInfo {
     /// What the game asks of the window. Logic steps at 60 Hz however few frames are drawn.
     int targetFrameRate = 60;
     bool keepAwake = false;
+
+    /// Frames that have reached the screen. A window counts those it draws; without one, as in a test, a
+    /// frame counts as drawn as it ends.
+    std::int64_t framesDrawn = 0;
+    bool isDrawnByWindow = false;
 
     Vec2 Size() const { return {width, height}; }
     Rect SafeArea() const {

@@ -113,6 +113,7 @@ void Window::Run() {
     // go.
     constexpr int RESTING_STEPS = 4;
 
+    Screen().isDrawnByWindow = true;
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(_window.get(), &mode) == 0 && mode.refresh_rate > 0)
         Screen().refreshRate = mode.refresh_rate;
@@ -220,6 +221,7 @@ void Window::Draw() {
     if (damage.empty()) return;
     _presenter->Present(_shown, damage);
     ++_framesDrawn;
+    ++Screen().framesDrawn;
     _lastBusyStep = _steps;
 }
 

@@ -8,10 +8,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include "platform/local/read_only_vfs.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The files beside a store that are its own.
+constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
 
 // Tables that SQLite makes itself, when ANALYZE runs or a key counts up on its own.
 constexpr std::array<std::string_view, 5> SQLITE_TABLES{"sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
@@ -58,19 +63,29 @@ bool HoldsOnlyTheStore(SQLite::Database& database, std::span<const std::string_v
     return true;
 }
 
-// Immutable: no lock, no journal, and no write-ahead log.
+// Immutable: no journal and no write-ahead log.
 SQLite::Database OpenAlone(const fs::path& file) {
-    return {UriPath(file) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI};
+    return {UriPath(file) + "?immutable=1&vfs=" + ReadOnlyVfs(), SQLite::OPEN_READONLY | SQLite::OPEN_URI};
 }
 
-// With its log. Without locks, and in exclusive mode, SQLite keeps the log's index in memory instead of in a
-// file beside it; read-only and with no checkpoint at the close, it writes nothing.
+// With its log, which in exclusive mode SQLite reads with its index in memory instead of in a file beside
+// it; with no checkpoint at the close.
 SQLite::Database OpenWithLog(const fs::path& file) {
-    SQLite::Database database(UriPath(file) + "?mode=ro&vfs=unix-none",
+    SQLite::Database database(UriPath(file) + "?mode=ro&vfs=" + ReadOnlyVfs(),
                               SQLite::OPEN_READONLY | SQLite::OPEN_URI);
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.exec("PRAGMA locking_mode = EXCLUSIVE");
     return database;
+}
+
+StoreFit JudgeDatabase(const fs::path& file, bool logged, std::span<const std::string_view> statements) {
+    try {
+        SQLite::Database database = logged ? OpenWithLog(file) : OpenAlone(file);
+        return HoldsOnlyTheStore(database, statements) ? StoreFit::Fits : StoreFit::DoesNotFit;
+    } catch (const SQLite::Exception& failure) {
+        const int code = failure.getErrorCode();
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreFit::DoesNotFit : StoreFit::Unknown;
+    }
 }
 
 }  // namespace
@@ -78,7 +93,13 @@ SQLite::Database OpenWithLog(const fs::path& file) {
 StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> statements) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found) return StoreFit::Fits;
+    if (status.type() == fs::file_type::not_found) {
+        // What is beside a missing file would be dropped by SQLite as it makes a new one.
+        const bool alone = std::ranges::any_of(COMPANIONS, [&](const char* companion) {
+            return fs::symlink_status(file.string() + companion, error).type() != fs::file_type::not_found;
+        });
+        return alone ? StoreFit::DoesNotFit : StoreFit::Fits;
+    }
     if (error) return StoreFit::Unknown;
     if (!fs::is_regular_file(status)) return StoreFit::DoesNotFit;
     const bool logged = HasBytes(file.string() + "-wal");
@@ -88,13 +109,10 @@ StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> 
     if (bytes == 0) return logged ? StoreFit::DoesNotFit : StoreFit::Fits;
     // Not a state that the store leaves, and SQLite would want to roll the journal back on reading.
     if (logged && HasBytes(file.string() + "-journal")) return StoreFit::DoesNotFit;
-    try {
-        SQLite::Database database = logged ? OpenWithLog(file) : OpenAlone(file);
-        return HoldsOnlyTheStore(database, statements) ? StoreFit::Fits : StoreFit::DoesNotFit;
-    } catch (const SQLite::Exception& failure) {
-        const int code = failure.getErrorCode();
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreFit::DoesNotFit : StoreFit::Unknown;
-    }
+    // A read that failed may look to SQLite like damage: the file may be sound all the same.
+    const std::uint64_t failedBefore = FailedReadOnlyReads();
+    const StoreFit fit = JudgeDatabase(file, logged, statements);
+    return FailedReadOnlyReads() == failedBefore ? fit : StoreFit::Unknown;
 }
 
 }  // namespace platform

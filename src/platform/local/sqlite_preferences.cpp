@@ -9,10 +9,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
+#include "platform/local/set_aside_mark.h"
 #include "platform/local/sqlite_fit.h"
 
 namespace platform {
@@ -27,29 +30,33 @@ constexpr std::array<std::string_view, 2> TABLES{
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
     "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
 
-// Journals and the index of a log, which go where their database goes.
-constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
 // Beside a file that is being set aside, and then beside one that was set aside, until the player is told.
 constexpr std::string_view MOVING = ".moving";
 constexpr std::string_view UNTOLD = ".untold";
 
-using fs_path = std::filesystem::path;
+namespace fs = std::filesystem;
 
-/// A refusal to start in words for the player, passed on as it is.
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-fs_path Marked(const fs_path& aside, std::string_view mark) {
+fs::path Marked(const fs::path& aside, std::string_view mark) {
     return aside.string() + std::string(mark);
 }
 
-// The files beside the store that bear this mark, by their numbers.
-std::vector<fs_path> MarkedSetAsideFiles(const fs_path& store, std::string_view mark) {
-    const std::string prefix = store.filename().string() + ".damaged-";
-    std::vector<std::pair<int, fs_path>> numbered;
+bool IsThere(const fs::path& file) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(store.parent_path(), error)) {
+    return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+// Any of the files of a store.
+bool AnyFileOf(const fs::path& aside) {
+    const auto ends = StoreFileEnds();
+    return std::ranges::any_of(ends, [&](const std::string& end) { return IsThere(aside.string() + end); });
+}
+
+// The files beside the store that bear this mark, by their numbers.
+std::vector<fs::path> MarkedSetAsideFiles(const fs::path& store, std::string_view mark) {
+    const std::string prefix = store.filename().string() + ".damaged-";
+    std::vector<std::pair<int, fs::path>> numbered;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(store.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || !name.ends_with(mark)) continue;
         const std::string_view digits =
@@ -60,7 +67,7 @@ std::vector<fs_path> MarkedSetAsideFiles(const fs_path& store, std::string_view 
         numbered.emplace_back(number, store.string() + ".damaged-" + std::string(digits));
     }
     std::ranges::sort(numbered);
-    std::vector<fs_path> files;
+    std::vector<fs::path> files;
     files.reserve(numbered.size());
     for (auto& [number, file] : numbered) files.push_back(std::move(file));
     return files;
@@ -70,33 +77,47 @@ std::string_view Piece(std::string_view text, std::size_t number) {
     return text.substr(std::min(number * PIECE_BYTES, text.size()), PIECE_BYTES);
 }
 
-// A locked, unreadable or full disk says nothing about the file, which must then stay where it is.
-bool MeansDamage(const SQLite::Exception& error) {
+// What a failed read or damage gives, once the file has been judged fit: a read that failed, on the way.
+bool MeansUnreadable(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+    const int extended = error.getExtendedErrorCode();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || extended == SQLITE_IOERR_READ ||
+           extended == SQLITE_IOERR_SHORT_READ;
 }
 
 // SQLite opens a file that may not be written for reading alone, and every save of the run would fail. This
 // asks before any statement runs, since the first would make journal files beside it, as read-only as it is.
-bool IsReadOnly(const std::filesystem::path& file) {
-    if (!std::filesystem::is_regular_file(file)) return false;
-    try {
-        const SQLite::Database probe(file.string(), SQLite::OPEN_READWRITE);
-        return sqlite3_db_readonly(probe.getHandle(), "main") == 1;
-    } catch (const SQLite::Exception&) {
-        return false;  // opening the store has its own answers
+// Opening a file for writing changes nothing in it.
+bool IsReadOnly(const fs::path& file, std::error_code& error) {
+    if (!fs::is_regular_file(file, error)) {
+        if (error == std::errc::no_such_file_or_directory) error.clear();
+        return false;
     }
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return false;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY) return true;
+    error = std::error_code(errno, std::generic_category());
+    return false;
 }
 
 }  // namespace
 
-void SqlitePreferences::RefuseIfReadOnly(const std::filesystem::path& file) {
-    if (IsReadOnly(file)) {
-        throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", file.string()));
+void SqlitePreferences::RefuseIfReadOnly(const fs::path& file) {
+    for (const std::string& end : StoreFileEnds()) {
+        const fs::path each = file.string() + end;
+        std::error_code error;
+        if (IsReadOnly(each, error)) {
+            throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", each.string()));
+        }
+        if (error)
+            throw std::runtime_error(fmt::format("cannot open {}: {}", each.string(), error.message()));
     }
 }
 
-SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::move(file)) {
+SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)) {
     RefuseIfReadOnly(_file);
     try {
         FinishInterruptedSetAside();
@@ -104,26 +125,25 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path file) : _file(std::mo
         switch (JudgeStoreFile(_file, TABLES)) {
             case StoreFit::Fits: break;
             case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
-            case StoreFit::Unknown:
-                throw Refusal(
-                    fmt::format("Your saved progress ({}) could not be read. The game does not start, so "
-                                "that it changes nothing in it. Check that the file can be read, and "
-                                "start the game again.",
-                                _file.string()));
+            case StoreFit::Unknown: throw UnreadableRefusal();
         }
         try {
             Load();
-        } catch (const SQLite::Exception& error) {
-            if (MeansDamage(error) || std::filesystem::is_directory(_file)) {
-                SetDamagedFileAside();
-                Load();
-            } else {
-                // Sharing the database takes a file of its own, for which a full disk has no room.
+        } catch (const SQLite::Exception&) {
+            // Sharing the database takes a file of its own, for which a full disk has no room. A read that
+            // failed, once, reads again.
+            try {
                 Load(Locking::Exclusive);
+            } catch (const SQLite::Exception& error) {
+                // The file was judged fit: only a read that fails can make it look otherwise.
+                if (MeansUnreadable(error)) throw UnreadableRefusal();
+                throw;
             }
         }
     } catch (const Refusal&) {
         throw;
+    } catch (const fs::filesystem_error& error) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.code().message()));
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
     }
@@ -139,6 +159,8 @@ void SqlitePreferences::Load(Locking locking) {
     _database.reset();
     _database = std::make_unique<SQLite::Database>(
         _file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
+    // Until the store has been read whole, a close leaves its files as they were found.
+    sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (locking == Locking::Exclusive) _database->exec("PRAGMA locking_mode = EXCLUSIVE");
     _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     for (const std::string_view table : TABLES) {
@@ -161,74 +183,103 @@ void SqlitePreferences::Load(Locking locking) {
         if (std::string* text = FindText(pieces.getColumn(0).getString()))
             *text += pieces.getColumn(1).getString();
     }
+    sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+// Nothing has opened the store for writing yet, so what moves is what was found.
 void SqlitePreferences::SetDamagedFileAside() {
-    _database.reset();
-    fs_path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || AnyFileOf(aside) || IsThere(Marked(aside, MOVING)) ||
+                         IsThere(Marked(aside, UNTOLD));
+         ++number) {
         aside = fmt::format("{}.damaged-{}", _file.string(), number);
     }
     // Made first, so that a start that ends halfway is finished by the next, and the player still told.
-    if (!std::ofstream(Marked(aside, MOVING))) {
-        throw Refusal(CannotSetAside(std::error_code(errno, std::generic_category())));
+    if (!WriteSetAsideMark(Marked(aside, MOVING), _file)) {
+        throw SetAsideRefusal(std::error_code(errno, std::generic_category()));
     }
     MoveTo(aside);
     engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
                                  _file.string(), aside.string()));
 }
 
-std::string SqlitePreferences::CannotSetAside(const std::error_code& reason) const {
-    return fmt::format(
-        "Your saved progress ({}) cannot be read, and the game could not put it aside to "
-        "start afresh ({}). Let the game change the folder that it is in, or move the file out "
-        "of it, and start the game again.",
-        _file.string(), reason.message());
+SqlitePreferences::Refusal SqlitePreferences::UnreadableRefusal() const {
+    return Refusal(
+        fmt::format("Your saved progress ({}) could not be read. The game does not start, so that it changes "
+                    "nothing in it. Check that the file can be read, and start the game again.",
+                    _file.string()));
 }
 
-// The main file goes after its companions, and the mark changes last: until then, the move is not finished.
-void SqlitePreferences::MoveTo(const fs_path& aside) {
+SqlitePreferences::Refusal SqlitePreferences::SetAsideRefusal(const std::error_code& reason) const {
+    return Refusal(
+        fmt::format("Your saved progress ({}) cannot be read, and the game could not put it aside to "
+                    "start afresh ({}). Let the game change the folder that it is in, or move the file out "
+                    "of it, and start the game again.",
+                    _file.string(), reason.message()));
+}
+
+// The companions go before the main file, and the mark changes last: until then, the move is not finished.
+// Only the files that the mark names move, and onto no file.
+void SqlitePreferences::MoveTo(const fs::path& aside) {
     try {
-        for (const char* companion : COMPANIONS) {
-            if (std::filesystem::exists(_file.string() + companion))
-                std::filesystem::rename(_file.string() + companion, aside.string() + companion);
+        for (const std::string& end : FilesLeftToMove(Marked(aside, MOVING), _file)) {
+            if (IsThere(aside.string() + end)) {
+                throw fs::filesystem_error("", std::make_error_code(std::errc::file_exists));
+            }
+            fs::rename(_file.string() + end, aside.string() + end);
         }
-        if (!std::filesystem::exists(aside)) std::filesystem::rename(_file, aside);
-        std::filesystem::rename(Marked(aside, MOVING), Marked(aside, UNTOLD));
-    } catch (const std::filesystem::filesystem_error& error) {
-        throw Refusal(CannotSetAside(error.code()));
+        if (AnyFileOf(aside)) {
+            fs::rename(Marked(aside, MOVING), Marked(aside, UNTOLD));
+        } else {
+            fs::remove(Marked(aside, MOVING));
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw SetAsideRefusal(error.code());
     }
 }
 
 void SqlitePreferences::FinishInterruptedSetAside() {
-    for (const fs_path& aside : MarkedSetAsideFiles(_file, MOVING)) {
-        std::error_code error;
-        if (std::filesystem::exists(aside, error) || std::filesystem::exists(_file, error)) {
-            MoveTo(aside);
+    for (const fs::path& aside : MarkedSetAsideFiles(_file, MOVING)) {
+        MoveTo(aside);
+        if (AnyFileOf(aside)) {
             engine::LogError(fmt::format("{} could not be read as the preference store; it is kept as {}",
                                          _file.string(), aside.string()));
-        } else {
-            std::filesystem::remove(Marked(aside, MOVING), error);
         }
     }
 }
 
 void SqlitePreferences::FindUntoldSetAsideFiles() {
     _untold.clear();
-    for (const fs_path& aside : MarkedSetAsideFiles(_file, UNTOLD)) {
+    for (const fs::path& aside : MarkedSetAsideFiles(_file, UNTOLD)) {
         std::error_code error;
-        if (std::filesystem::exists(aside, error)) {
+        if (AnyFileOf(aside)) {
             _untold.push_back(aside);
         } else {
-            std::filesystem::remove(Marked(aside, UNTOLD), error);
+            fs::remove(Marked(aside, UNTOLD), error);
         }
     }
 }
 
+std::vector<fs::path> SqlitePreferences::UntoldSetAsideFiles() const {
+    std::vector<fs::path> files;
+    // A log found without its file is what there is to look for.
+    for (const fs::path& aside : _untold) {
+        fs::path named = aside;
+        for (const char* end : {"", "-wal", "-shm", "-journal"}) {
+            if (IsThere(aside.string() + end)) {
+                named = aside.string() + end;
+                break;
+            }
+        }
+        files.push_back(named);
+    }
+    return files;
+}
+
 void SqlitePreferences::ForgetSetAsideFiles() {
-    for (const fs_path& aside : _untold) {
+    for (const fs::path& aside : _untold) {
         std::error_code ignored;
-        std::filesystem::remove(Marked(aside, UNTOLD), ignored);
+        fs::remove(Marked(aside, UNTOLD), ignored);
     }
     _untold.clear();
 }

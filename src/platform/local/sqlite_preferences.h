@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -22,11 +23,13 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed.
+    /// or renamed. A read that fails sets nothing aside: the start is refused, and the files stay as they
+    /// are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
-    /// Throws std::runtime_error, naming the file, when there is one and it cannot be written.
+    /// Throws std::runtime_error, naming the file, when it or a file beside it that SQLite writes is there
+    /// and cannot be written, or cannot be looked at.
     static void RefuseIfReadOnly(const std::filesystem::path& file);
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
@@ -41,11 +44,15 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     bool Save() override;
-    std::vector<std::filesystem::path> UntoldSetAsideFiles() const override { return _untold; }
+    std::vector<std::filesystem::path> UntoldSetAsideFiles() const override;
     void ForgetSetAsideFiles() override;
 
 private:
     enum class Locking { Shared, Exclusive };
+    /// A refusal to start in words for the player, passed on as it is.
+    struct Refusal : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
     using Value = std::variant<int, float, std::string>;
 
     template <class T>
@@ -61,7 +68,8 @@ private:
     void SetDamagedFileAside();
     void FinishInterruptedSetAside();
     void MoveTo(const std::filesystem::path& aside);
-    std::string CannotSetAside(const std::error_code& reason) const;
+    Refusal UnreadableRefusal() const;
+    Refusal SetAsideRefusal(const std::error_code& reason) const;
     void FindUntoldSetAsideFiles();
 
     std::filesystem::path _file;

@@ -1,15 +1,18 @@
 #include "screens/startup/unreadable_store_notice.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/audio/sound_manager.h"
+#include "data/records/stored_records.h"
 #include "data/store/save_game.h"
 #include "engine/base/globals.h"
+#include "engine/base/screen.h"
+#include "engine/routine/routine.h"
+#include "engine/runtime.h"
 #include "platform/preferences.h"
 #include "screens/dialogs/dialog_common.h"
 #include "screens/dialogs/dialog_manager.h"
@@ -18,13 +21,17 @@
 namespace UnreadableStoreNotice {
 namespace {
 
-// A fresh store takes in the files that older versions kept these records in, so they are what the player
+// A fresh store takes in the files that older versions kept the records in, so they are what the player
 // plays on with.
-constexpr std::array<const char*, 5> RECORDS{"UserProfileData", "JourneyProfileData", "SpecialEventProfiler",
-                                             "ThemeProfileData", "DailyChallengeSave"};
-
 bool OlderRecordsWereLoaded() {
-    return std::ranges::any_of(RECORDS, [](const char* record) { return SaveGame::HasOlderFile(record); });
+    return std::ranges::any_of(StoredRecordNames(),
+                               [](std::string_view record) { return SaveGame::HasOlderFile(record); });
+}
+
+// Until the notice has been on screen, a start that ends early leaves it to the next one.
+engine::Routine ForgetOnceDrawnIE(std::int64_t drawnBefore) {
+    while (engine::Screen().framesDrawn <= drawnBefore) co_await engine::NextFrame();
+    engine::Service<platform::Preferences>().ForgetSetAsideFiles();
 }
 
 }  // namespace
@@ -46,8 +53,7 @@ void ShowOnce() {
         FormatTerm(description, fmt::format("{}", fmt::join(names, ", "))),
         [] { SoundManager::Instance().PlaySoundClick(); }, nullptr, engine::Translate("TXT_GOT_IT"), "");
     dialog->Show(true);
-    // From now on a start that ends early has told the player already.
-    store.ForgetSetAsideFiles();
+    engine::StartRoutine(engine::Runtime::Current(), ForgetOnceDrawnIE(engine::Screen().framesDrawn));
 }
 
 }  // namespace UnreadableStoreNotice
