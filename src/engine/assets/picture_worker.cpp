@@ -90,8 +90,8 @@ bool PictureWorker::Add(Job job) {
 }
 
 void PictureWorker::Forget(uint64_t fileId) {
+    // Its jobs are dropped when they are taken, since the file has gone.
     const std::lock_guard lock(_mutex);
-    std::erase_if(_waiting, [&](const Job& waiting) { return waiting.fileId == fileId; });
     if (_drawing && _drawingFile == fileId && !_forgotten) {
         _forgotten = true;
         eventfd_write(_stopFd, 1);

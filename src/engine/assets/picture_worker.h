@@ -133,7 +133,7 @@ public:
     /// Replaces the waiting job of the same file, whose placement is no longer wanted. A picture that was
     /// refused is not queued: false. The job asked for last is drawn first.
     bool Add(Job job);
-    /// The file is gone, and nothing shows it: its jobs are dropped, and its drawing in hand is ended.
+    /// The file is gone, and nothing shows it: its drawing in hand is ended.
     void Forget(uint64_t fileId);
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;

@@ -376,10 +376,13 @@ TEST_F(StandInPictures, APictureThatIsNoLongerShownIsNotDrawnAheadOfOneThatIs) {
     std::vector<std::shared_ptr<SvgFile>> map{File("map0"), File("map1")};
     awards.clear();
     for (const auto& file : map) ASSERT_FALSE(file->IsReady());
+    // Asked for again, at the size that it shows at, it is drawn before the other.
+    Bitmap bitmap(PIXELS);
+    bitmap.Paint([&](cairo_t* cairo) { EXPECT_FALSE(map[0]->Render(cairo, {{0, 0}, Vec2(PIXELS)})); });
     // The drawing in hand ends as soon as nothing shows it.
     inHand.reset();
     Global<PictureWorker>().Settle();
-    EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map1", "map0"));
+    EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map0", "map1"));
     for (const auto& file : map) EXPECT_TRUE(file->IsReady());
 }
 
@@ -389,7 +392,7 @@ TEST_F(StandInPictures, AFailureToStartThatPassesLeavesTheRunsOneLineToALastingO
     pack->files["pictures/missing.svg"] = "fail " + std::to_string(ENOENT);
     pack->files["pictures/again.svg"] = "fail " + std::to_string(ENOENT);
     for (const char* name : {"busy", "missing", "again"}) EXPECT_EQ(Draw(*File(name)), "#00000000");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fail " + std::to_string(ENOENT))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("fail " + std::to_string(ENOENT))));
 }
 
 /// A source whose picture would take half a minute to unpack, in pieces.
