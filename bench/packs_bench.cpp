@@ -6,9 +6,14 @@
 #include <zip.h>
 
 #include "engine/assets/picture_worker.h"
+#include "engine/assets/svg_file.h"
+#include "engine/base/clock.h"
+#include "engine/runtime.h"
+#include "support/inline_layouts.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 #include "support/test_packs.h"
+#include "support/test_pictures.h"
 #include "watched_game.h"
 #include "whole_cost.h"
 
@@ -256,8 +261,55 @@ void ResizeWindowOverPicture(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// Ten packs of two pictures that each take far beyond a drawing's budget (one path of 20,000 points), all
+/// asked for at once, as the awards page asks for its pictures: what their drawing processes spend together.
+/// Then ten more such packs are asked for, and 0.2 s later their page is left for one that shows a plain
+/// picture: how long until that is drawn.
+void TenHostilePacks(benchmark::State& state) {
+    using engine::PictureWorker;
+    const engine::PicturePlacement placement{{300, 340}, {{0, 0}, {300, 340}}};
+    for ([[maybe_unused]] auto iteration : state) {
+        const engine::Runtime runtime{
+            std::make_shared<engine::SteppedClock>(engine::DateTime(2026, 3, 5, 10))};
+        auto& worker = engine::Global<PictureWorker>();
+        std::vector<std::shared_ptr<InlineLayouts>> packs;
+        std::vector<std::shared_ptr<engine::SvgFile>> files;
+        const auto ask = [&](const std::string& pack, const std::string& name, const std::string& picture) {
+            packs.push_back(std::make_shared<InlineLayouts>(pack));
+            packs.back()->files[engine::SvgFile::FileName(name)] = picture;
+            files.push_back(std::make_shared<engine::SvgFile>(name, packs.back()));
+            worker.Add({files.back(), files.back()->Id(), packs.back(), name, placement});
+        };
+        const std::string hostile = LongPathPicture(20'000);
+        for (int pack = 0; pack < 10; ++pack) {
+            for (const char* name : {"a", "b"}) ask("hostile" + std::to_string(pack), name, hostile);
+        }
+        worker.Settle();
+        state.counters["hostile_s"] = worker.TotalSpent().seconds;
+        state.counters["hostile_drawings"] = worker.TotalSpent().drawings;
+        state.counters["pace"] = worker.Pace();
+
+        for (int pack = 0; pack < 10; ++pack) {
+            for (const char* name : {"a", "b"}) ask("more" + std::to_string(pack), name, hostile);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        files.clear();
+        const auto asked = std::chrono::steady_clock::now();
+        ask("harmless", "plain", PlainPicture());
+        const auto plain = files.back();
+        while (!plain->IsReady()) {
+            worker.Deliver();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        state.counters["plain_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
+        worker.Settle();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(TenHostilePacks)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResizeWindowOverPicture)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bzip2PictureCost)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragMapOfPictures)->ArgsProduct({{0, 1}, {1, 10}})->Iterations(1)->Unit(benchmark::kMillisecond);

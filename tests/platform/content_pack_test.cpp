@@ -70,6 +70,17 @@ TEST_F(ContentPackTest, APictureIsCheckedWhenItIsRead) {
     EXPECT_EQ(pack->Read("b.svg"), "asdfgh");
 }
 
+TEST_F(ContentPackTest, APictureIsUnpackedInPiecesAndGivenUpBetweenThem) {
+    // 4 MB of text, which deflates into little and is unpacked in many pieces.
+    const std::string picture(size_t{4} << 20, ' ');
+    const auto pack = Packed({{"a.json", "[1]"}, {"large.svg", picture}});
+    ASSERT_TRUE(pack);
+    int asked = 0;
+    EXPECT_EQ(pack->ReadUnless("large.svg", [&] { return ++asked > 3; }), std::nullopt);
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(pack->ReadUnless("large.svg", [] { return false; }), picture);
+}
+
 // The library unpacks other methods too, some of them for seconds in a call that cannot be cut short.
 TEST_F(ContentPackTest, OnlyStoredOrDeflatedEntriesAreRead) {
     Start();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ public:
     virtual std::string Name() const = 0;
     virtual bool Contains(std::string_view name) const = 0;
     virtual std::optional<std::string> Read(std::string_view name) const = 0;
+    /// The same, given up as nothing once `stopped` answers true, which a source that takes long to read
+    /// asks between the pieces that it reads.
+    virtual std::optional<std::string> ReadUnless(std::string_view name,
+                                                  const std::function<bool()>& stopped) const {
+        return stopped() ? std::nullopt : Read(name);
+    }
 };
 
 using AssetSourcePtr = std::shared_ptr<const AssetSource>;

@@ -34,6 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* PROGRAM_NAME = "tessaly-picture";
+
 class Fd {
 public:
     Fd() = default;
@@ -82,8 +84,9 @@ std::vector<std::string> DrawingEnvironment() {
 std::vector<std::string> Arguments(const std::filesystem::path& program, size_t textBytes,
                                    const std::optional<PicturePlacement>& placement,
                                    const PictureProcess::Limits& limits) {
-    // A process stops itself only at whole seconds: the clock of its processor time ends it sooner.
-    const auto seconds = static_cast<uint64_t>(std::ceil(std::max(limits.seconds, 0.0))) + 1;
+    // A process stops itself only at whole seconds: the clock of its processor time ends it sooner. Run
+    // starts none without time left.
+    const auto seconds = static_cast<uint64_t>(std::ceil(limits.seconds)) + 1;
     std::vector<std::string> arguments{program.string(), std::to_string(getpid()), std::to_string(seconds),
                                        std::to_string(limits.memoryBytes), std::to_string(textBytes)};
     if (placement) {
@@ -200,9 +203,14 @@ Started Start(const std::filesystem::path& program, size_t textBytes,
     return {.child = std::optional<Child>(std::in_place, pid, std::move(handle))};
 }
 
-PictureProcess::Result NotStarted(const std::filesystem::path& program, std::string_view why) {
+PictureProcess::Result NotStarted(const std::filesystem::path& program, std::string_view why, int error = 0) {
     return {.end = PictureProcess::Result::End::NotStarted,
-            .problem = fmt::format("The drawing program {} could not be started: {}", program.string(), why)};
+            .problem = fmt::format("The drawing program {} could not be started: {}", program.string(), why),
+            .error = error};
+}
+
+PictureProcess::Result NotStarted(const std::filesystem::path& program, int error) {
+    return NotStarted(program, std::generic_category().message(error), error);
 }
 
 /// Writing to a program that has ended raises SIGPIPE in the thread that writes, which would end the game:
@@ -274,7 +282,7 @@ bool PicturePlacement::Matches(const PicturePlacement& other) const {
 }
 
 std::filesystem::path PictureProcess::Program() {
-    constexpr std::string_view NAME = "tessaly-picture";
+    constexpr std::string_view NAME = PROGRAM_NAME;
     std::error_code error;
     const std::filesystem::path programFolder =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
@@ -287,74 +295,82 @@ std::filesystem::path PictureProcess::Program() {
                                                                                                 : beside;
 }
 
+namespace {
+
+/// Hands the text to the started program and takes in its reply, until it ends, goes beyond its limits,
+/// or `stopFd` can be read. Whether it ended by itself; otherwise it has been reaped into `result`.
+bool Exchange(Child& child, Pipe& input, Pipe& output, std::string_view text, Reply& reply,
+              const PictureProcess::Limits& limits, int stopFd, PictureProcess::Result& result) {
+    using End = PictureProcess::Result::End;
+    fcntl(input.write.Get(), F_SETFL, O_NONBLOCK);
+    fcntl(output.read.Get(), F_SETFL, O_NONBLOCK);
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(limits.wallSeconds));
+    // Often enough that a program of several threads cannot go far beyond its time.
+    constexpr int LOOK_MILLISECONDS = 20;
+    std::string_view unsent = text;
+    while (true) {
+        std::array<pollfd, 4> watched{{{stopFd, POLLIN, 0},
+                                       {child.Handle(), POLLIN, 0},
+                                       {output.read.Get(), POLLIN, 0},
+                                       {input.write ? input.write.Get() : -1, POLLOUT, 0}}};
+        if (poll(watched.data(), watched.size(), LOOK_MILLISECONDS) < 0 && errno != EINTR) break;
+        if (watched[0].revents != 0) {
+            child.Reap(true, &result);
+            result.end = End::Stopped;
+            return false;
+        }
+        if (watched[3].revents != 0) {
+            const ssize_t count = write(input.write.Get(), unsent.data(), unsent.size());
+            if (count > 0) unsent.remove_prefix(static_cast<size_t>(count));
+            // A program that stopped reading has finished, or failed.
+            if (unsent.empty() || (count < 0 && errno != EAGAIN && errno != EINTR)) input.write.Reset();
+        }
+        if (!reply.Take(output.read.Get())) break;
+        if (watched[1].revents != 0) return true;
+        result.peakBytes = std::max(result.peakBytes, child.PeakBytes());
+        if (child.Seconds() > limits.seconds || Clock::now() > deadline) {
+            child.Reap(true, &result);
+            result.end = End::TooLong;
+            return false;
+        }
+    }
+    child.Reap(true, &result);
+    return false;
+}
+
+}  // namespace
+
 PictureProcess::Result PictureProcess::Run(const std::filesystem::path& program, std::string_view text,
                                            const std::optional<PicturePlacement>& placement,
                                            const Limits& limits, int stopFd) {
     using End = Result::End;
     // Nothing is left of the picture's time, perhaps after unpacking it.
     if (!(limits.seconds > 0)) return {.end = End::TooLong};
+    // Program() finds none when the game cannot read its own path.
+    if (program.empty()) return NotStarted(PROGRAM_NAME, "the game cannot read where it is itself installed");
     const HeldBrokenPipes held;
-    Result result;
     auto input = Pipe::Open();
     auto output = Pipe::Open();
-    if (!input || !output) return NotStarted(program, std::generic_category().message(errno));
+    if (!input || !output) return NotStarted(program, errno);
     Started started = Start(program, text.size(), placement, limits, *input, *output);
     input->read.Reset();
     output->write.Reset();
-    if (!started.child) return NotStarted(program, std::generic_category().message(started.error));
-    std::optional<Child>& child = started.child;
-    fcntl(input->write.Get(), F_SETFL, O_NONBLOCK);
-    fcntl(output->read.Get(), F_SETFL, O_NONBLOCK);
+    if (!started.child) return NotStarted(program, started.error);
 
     const size_t pixelBytes =
         placement ? static_cast<size_t>(placement->pixels.x) * placement->pixels.y * sizeof(uint32_t) : 0;
     constexpr size_t MOST_PROBLEM = 1024;
     Reply reply{sizeof(PictureReply) + std::max(pixelBytes, MOST_PROBLEM), {}};
-    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                          std::chrono::duration<double>(limits.wallSeconds));
-    // Often enough that a program of several threads cannot go far beyond its time.
-    constexpr int LOOK_MILLISECONDS = 20;
-
-    std::string_view unsent = text;
-    bool ended = false;
-    while (!ended) {
-        std::array<pollfd, 4> watched{{{stopFd, POLLIN, 0},
-                                       {child->Handle(), POLLIN, 0},
-                                       {output->read.Get(), POLLIN, 0},
-                                       {input->write ? input->write.Get() : -1, POLLOUT, 0}}};
-        if (poll(watched.data(), watched.size(), LOOK_MILLISECONDS) < 0 && errno != EINTR) {
-            child->Reap(true, &result);
-            return result;
-        }
-        if (watched[0].revents != 0) {
-            child->Reap(true, &result);
-            result.end = End::Stopped;
-            return result;
-        }
-        if (watched[3].revents != 0) {
-            const ssize_t count = write(input->write.Get(), unsent.data(), unsent.size());
-            if (count > 0) unsent.remove_prefix(static_cast<size_t>(count));
-            // A program that stopped reading has finished, or failed.
-            if (unsent.empty() || (count < 0 && errno != EAGAIN && errno != EINTR)) input->write.Reset();
-        }
-        if (!reply.Take(output->read.Get())) {
-            child->Reap(true, &result);
-            return result;
-        }
-        ended = watched[1].revents != 0;
-        if (!ended) result.peakBytes = std::max(result.peakBytes, child->PeakBytes());
-        if (!ended && (child->Seconds() > limits.seconds || Clock::now() > deadline)) {
-            child->Reap(true, &result);
-            result.end = End::TooLong;
-            return result;
-        }
-    }
+    Result result;
+    Child& child = *started.child;
+    if (!Exchange(child, *input, *output, text, reply, limits, stopFd, result)) return result;
     // It has ended, so the rest of what it wrote is waiting.
     if (!reply.Take(output->read.Get())) {
-        child->Reap(false, &result);
+        child.Reap(false, &result);
         return result;
     }
-    const int status = child->Reap(false, &result);
+    const int status = child.Reap(false, &result);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         result.end = End::TooLong;
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == PICTURE_PROGRAM_UNLOADED) {

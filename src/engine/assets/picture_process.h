@@ -47,6 +47,8 @@ public:
         /// With `End::Problem`: what follows "The picture <name>" in a message. With `End::NotStarted`: a
         /// message that names the program and says why.
         std::string problem;
+        /// With `End::NotStarted`, when a call of the system failed: its errno.
+        int error = 0;
         /// What the program spent: processor seconds, and the most memory it held.
         double seconds = 0;
         uint64_t peakBytes = 0;

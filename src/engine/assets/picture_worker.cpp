@@ -1,6 +1,8 @@
 #include "engine/assets/picture_worker.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <ctime>
 
 #include <sys/eventfd.h>
@@ -13,6 +15,13 @@
 namespace engine {
 namespace {
 
+using End = PictureProcess::Result::End;
+
+constexpr PicturePlacement REFERENCE_PLACEMENT{{300, 340}, {{0, 0}, {300, 340}}};
+/// Drawings of the reference picture, of which the quickest counts: the first may find the program's
+/// libraries still on disk.
+constexpr int REFERENCE_DRAWINGS = 3;
+
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -20,7 +29,6 @@ double ThreadSeconds() {
 }
 
 std::string ProblemOf(const PictureProcess::Result& result) {
-    using End = PictureProcess::Result::End;
     switch (result.end) {
         case End::Drawn:
         case End::Stopped:
@@ -32,10 +40,32 @@ std::string ProblemOf(const PictureProcess::Result& result) {
     return {};
 }
 
+/// A failure to start that a moment may mend: too many files or processes open, or memory short.
+bool IsPassing(int error) {
+    return error == EMFILE || error == ENFILE || error == EAGAIN || error == ENOMEM;
+}
+
+PictureWorker::Drawing ProgramDrawing(std::filesystem::path program) {
+    return [program = std::move(program)](std::string_view text,
+                                          const std::optional<PicturePlacement>& placement,
+                                          const PictureProcess::Limits& limits, int stopFd) {
+        return PictureProcess::Run(program, text, placement, limits, stopFd);
+    };
+}
+
 }  // namespace
 
 PictureWorker::PictureWorker(std::filesystem::path program)
-    : _program(std::move(program)), _stopFd(eventfd(0, EFD_CLOEXEC)) {}
+    : PictureWorker(ProgramDrawing(std::move(program))) {}
+
+PictureWorker::PictureWorker(Drawing drawing) : PictureWorker(std::move(drawing), Budget{}) {}
+
+PictureWorker::PictureWorker(Drawing drawing, const Budget& budget)
+    : _unbilledLeft(budget.unbilledBurstSeconds),
+      _unbilledAt(Clock::now()),
+      _drawingOf(std::move(drawing)),
+      _budget(budget),
+      _stopFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 PictureWorker::~PictureWorker() {
     if (_thread.joinable()) {
@@ -50,16 +80,22 @@ bool PictureWorker::Add(Job job) {
     {
         const std::lock_guard lock(_mutex);
         if (IsRefused(KeyOf(*job.source, job.name))) return false;
-        const auto same = std::ranges::find(_waiting, job.fileId, &Job::fileId);
-        if (same == _waiting.end()) {
-            _waiting.push_back(std::move(job));
-        } else {
-            *same = std::move(job);
-        }
+        // Asked for now, so it goes last, and is drawn first.
+        std::erase_if(_waiting, [&](const Job& waiting) { return waiting.fileId == job.fileId; });
+        _waiting.push_back(std::move(job));
         if (!_thread.joinable()) _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
     _changed.notify_all();
     return true;
+}
+
+void PictureWorker::Forget(uint64_t fileId) {
+    // Its jobs are dropped when they are taken, since the file has gone.
+    const std::lock_guard lock(_mutex);
+    if (_drawing && _drawingFile == fileId && !_forgotten) {
+        _forgotten = true;
+        eventfd_write(_stopFd, 1);
+    }
 }
 
 bool PictureWorker::HasNews() const {
@@ -76,14 +112,11 @@ bool PictureWorker::Deliver() {
         notStarted.swap(_notStarted);
     }
     if (!notStarted.empty()) LogError(notStarted);
-    for (auto& [key, outcome, packRefused] : finished) {
+    for (auto& [key, outcome, packProblem] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.
         if (!outcome.problem.empty())
             LogError("The picture " + key.second + " of the pack " + key.first + ' ' + outcome.problem);
-        if (packRefused) {
-            LogError("The pictures of the pack " + key.first +
-                     " take too long to draw together, and no more of them are shown");
-        }
+        if (!packProblem.empty()) LogError(packProblem);
         if (const auto file = outcome.file.lock()) file->Receive(std::move(outcome));
     }
     return !finished.empty();
@@ -102,85 +135,201 @@ PictureWorker::Spent PictureWorker::TotalSpent() const {
     return _total;
 }
 
-double PictureWorker::Uncounted(const std::optional<PicturePlacement>& placement) {
-    const double pixels = placement ? static_cast<double>(placement->pixels.x) * placement->pixels.y : 0;
-    return UNCOUNTED_SECONDS + UNCOUNTED_SECONDS_PER_PIXEL * pixels;
+double PictureWorker::Pace() const {
+    const std::lock_guard lock(_mutex);
+    return _pace;
 }
 
-double PictureWorker::Left(const Key& key) const {
-    const auto spent = _spent.find(key);
-    const auto packSpent = _packSpent.find(key.first);
-    return std::min(MOST_SECONDS - (spent == _spent.end() ? 0 : spent->second),
-                    MOST_PACK_SECONDS - (packSpent == _packSpent.end() ? 0 : packSpent->second));
+double PictureWorker::Uncounted(const std::optional<PicturePlacement>& placement) {
+    return Uncounted(placement, Budget{});
+}
+
+double PictureWorker::Uncounted(const std::optional<PicturePlacement>& placement, const Budget& budget) {
+    const double pixels = placement ? static_cast<double>(placement->pixels.x) * placement->pixels.y : 0;
+    return budget.uncountedSeconds + budget.uncountedSecondsPerPixel * pixels;
+}
+
+std::string_view PictureWorker::ReferencePicture() {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="340">)"
+           R"(<rect width="300" height="340" rx="26" fill="#F4EBD9"/>)"
+           R"(<text x="150" y="180" font-family="sans-serif" font-size="28" text-anchor="middle" )"
+           R"(fill="#3B2F5C">Level 12 - Sunny Coast</text></svg>)";
+}
+
+double PictureWorker::Billed(const Key& key) const {
+    const auto bill = _bills.find(key);
+    return bill == _bills.end() ? 0 : bill->second;
+}
+
+PictureWorker::Allowed PictureWorker::AllowedFor(const Key& key, double uncounted) const {
+    const auto packBill = _packBills.find(key.first);
+    const double packLeft =
+        _budget.packSeconds * _pace - (packBill == _packBills.end() ? 0 : packBill->second);
+    const double runLeft = _budget.runSeconds * _pace - _runBill;
+    const double own = _budget.pictureSeconds * _pace;
+    const double billed = Billed(key);
+    // Within the allowance a drawing is never refused, however much has been billed.
+    Allowed allowed{uncounted + std::max(0.0, billed + std::min(packLeft, runLeft)),
+                    packLeft <= runLeft ? Binding::Pack : Binding::Run};
+    if (const auto costliest = _costliest.find(key); costliest != _costliest.end())
+        allowed.seconds = std::max(allowed.seconds, REDRAW_TOLERANCE * costliest->second);
+    if (allowed.seconds >= own + uncounted) allowed = {own + uncounted, Binding::Picture};
+    return allowed;
+}
+
+std::optional<PictureWorker::Job> PictureWorker::NextJob(std::unique_lock<std::mutex>& lock,
+                                                         const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        // Nothing shows a picture whose file has gone.
+        std::erase_if(_waiting, [](const Job& job) { return job.file.expired(); });
+        if (_waiting.empty()) {
+            _changed.notify_all();
+            _changed.wait(lock, stop, [this] { return !_waiting.empty(); });
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const double since = std::chrono::duration<double>(now - _unbilledAt).count();
+        _unbilledLeft =
+            std::min(_budget.unbilledBurstSeconds * _pace, _unbilledLeft + _budget.unbilledShare * since);
+        _unbilledAt = now;
+        if (_unbilledLeft > 0) {
+            Job job = std::move(_waiting.back());
+            _waiting.pop_back();
+            return job;
+        }
+        const auto refilled = std::chrono::duration<double>(-_unbilledLeft / _budget.unbilledShare);
+        _changed.wait_until(lock, stop, now + std::chrono::duration_cast<Clock::duration>(refilled),
+                            [] { return false; });
+    }
+    return std::nullopt;
+}
+
+void PictureWorker::MeasurePace(std::unique_lock<std::mutex>& lock) {
+    _paceMeasured = true;
+    _drawing = true;
+    _drawingFile = 0;
+    lock.unlock();
+    double quickest = 0;
+    for (int drawing = 0; drawing < REFERENCE_DRAWINGS; ++drawing) {
+        const PictureProcess::Result result =
+            _drawingOf(ReferencePicture(), REFERENCE_PLACEMENT,
+                       {REFERENCE_SECONDS * MOST_PACE * 4, _budget.wallSeconds, MOST_MEMORY_BYTES}, _stopFd);
+        if (result.end != End::Drawn) break;
+        quickest = drawing == 0 ? result.seconds : std::min(quickest, result.seconds);
+    }
+    lock.lock();
+    _drawing = false;
+    if (quickest > 0) _pace = std::clamp(quickest / REFERENCE_SECONDS, 1.0, MOST_PACE);
+    _unbilledLeft = _budget.unbilledBurstSeconds * _pace;
+    _unbilledAt = Clock::now();
+}
+
+PictureProcess::Result PictureWorker::Draw(const Job& job, double limit, const std::stop_token& stop) {
+    // Read here, so that the main thread never holds a pack's picture in its hands. Unpacking it is part of
+    // what it costs, and stops with the drawing.
+    const double reading = ThreadSeconds();
+    const std::optional<std::string> text = job.source->ReadUnless(
+        SvgFile::FileName(job.name), [&] { return stop.stop_requested() || _forgotten.load(); });
+    const double read = ThreadSeconds() - reading;
+    if (stop.stop_requested() || _forgotten) return {.end = End::Stopped, .seconds = read};
+    PictureProcess::Result result =
+        _drawingOf(text.value_or(""), job.placement,
+                   {limit - read, _budget.wallSeconds * _pace, MOST_MEMORY_BYTES}, _stopFd);
+    result.seconds += read;
+    return result;
+}
+
+void PictureWorker::Bill(const Key& key, const PictureProcess::Result& result, double uncounted,
+                         const Allowed& allowed, Finished& finished) {
+    PictureOutcome& outcome = finished.outcome;
+    const double counted = std::max(0.0, result.seconds - uncounted);
+    const double billed = Billed(key);
+    double& costliest = _costliest[key];
+    // A drawing that was cut short is billed whole, so that showing a picture and leaving it again and
+    // again never draws it for nothing. Another goes on the bill only beyond what a drawing again may take.
+    const bool again = costliest > 0 && result.seconds <= REDRAW_TOLERANCE * costliest;
+    const double extra = result.end == End::Stopped ? counted : again ? 0 : std::max(0.0, counted - billed);
+    costliest = std::max(costliest, result.seconds);
+    _bills[key] = billed + extra;
+    const double packBill = _packBills[key.first] += extra;
+    _runBill += extra;
+    _unbilledLeft -= result.seconds - extra;
+    ++_total.drawings;
+    _total.seconds += result.seconds;
+    _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
+    if (result.end == End::Stopped) return;
+
+    if (result.end == End::NotStarted) {
+        // It shows nothing, and is asked for again when it is shown again. A failure that passes is not
+        // the one that the run tells of.
+        outcome.refused = true;
+        if (!IsPassing(result.error) && !std::exchange(_toldNotStarted, true)) _notStarted = result.problem;
+        return;
+    }
+    outcome.size = result.size;
+    outcome.problem = ProblemOf(result);
+    const bool tooLong = result.end == End::TooLong;
+    // Only a drawing that was billed can use up a budget.
+    const bool packOut = (extra > 0 && packBill >= _budget.packSeconds * _pace) ||
+                         (tooLong && allowed.binding == Binding::Pack);
+    const bool runOut =
+        (extra > 0 && _runBill >= _budget.runSeconds * _pace) || (tooLong && allowed.binding == Binding::Run);
+    if (!packOut && !runOut) return;
+    _refusedPacks.insert(key.first);
+    finished.packProblem = packOut ? "The pictures of the pack " + key.first +
+                                         " take too long to draw together, and no more of them are shown"
+                                   : "The pictures of the pack " + key.first +
+                                         " are not shown: the pictures of all packs have taken too long to "
+                                         "draw together in this run";
+    // The pack is named, in place of a picture that only its pack's budget or the run's ran out on.
+    if (tooLong && allowed.binding != Binding::Picture) {
+        outcome.problem.clear();
+        outcome.refused = true;
+    }
 }
 
 void PictureWorker::Run(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    // On a stop the wait answers whether jobs wait; they are left.
-    while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
-        Job job = std::move(_waiting.front());
-        _waiting.pop_front();
-        Key key = KeyOf(*job.source, job.name);
-        Finished finished{.key = key, .outcome = {.file = job.file}};
-        PictureOutcome& outcome = finished.outcome;
+    while (std::optional<Job> job = NextJob(lock, stop)) {
+        const Key key = KeyOf(*job->source, job->name);
+        Finished finished{.key = key, .outcome = {.file = job->file}};
         if (IsRefused(key)) {
-            outcome.refused = true;
-        } else if (const double left = Left(key); left <= 0) {
-            outcome.problem = ProblemOf({.end = PictureProcess::Result::End::TooLong});
+            finished.outcome.refused = true;
         } else {
+            if (!_paceMeasured) MeasurePace(lock);
+            if (stop.stop_requested()) break;
+            const double uncounted = Uncounted(job->placement, _budget) * _pace;
+            const Allowed allowed = AllowedFor(key, uncounted);
             _drawing = true;
+            _drawingFile = job->fileId;
             lock.unlock();
-            PictureProcess::Result result;
-            const double uncounted = Uncounted(job.placement);
-            {
-                // Read here, so that the main thread never holds a pack's picture in its hands. Unpacking
-                // it is part of what it costs.
-                const double reading = ThreadSeconds();
-                const std::string text = job.source->Read(SvgFile::FileName(job.name)).value_or("");
-                const double read = ThreadSeconds() - reading;
-                result = PictureProcess::Run(_program, text, job.placement,
-                                             {left - read + uncounted, MOST_WALL_SECONDS, MOST_MEMORY_BYTES},
-                                             _stopFd);
-                result.seconds += read;
-            }
-            auto pixels = result.end == PictureProcess::Result::End::Drawn && job.placement
-                              ? std::make_shared<Bitmap>(job.placement->pixels)
+            PictureProcess::Result result = Draw(*job, allowed.seconds, stop);
+            auto pixels = result.end == End::Drawn && job->placement
+                              ? std::make_shared<Bitmap>(job->placement->pixels)
                               : nullptr;
             if (pixels) std::ranges::copy(result.pixels, pixels->Pixels().begin());
             lock.lock();
             _drawing = false;
-            const double counted = std::max(0.0, result.seconds - uncounted);
-            _spent[key] += counted;
-            _packSpent[key.first] += counted;
-            ++_total.drawings;
-            _total.seconds += result.seconds;
-            _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
-            if (result.end == PictureProcess::Result::End::Stopped) break;
-            if (result.end == PictureProcess::Result::End::NotStarted) {
-                // It shows nothing, and is asked for again when it is shown again.
-                outcome.refused = true;
-                if (!std::exchange(_toldNotStarted, true)) _notStarted = result.problem;
+            if (_forgotten.exchange(false)) {
+                eventfd_t drained = 0;
+                eventfd_read(_stopFd, &drained);
             }
-            outcome.size = result.size;
+            if (result.end == End::Stopped && stop.stop_requested()) break;
+            Bill(key, result, uncounted, allowed, finished);
+            if (result.end == End::Stopped) {
+                _changed.notify_all();
+                continue;
+            }
             if (pixels) {
-                outcome.placement = job.placement;
-                outcome.pixels = std::move(pixels);
-            }
-            outcome.problem = ProblemOf(result);
-            if (_packSpent[key.first] >= MOST_PACK_SECONDS) {
-                finished.packRefused = true;
-                _refusedPacks.insert(key.first);
-                // The pack is named, in place of a picture that only its pack's budget ran out on.
-                if (result.end == PictureProcess::Result::End::TooLong && _spent[key] < MOST_SECONDS) {
-                    outcome.problem.clear();
-                    outcome.refused = true;
-                }
+                finished.outcome.placement = job->placement;
+                finished.outcome.pixels = std::move(pixels);
             }
         }
-        if (!outcome.problem.empty()) _refused.insert(key);
+        if (!finished.outcome.problem.empty()) _refused.insert(key);
         _finished.push_back(std::move(finished));
         _changed.notify_all();
     }
+    _changed.notify_all();
 }
 
 }  // namespace engine

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -42,28 +46,65 @@ struct PictureOutcome {
 /// the picture's text from its pack, and hands back pixels. All but the thread's own loop runs on the
 /// main thread.
 ///
-/// A picture that goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is
-/// named in an error line once, and neither a job waiting for it nor any later one is drawn. Once a pack's
-/// pictures together go beyond the pack's budget, the pack is named in one error line, and none of its
-/// pictures is drawn again.
+/// What a picture holds is billed once: its costliest drawing, beyond what each drawing is allowed
+/// uncounted. Drawing it again at another size, or after the raster cache let it go, bills nothing more
+/// unless it costs more, so a pack never loses its pictures to scrolling or resizing. A picture whose
+/// drawing goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is named in
+/// an error line once, and neither a job waiting for it nor any later one is drawn. Once a pack's
+/// pictures together go beyond the pack's budget, or the packs' together beyond the run's, the pack is
+/// named in one error line, and none of its pictures is drawn again. What is not billed, the uncounted
+/// part of each drawing and the drawings again, is held to a share of one core: past it, drawings wait.
+///
+/// The seconds are those of the machine that they were set on. Before its first drawing the worker
+/// draws a picture of its own and scales them by how much longer this machine takes, so that a slower
+/// or busier one shows the same packs; never by more than MOST_PACE, so that a hostile pack stays
+/// bounded however slow the measurement makes it seem.
 class PictureWorker {
 public:
-    /// A picture may take this much processor time in its drawing processes, at all the sizes that it is
-    /// drawn at in a run together, beyond what each drawing is allowed uncounted (Uncounted). The game's own
-    /// scenes take about a hundredth of it at the full size of the screen.
+    /// The costliest drawing of a picture may take this much processor time in its drawing process beyond
+    /// what it is allowed uncounted (Uncounted). The game's own scenes take about a hundredth of it at the
+    /// full size of the screen.
     static constexpr double MOST_SECONDS = 1.5;
-    /// All the pictures of one pack together, counted in the same way.
-    static constexpr double MOST_PACK_SECONDS = 1.8;
+    /// All the pictures of one pack together, each billed by its costliest drawing.
+    static constexpr double MOST_PACK_SECONDS = 3;
+    /// All the packs of a run together.
+    static constexpr double MOST_RUN_SECONDS = 6;
     /// What starting a drawing process and drawing an ordinary picture with a line of text take, and what
-    /// filling and handing back each pixel takes, which are not counted, so that a picture that costs no
-    /// more can be shown again as often as the player likes.
+    /// filling and handing back each pixel takes, which are not billed.
     static constexpr double UNCOUNTED_SECONDS = 0.03;
     static constexpr double UNCOUNTED_SECONDS_PER_PIXEL = 4e-9;
+    /// A picture drawn again may take this many times its costliest drawing so far without being billed
+    /// more, as it may at a larger size or on a busier machine.
+    static constexpr double REDRAW_TOLERANCE = 3;
+    /// What is not billed may take this share of one core over time, and this much at once.
+    static constexpr double UNBILLED_SHARE = 0.5;
+    static constexpr double UNBILLED_BURST_SECONDS = 3;
     /// One drawing may take this long on the clock, however little of the processor it gets.
     static constexpr double MOST_WALL_SECONDS = 6;
     /// Of memory, for each drawing process: room for the largest picture that a pack may hold, 64 MB, and
     /// for what parsing and drawing a plain one of that size take.
     static constexpr uint64_t MOST_MEMORY_BYTES = uint64_t{128} << 20;
+    /// What the reference picture (ReferencePicture) takes to draw, at its own size, on the machine that
+    /// the seconds above are set on; and the most that they are scaled by on a slower one.
+    static constexpr double REFERENCE_SECONDS = 0.025;
+    static constexpr double MOST_PACE = 4;
+
+    /// The seconds of a run, before they are scaled to the machine.
+    struct Budget {
+        double pictureSeconds = MOST_SECONDS;
+        double packSeconds = MOST_PACK_SECONDS;
+        double runSeconds = MOST_RUN_SECONDS;
+        double uncountedSeconds = UNCOUNTED_SECONDS;
+        double uncountedSecondsPerPixel = UNCOUNTED_SECONDS_PER_PIXEL;
+        double unbilledShare = UNBILLED_SHARE;
+        double unbilledBurstSeconds = UNBILLED_BURST_SECONDS;
+        double wallSeconds = MOST_WALL_SECONDS;
+    };
+
+    /// What draws one picture: PictureProcess::Run with the drawing program, or a stand-in in a test.
+    using Drawing = std::function<PictureProcess::Result(std::string_view text,
+                                                         const std::optional<PicturePlacement>& placement,
+                                                         const PictureProcess::Limits& limits, int stopFd)>;
 
     struct Job {
         std::weak_ptr<SvgFile> file;
@@ -82,14 +123,18 @@ public:
     };
 
     explicit PictureWorker(std::filesystem::path program = PictureProcess::Program());
+    explicit PictureWorker(Drawing drawing);
+    PictureWorker(Drawing drawing, const Budget& budget);
     PictureWorker(const PictureWorker&) = delete;
     PictureWorker& operator=(const PictureWorker&) = delete;
     /// Kills the drawing process in hand, and ends the thread.
     ~PictureWorker();
 
     /// Replaces the waiting job of the same file, whose placement is no longer wanted. A picture that was
-    /// refused is not queued: false.
+    /// refused is not queued: false. The job asked for last is drawn first.
     bool Add(Job job);
+    /// The file is gone, and nothing shows it: its drawing in hand is ended.
+    void Forget(uint64_t fileId);
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;
     /// Logs the refusals, and that the drawing program could not be started (once), and hands the finished
@@ -98,25 +143,47 @@ public:
     /// Waits until every job is done, then delivers. Whether anything was delivered.
     bool Settle();
     Spent TotalSpent() const;
-    /// The processor time that a drawing is allowed uncounted.
+    /// How many times longer than the reference machine this one takes to draw, 1 until it is measured.
+    double Pace() const;
+    /// The processor time that a drawing is allowed uncounted, on the reference machine.
     static double Uncounted(const std::optional<PicturePlacement>& placement);
+    static double Uncounted(const std::optional<PicturePlacement>& placement, const Budget& budget);
+    /// A card of the game's own with a line of text, which the pace is measured by.
+    static std::string_view ReferencePicture();
 
 private:
     /// A pack's name, and a picture's.
     using Key = std::pair<std::string, std::string>;
+    using Clock = std::chrono::steady_clock;
     struct Finished {
         Key key;
         PictureOutcome outcome;
-        /// The drawing that went beyond the pack's budget.
-        bool packRefused = false;
+        /// The line that names the pack, when this drawing had it refused.
+        std::string packProblem;
     };
 
     static Key KeyOf(const AssetSource& source, const std::string& name) { return {source.Name(), name}; }
     bool IsRefused(const Key& key) const {
         return _refused.contains(key) || _refusedPacks.contains(key.first);
     }
-    /// What the picture may still spend, within its own budget and its pack's.
-    double Left(const Key& key) const;
+    /// Whose budget ends a drawing: the picture's, its pack's or the run's.
+    enum class Binding { Picture, Pack, Run };
+    struct Allowed {
+        /// Of processor time, with what the drawing is allowed uncounted.
+        double seconds;
+        Binding binding;
+    };
+    double Billed(const Key& key) const;
+    /// What the next drawing of the picture may take, within its own budget, its pack's and the run's.
+    Allowed AllowedFor(const Key& key, double uncounted) const;
+    /// The next job to draw, the last asked for first, once the unbilled share allows. Null on a stop.
+    std::optional<Job> NextJob(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
+    void MeasurePace(std::unique_lock<std::mutex>& lock);
+    /// Reads the picture and draws it, without the lock.
+    PictureProcess::Result Draw(const Job& job, double limit, const std::stop_token& stop);
+    /// Bills the drawing, and fills in its outcome.
+    void Bill(const Key& key, const PictureProcess::Result& result, double uncounted, const Allowed& allowed,
+              Finished& finished);
     void Run(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
@@ -124,18 +191,29 @@ private:
     std::deque<Job> _waiting;
     std::vector<Finished> _finished;
     bool _drawing = false;
+    /// The file of the drawing in hand, and whether it was forgotten.
+    uint64_t _drawingFile = 0;
+    std::atomic<bool> _forgotten = false;
     std::set<Key> _refused;
     std::set<std::string> _refusedPacks;
-    /// Processor seconds, as counted, that each picture and each pack have spent.
-    std::map<Key, double> _spent;
-    std::map<std::string, double> _packSpent;
+    /// Each picture's costliest drawing, whole, and what it, each pack and the run are billed, as counted.
+    std::map<Key, double> _costliest;
+    std::map<Key, double> _bills;
+    std::map<std::string, double> _packBills;
+    double _runBill = 0;
+    /// Of the unbilled share: what is left, and when that was so.
+    double _unbilledLeft = 0;
+    Clock::time_point _unbilledAt;
     Spent _total;
-    const std::filesystem::path _program;
+    const Drawing _drawingOf;
+    const Budget _budget;
+    double _pace = 1;
+    bool _paceMeasured = false;
     /// That the drawing program could not be started is told once in a run, and held against no picture.
     bool _toldNotStarted = false;
     /// That line, until it is delivered.
     std::string _notStarted;
-    /// Readable once the thread is to stop, which ends the drawing in hand.
+    /// Readable once the drawing in hand is to end: at the end of the run, or when its file is forgotten.
     int _stopFd = -1;
     /// Last, so that it ends before what it uses.
     std::jthread _thread;

@@ -45,6 +45,11 @@ SvgFile::SvgFile(std::string name, AssetSourcePtr source)
     _id = ++count;
 }
 
+SvgFile::~SvgFile() {
+    if (!_away) return;
+    if (auto* worker = FindService<PictureWorker>()) worker->Forget(_id);
+}
+
 bool SvgFile::IsReady() {
     if (!_away || _size || _broken) return true;
     // A drawing that was asked for brings the size too.

@@ -21,6 +21,10 @@ namespace engine {
 class SvgFile : public std::enable_shared_from_this<SvgFile> {
 public:
     SvgFile(std::string name, AssetSourcePtr source);
+    SvgFile(const SvgFile&) = delete;
+    SvgFile& operator=(const SvgFile&) = delete;
+    /// A pack's picture that nothing shows any more is not drawn ahead of those that are shown.
+    ~SvgFile();
 
     static std::string FileName(std::string_view name) { return "pictures/" + std::string(name) + ".svg"; }
 

@@ -45,8 +45,8 @@ public:
     Raster Get(const Artwork& artwork, Vec2 pixels, bool grey);
 
     /// With `exactOnly` nothing stands in, as for a screenshot. `now` is in seconds, on any clock that
-    /// moves with the frames.
-    void BeginFrame(bool exactOnly, double now = 0);
+    /// moves with the frames: a size of artwork drawn away settles only once it has moved on.
+    void BeginFrame(bool exactOnly, double now);
     /// Drops the rasters used longest ago while more than `byteBudget` is held.
     void EndFrame(size_t byteBudget);
     /// Whether the last frame used a stand-in, so that another frame would be sharper.

@@ -29,7 +29,7 @@ Archive OpenArchive(std::string_view bytes) {
 // Counts what really comes out, since the sizes that a zip file states can lie. Reading to the end also
 // checks the entry's checksum.
 std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64_t& budget,
-                                  std::size_t expected = 0) {
+                                  std::size_t expected = 0, const std::function<bool()>& stopped = {}) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0),
                                                                    zip_fclose);
     if (!entry) return std::nullopt;
@@ -38,6 +38,7 @@ std::optional<std::string> Unpack(zip_t* archive, zip_uint64_t index, std::int64
     bytes.reserve(expected);
     std::array<char, 16384> chunk{};
     while (true) {
+        if (stopped && stopped()) return std::nullopt;
         const zip_int64_t count = zip_fread(entry.get(), chunk.data(), chunk.size());
         if (count == 0) return bytes;
         budget -= count;
@@ -129,13 +130,19 @@ bool ContentPack::Contains(std::string_view name) const {
 }
 
 std::optional<std::string> ContentPack::Read(std::string_view name) const {
+    return ReadUnless(name, {});
+}
+
+std::optional<std::string> ContentPack::ReadUnless(std::string_view name,
+                                                   const std::function<bool()>& stopped) const {
     if (const std::string* bytes = Find(name)) return *bytes;
     const auto picture = std::ranges::find(_pictures, name, &Picture::name);
     if (picture == _pictures.end()) return std::nullopt;
     // An archive of its own over the bytes, which nothing changes, so that any thread may read.
     const Archive archive = OpenArchive(_zip);
     std::int64_t budget = picture->bytes;
-    return archive ? Unpack(archive.get(), picture->index, budget, static_cast<std::size_t>(picture->bytes))
+    return archive ? Unpack(archive.get(), picture->index, budget, static_cast<std::size_t>(picture->bytes),
+                            stopped)
                    : std::nullopt;
 }
 

@@ -43,6 +43,9 @@ public:
     bool Contains(std::string_view name) const override;
     /// A picture that is damaged, or larger than its entry says, reads as nothing.
     std::optional<std::string> Read(std::string_view name) const override;
+    /// A picture is unpacked in pieces of 16 KB, and given up between two of them.
+    std::optional<std::string> ReadUnless(std::string_view name,
+                                          const std::function<bool()>& stopped) const override;
 
 private:
     struct Picture {

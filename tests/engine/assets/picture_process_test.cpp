@@ -31,9 +31,11 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 constexpr PicturePlacement PLACEMENT{{300, 340}, {{0, 0}, {300, 340}}};
-/// What the worker gives a picture's first drawing.
+/// What the worker gives a picture's first drawing on the machine that its budget is set on.
 constexpr PictureProcess::Limits LIMITS{PictureWorker::MOST_SECONDS + PictureWorker::UNCOUNTED_SECONDS,
                                         PictureWorker::MOST_WALL_SECONDS, PictureWorker::MOST_MEMORY_BYTES};
+/// For what is not a budget: far beyond what the pictures take on any machine.
+constexpr PictureProcess::Limits AMPLE{60, 120, PictureWorker::MOST_MEMORY_BYTES};
 
 PictureProcess::Result Draw(std::string_view text, const PictureProcess::Limits& limits = LIMITS,
                             const std::filesystem::path& program = PictureProcess::Program()) {
@@ -88,7 +90,7 @@ TEST(PackPictureProcess, AnOrdinaryPictureIsDrawnEveryTime) {
             std::vector<std::jthread> drawing;
             for (unsigned thread = 0; thread < threads; ++thread) {
                 drawing.emplace_back([&] {
-                    while (started++ < TIMES) failed += Draw(text).end != End::Drawn;
+                    while (started++ < TIMES) failed += Draw(text, AMPLE).end != End::Drawn;
                 });
             }
         }
@@ -102,7 +104,7 @@ TEST(PackPictureProcess, TheSvgLibraryDrawsOnOneThread) {
     std::atomic<bool> done = false;
     PictureProcess::Result result;
     std::jthread drawing([&] {
-        result = Draw(BlurredPicture(100));
+        result = Draw(BlurredPicture(100), AMPLE);
         done = true;
     });
     const int most = MostDrawingThreads(done);
@@ -128,15 +130,17 @@ TEST(PackPictureProcess, AProgramThatCannotRunIsNamedWithWhy) {
         {"missing", "No such file or directory"},
         {"plain", "Permission denied"},
         {"unloadable", "it cannot load its libraries"},
+        // None is found when the game cannot read its own path.
+        {"", "the game cannot read where it is itself installed"},
     };
     for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name);
-        const std::filesystem::path program = folder.Path() / name;
+        const std::filesystem::path program = *name ? folder.Path() / name : std::filesystem::path();
         const PictureProcess::Result result = Draw(PlainPicture(), LIMITS, program);
         EXPECT_EQ(result.end, End::NotStarted);
-        EXPECT_THAT(result.problem,
-                    AllOf(HasSubstr("The drawing program " + program.string() + " could not be started"),
-                          HasSubstr(why)));
+        const std::string named = *name ? program.string() : "tessaly-picture";
+        EXPECT_THAT(result.problem, AllOf(HasSubstr("The drawing program " + named + " could not be started"),
+                                          HasSubstr(why)));
     }
 }
 

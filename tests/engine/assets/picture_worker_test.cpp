@@ -1,9 +1,13 @@
 #include "engine/assets/picture_worker.h"
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 
 #include "engine/assets/svg_file.h"
@@ -75,40 +79,15 @@ TEST_F(PackPictures, AHostilePictureIsRefusedWithinItsBudgetAndCostsNothingElse)
                                                               " of the pack " + hostile.name + ' '),
                                                     HasSubstr(hostile.problem))));
         // The drawing process is looked at often, so it goes little beyond its time.
-        EXPECT_LT(Spent().seconds - before.seconds, PictureWorker::MOST_SECONDS + 0.3);
+        const double pace = Global<PictureWorker>().Pace();
+        EXPECT_LT(
+            Spent().seconds - before.seconds,
+            pace * (PictureWorker::MOST_SECONDS + PictureWorker::Uncounted(PicturePlacement{PIXELS, {}})) +
+                0.3);
         // Beside that, it holds its libraries' code, which other programs share.
         EXPECT_LE(Spent().peakBytes, PictureWorker::MOST_MEMORY_BYTES + (uint64_t{32} << 20));
     }
     EXPECT_EQ(Draw(*File("plain")), LILAC) << "the worker goes on after a crash";
-}
-
-TEST_F(PackPictures, APacksPicturesTogetherStayWithinThePacksBudget) {
-    // Each takes a tenth of a second or more to draw, far within its own budget.
-    constexpr int PICTURES = 16;
-    for (int index = 0; index < PICTURES; ++index)
-        pack->files["pictures/slow" + std::to_string(index) + ".svg"] = LongPathPicture(1000);
-    const auto other = std::make_shared<InlineLayouts>("other");
-    other->files["pictures/plain.svg"] = PlainPicture();
-
-    int shown = 0;
-    for (int index = 0; index < PICTURES; ++index) {
-        // At two sizes, as when the window has been resized.
-        for (const IntVec2& pixels : {PIXELS, PIXELS / 2})
-            shown += Draw(*File("slow" + std::to_string(index)), pixels) == LILAC;
-    }
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("The pictures of the pack inline take too long to draw together, and "
-                            "no more of them are shown"));
-    const PictureWorker::Spent spent = Spent();
-    EXPECT_LT(shown, 2 * PICTURES);
-    EXPECT_LT(spent.seconds, PictureWorker::MOST_PACK_SECONDS +
-                                 spent.drawings * PictureWorker::Uncounted(PicturePlacement{PIXELS, {}}) +
-                                 0.3);
-
-    EXPECT_EQ(Draw(*File("slow0")), "#00000000") << "also one that was shown before";
-    EXPECT_EQ(Spent().drawings, spent.drawings);
-    EXPECT_EQ(Draw(*File("plain", other)), LILAC) << "another pack's are drawn";
-    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(PackPictures, ARefusedPictureIsNotDrawnAgainInTheRun) {
@@ -179,8 +158,9 @@ TEST_F(PackPictures, ADrawingProgramThatCannotBeStartedIsToldOnceAndBlamesNoPack
 
 TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
     pack->files["pictures/path.svg"] = LongPathPicture(20'000);
+    const auto file = File("path");
     auto worker = std::make_unique<PictureWorker>();
-    worker->Add({{}, 1, pack, "path", PicturePlacement{PIXELS, {{0, 0}, Vec2(PIXELS)}}});
+    worker->Add({file, file->Id(), pack, "path", PicturePlacement{PIXELS, {{0, 0}, Vec2(PIXELS)}}});
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     const auto start = std::chrono::steady_clock::now();
@@ -190,6 +170,259 @@ TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the drawing process has been reaped";
     EXPECT_EQ(errno, ECHILD);
+}
+
+/// A stand-in for the drawing program, whose pictures cost what their text says, in seconds of this machine
+/// times `slowness`, so that a budget is tested on every machine alike. The reference picture costs its
+/// reference time. "wait" waits until the drawing is ended; "fail ERRNO" cannot be started.
+class StandInDrawing {
+public:
+    PictureProcess::Result operator()(std::string_view text, const std::optional<PicturePlacement>& placement,
+                                      const PictureProcess::Limits& limits, int stopFd) {
+        using End = PictureProcess::Result::End;
+        const std::lock_guard lock(_mutex);
+        if (text == PictureWorker::ReferencePicture())
+            return {.end = End::Drawn, .seconds = PictureWorker::REFERENCE_SECONDS * slowness};
+        drawn.emplace_back(text);
+        if (text.starts_with("fail ")) {
+            return {.end = End::NotStarted,
+                    .problem = "The drawing program could not be started: " + std::string(text),
+                    .error = std::stoi(std::string(text.substr(5)))};
+        }
+        if (text == "wait") {
+            waiting = true;
+            pollfd stop{stopFd, POLLIN, 0};
+            // Far longer than the test waits for it.
+            if (poll(&stop, 1, 20'000) <= 0) return {.end = End::Drawn};
+            drawn.emplace_back("stopped");
+            return {.end = End::Stopped};
+        }
+        double seconds = 0;
+        std::from_chars(text.data(), text.data() + text.size(), seconds);
+        seconds *= slowness;
+        if (seconds > limits.seconds) return {.end = End::TooLong, .seconds = limits.seconds};
+        PictureProcess::Result result{.end = End::Drawn, .size = {600, 680}, .seconds = seconds};
+        if (placement) {
+            result.pixels.assign(static_cast<size_t>(placement->pixels.x) * placement->pixels.y, 0xFF7566CF);
+        }
+        return result;
+    }
+
+    double slowness = 1;
+    std::vector<std::string> drawn;
+    std::atomic<bool> waiting = false;
+
+private:
+    std::mutex _mutex;
+};
+
+/// The run's worker draws with the stand-in. What is not billed is not held back unless a test says so.
+class StandInPictures : public PackPictures {
+protected:
+    void Start(double slowness = 1, PictureWorker::Budget budget = Unheld()) {
+        drawing->slowness = slowness;
+        Provide(std::make_shared<PictureWorker>(
+            [drawing = drawing](auto&&... arguments) { return (*drawing)(arguments...); }, budget));
+    }
+
+    static PictureWorker::Budget Unheld() {
+        PictureWorker::Budget budget;
+        budget.unbilledShare = 1e6;
+        return budget;
+    }
+
+    /// A picture that costs `seconds` beyond the allowance of a drawing at PIXELS, on this machine.
+    void Picture(const std::string& name, double seconds, InlineLayouts& into) {
+        into.files["pictures/" + name + ".svg"] =
+            std::to_string(seconds + PictureWorker::Uncounted(PicturePlacement{PIXELS, {}}));
+    }
+
+    std::shared_ptr<StandInDrawing> drawing = std::make_shared<StandInDrawing>();
+};
+
+TEST_F(StandInPictures, APictureIsBilledOnceHoweverOftenAndAtHowManySizesItIsDrawn) {
+    // Together a fifth of the pack's budget, and each drawn at 10 sizes: billed at every drawing, as once,
+    // they would cost twice the budget.
+    Start();
+    constexpr int PICTURES = 20;
+    constexpr int SIZES = 10;
+    for (int index = 0; index < PICTURES; ++index)
+        Picture("card" + std::to_string(index), PictureWorker::MOST_PACK_SECONDS / 5 / PICTURES, *pack);
+    for (int size = 0; size < SIZES; ++size) {
+        for (int index = 0; index < PICTURES; ++index) {
+            // A file made anew, as when the raster cache has let it go and the map comes back to it.
+            ASSERT_EQ(Draw(*File("card" + std::to_string(index)), PIXELS - IntVec2(size)), LILAC)
+                << size << ' ' << index;
+        }
+    }
+    EXPECT_EQ(Spent().drawings, PICTURES * SIZES);
+}
+
+TEST_F(StandInPictures, APacksPicturesTogetherStayWithinThePacksBudget) {
+    Start();
+    // Each within its own budget, and together five times the pack's.
+    constexpr int PICTURES = 15;
+    for (int index = 0; index < PICTURES; ++index) Picture("slow" + std::to_string(index), 1.0, *pack);
+    const auto other = std::make_shared<InlineLayouts>("other");
+    Picture("plain", -0.01, *other);
+
+    int shown = 0;
+    for (int index = 0; index < PICTURES; ++index)
+        shown += Draw(*File("slow" + std::to_string(index))) == LILAC;
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("The pictures of the pack inline take too long to draw together, and "
+                            "no more of them are shown"));
+    // The third goes beyond the pack's 3 s, and is cut short there.
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Draw(*File("slow0")), "#00000000") << "also one that was shown before";
+    EXPECT_EQ(Draw(*File("plain", other)), LILAC) << "another pack's are drawn";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StandInPictures, AllPacksTogetherStayWithinTheRunsBudget) {
+    Start();
+    // Each pack within its own budget, and together five times the run's.
+    constexpr int PACKS = 15;
+    std::vector<std::shared_ptr<InlineLayouts>> packs;
+    int shown = 0;
+    for (int index = 0; index < PACKS; ++index) {
+        packs.push_back(std::make_shared<InlineLayouts>("pack" + std::to_string(index)));
+        Picture("a", 0.9, *packs.back());
+        Picture("b", 0.9, *packs.back());
+        for (const char* name : {"a", "b"}) shown += Draw(*File(name, packs.back())) == LILAC;
+    }
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(shown, 6) << "the seventh goes beyond the run's 6 s";
+    EXPECT_EQ(Spent().drawings, 6 + PACKS - 3) << "each later pack is drawn once, only for its allowance";
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0],
+                HasSubstr("The pictures of the pack pack3 are not shown: the pictures of all packs"));
+    const double billed =
+        Spent().seconds - Spent().drawings * PictureWorker::Uncounted(PicturePlacement{PIXELS, {}});
+    EXPECT_LT(billed, PictureWorker::MOST_RUN_SECONDS + 0.01);
+
+    // One that costs no more than a drawing's allowance is still shown, and so is one shown before.
+    const auto late = std::make_shared<InlineLayouts>("late");
+    Picture("plain", -0.01, *late);
+    EXPECT_EQ(Draw(*File("plain", late)), LILAC);
+    EXPECT_EQ(Draw(*File("a", packs[0]), PIXELS / 2), LILAC);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(StandInPictures, EachDrawingIsAllowedTimeForItsPixelsUncounted) {
+    // A picture that costs its budget and the allowance of 4 million pixels.
+    Start();
+    const IntVec2 large{2000, 2000};
+    const double allowance = PictureWorker::Uncounted(PicturePlacement{large, {}});
+    EXPECT_NEAR(allowance, PictureWorker::UNCOUNTED_SECONDS + 0.016, 1e-9);
+    const std::string cost = std::to_string(PictureWorker::MOST_SECONDS + allowance - 0.001);
+    pack->files["pictures/large.svg"] = cost;
+    const auto other = std::make_shared<InlineLayouts>("other");
+    other->files["pictures/small.svg"] = cost;
+    EXPECT_EQ(Draw(*File("large"), large), LILAC);
+    EXPECT_EQ(Draw(*File("small", other), PIXELS), "#00000000") << "at fewer pixels it takes too long";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The picture small of the pack other takes too long")));
+}
+
+TEST_F(StandInPictures, ASlowerMachineHasTheSamePicturesShownAndNoMoreThanFourTimesTheBudget) {
+    struct Case {
+        double slowness;
+        double pace;
+    };
+    for (const Case machine : {Case{1, 1}, Case{3, 3}, Case{50, PictureWorker::MOST_PACE}}) {
+        SCOPED_TRACE(machine.slowness);
+        Start(machine.slowness);
+        const auto own = std::make_shared<InlineLayouts>("own" + std::to_string(machine.slowness));
+        // On this machine, within its budget; on a slower one, beyond what it would be unscaled.
+        Picture("detailed", PictureWorker::MOST_SECONDS * 0.8, *own);
+        own->files["pictures/hostile.svg"] = "1000";
+        EXPECT_EQ(Draw(*File("detailed", own)), machine.slowness <= machine.pace ? LILAC : "#00000000");
+        EXPECT_DOUBLE_EQ(Global<PictureWorker>().Pace(), machine.pace);
+        const double before = Spent().seconds;
+        EXPECT_EQ(Draw(*File("hostile", own)), "#00000000");
+        EXPECT_NEAR(Spent().seconds - before,
+                    machine.pace * (PictureWorker::MOST_SECONDS +
+                                    PictureWorker::Uncounted(PicturePlacement{PIXELS, {}})),
+                    1e-3);
+        TakeErrors();
+    }
+}
+
+TEST_F(StandInPictures, WhatIsNotBilledIsHeldToAShareOfACoreButNeverRefused) {
+    // Each costs no more than its allowance, and it is drawn 20 times: a second, where the share lets
+    // 0.2 s through at once and a second's worth in each second after.
+    PictureWorker::Budget budget;
+    budget.unbilledShare = 1;
+    budget.unbilledBurstSeconds = 0.2;
+    Start(1, budget);
+    pack->files["pictures/cheap.svg"] = "0.05";
+    const auto start = std::chrono::steady_clock::now();
+    for (int size = 0; size < 20; ++size)
+        ASSERT_EQ(Draw(*File("cheap"), PIXELS - IntVec2(size)), LILAC) << size;
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+}
+
+TEST_F(StandInPictures, APictureThatIsNoLongerShownIsNotDrawnAheadOfOneThatIs) {
+    Start();
+    pack->files["pictures/hand.svg"] = "wait";
+    for (const char* name : {"award0", "award1", "award2", "map0", "map1"})
+        pack->files["pictures/" + std::string(name) + ".svg"] = name;
+    auto inHand = File("hand");
+    // The awards page asks for its pictures while the worker draws one of them, then it is left for the map.
+    ASSERT_FALSE(inHand->IsReady());
+    while (!drawing->waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<std::shared_ptr<SvgFile>> awards{File("award0"), File("award1"), File("award2")};
+    for (const auto& file : awards) ASSERT_FALSE(file->IsReady());
+    std::vector<std::shared_ptr<SvgFile>> map{File("map0"), File("map1")};
+    awards.clear();
+    for (const auto& file : map) ASSERT_FALSE(file->IsReady());
+    // Asked for again, at the size that it shows at, it is drawn before the other.
+    Bitmap bitmap(PIXELS);
+    bitmap.Paint([&](cairo_t* cairo) { EXPECT_FALSE(map[0]->Render(cairo, {{0, 0}, Vec2(PIXELS)})); });
+    // The drawing in hand ends as soon as nothing shows it.
+    inHand.reset();
+    Global<PictureWorker>().Settle();
+    EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map0", "map1"));
+    for (const auto& file : map) EXPECT_TRUE(file->IsReady());
+}
+
+TEST_F(StandInPictures, AFailureToStartThatPassesLeavesTheRunsOneLineToALastingOne) {
+    Start();
+    pack->files["pictures/busy.svg"] = "fail " + std::to_string(EMFILE);
+    pack->files["pictures/missing.svg"] = "fail " + std::to_string(ENOENT);
+    pack->files["pictures/again.svg"] = "fail " + std::to_string(ENOENT);
+    for (const char* name : {"busy", "missing", "again"}) EXPECT_EQ(Draw(*File(name)), "#00000000");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("fail " + std::to_string(ENOENT))));
+}
+
+/// A source whose picture would take half a minute to unpack, in pieces.
+class SlowSource final : public AssetSource {
+public:
+    std::string Name() const override { return "slow"; }
+    bool Contains(std::string_view) const override { return true; }
+    std::optional<std::string> Read(std::string_view name) const override {
+        return ReadUnless(name, [] { return false; });
+    }
+    std::optional<std::string> ReadUnless(std::string_view,
+                                          const std::function<bool()>& stopped) const override {
+        for (int piece = 0; piece < 3000; ++piece) {
+            if (stopped()) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return PlainPicture();
+    }
+};
+
+TEST_F(PackPictures, TheEndOfTheRunEndsAnUnpackingInHand) {
+    const auto source = std::make_shared<SlowSource>();
+    const auto file = File("large", source);
+    auto worker = std::make_unique<PictureWorker>();
+    worker->Add({file, file->Id(), source, "large", PicturePlacement{PIXELS, {{0, 0}, Vec2(PIXELS)}}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    worker.reset();
+    // It takes a few milliseconds; the unpacking would take 30 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace
