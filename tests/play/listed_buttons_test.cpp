@@ -117,6 +117,41 @@ TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
     }
 }
 
+/// Through a change of tab the old page slides out once its delay is over, the new one slides in and
+/// overshoots, and the footer bounces: at each frame of it, a button is listed if and only if a tap on it
+/// clicks.
+class ListedThroughATabChange : public ListedButtons {
+protected:
+    static constexpr int FRAMES = 36;
+
+    void ChangeTabAndWait(int frames) {
+        if (IsRunning()) Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        LaunchToHome();
+        Tap("tab_score");
+        for (int frame = 0; frame < frames; ++frame) Frame();
+    }
+};
+
+TEST_F(ListedThroughATabChange, ListsAtEachFrameWhatATapClicks) {
+    for (int frames = 0; frames < FRAMES; ++frames) {
+        for (const char* id : {"settings", "play", "new_game", "tab_home"}) {
+            ChangeTabAndWait(frames);
+            if (!FindVisibleNode(id)) continue;
+            const bool listed = HasButton(id);
+            int clicks = 0;
+            CountClicks(id, clicks);
+            Tap(id);
+            EXPECT_EQ(clicks > 0, listed)
+                << id
+                << (listed ? " is listed but a tap did not click it" : " is not listed but a tap clicked it")
+                << ", " << frames << " frame(s) after a tap on tab_score";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EasyToReach, ListedButtons, testing::ValuesIn(DIALOGS),
                          testing::PrintToStringParamName());
 
