@@ -41,6 +41,14 @@ bool Names(const engine::Node& node, const std::string& id) {
     return false;
 }
 
+/// Counts the clicks of every button that bears the id.
+void CountClicks(const std::string& id, int& clicks) {
+    for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
+        auto* button = dynamic_cast<engine::Button*>(placed.component);
+        if (button && Names(button->GetNode(), id)) button->OnClick.Connect(*button, [&clicks] { ++clicks; });
+    }
+}
+
 class ListedButtons : public LevelTest, public testing::WithParamInterface<DialogCase> {
 protected:
     /// From a new machine to the moment the dialog is asked for.
@@ -90,15 +98,6 @@ protected:
             LONGEST_ENTRANCE);
         return listed;
     }
-
-    /// Counts the clicks of every button that bears the id.
-    void CountClicks(const std::string& id, int& clicks) {
-        for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
-            auto* button = dynamic_cast<engine::Button*>(placed.component);
-            if (button && Names(button->GetNode(), id))
-                button->OnClick.Connect(*button, [&clicks] { ++clicks; });
-        }
-    }
 };
 
 TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
@@ -120,7 +119,7 @@ TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
 /// Through a change of tab the old page slides out once its delay is over, the new one slides in and
 /// overshoots, and the footer bounces: at each frame of it, a button is listed if and only if a tap on it
 /// clicks.
-class ListedThroughATabChange : public ListedButtons {
+class ListedThroughATabChange : public LevelTest {
 protected:
     static constexpr int FRAMES = 36;
 

@@ -4,8 +4,8 @@
 Two games run side by side on the same commands. At each step the first one taps an id, listed or only on
 screen, while the second one waits as long as the tap takes; the tap answered if their looks or traces then
 differ (logs aside), at once or a second later. A listed id that did not answer is an extra, an id on
-screen that is not listed and answered is a miss. A miss or an extra is confirmed on a fresh pair before it
-counts.
+screen that is not listed and answered is a miss, unless its tap did just what a tap on a listed button does
+(what covers an id takes its tap). A miss or an extra is confirmed on fresh games before it counts.
 
     check_listing.py DRIVE [--runs 840] [--first-seed 1] [--steps 15] [--jobs 4] [--show 20]
 """
@@ -81,6 +81,26 @@ def answers(drive, seed, history, tap):
         still.close()
 
 
+def after_tap(drive, seed, history, tap):
+    """What the game shows at once and a second after the tap, on a fresh game."""
+    game = Game(drive, seed)
+    try:
+        game.run_all(history)
+        game("trace")
+        game(tap)
+        at_once = seen(game)
+        game("wait 1")
+        return at_once, seen(game)
+    finally:
+        game.close()
+
+
+def taken_by_another(drive, seed, history, id, listed):
+    """Whether a tap on the id does just what a tap on a listed button does: one that covers it took it."""
+    taken = after_tap(drive, seed, history, f"tap {id}")
+    return any(after_tap(drive, seed, history, f"tap {other}") == taken for other in listed)
+
+
 def board_cells(look):
     game = look.get("game")
     if not game or not game.get("ready"):
@@ -140,14 +160,17 @@ def one_run(arguments):
                 still("wait 1")
                 history.append("wait 1")
                 answered = seen(tapped) != seen(still)
+            changed = answered
             wrong = answered != (id in listed)
             if wrong:
                 answered = answers(drive, seed, before, tap)
+                if answered and id not in listed and taken_by_another(drive, seed, before, id, listed):
+                    answered = False
                 wrong = answered != (id in listed)
             checks.append({"seed": seed, "step": step, "id": id, "listed": id in listed, "answered": answered,
                            "screen": look["screen"], "dialogs": look["dialogs"], "pause": pause,
                            "wrong": wrong, **({"history": before} if wrong else {})})
-            if answered:
+            if changed or answered:
                 still.close()
                 still = Game(drive, seed)
                 still.run_all(history)
