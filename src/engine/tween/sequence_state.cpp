@@ -1,6 +1,7 @@
 #include "engine/tween/sequence_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
