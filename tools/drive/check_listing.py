@@ -3,7 +3,8 @@
 
 Two games run side by side on the same commands. At each step the first one taps an id, listed or only on
 screen, while the second one waits as long as the tap takes; the tap answered if their looks or traces then
-differ (logs aside), at once or a second later. A listed id that did not answer is an extra, an id on
+differ (logs aside), at once or a second later; a tap that seems to miss or to be extra is tried again on
+fresh games, comparing their screens too. A listed id that did not answer is an extra, an id on
 screen that is not listed and answered is a miss, unless its tap did just what a tap on a listed button does
 (what covers an id takes its tap). A miss or an extra is confirmed on fresh games before it counts.
 
@@ -62,6 +63,13 @@ def seen(game):
     return look, trace
 
 
+def shown(game):
+    """The screen's pixels: a switch that is turned, with sound and vibration off, changes nothing else."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as picture:
+        game(f"shot {picture.name}")
+        return picture.read()
+
+
 def answers(drive, seed, history, tap):
     """Whether the tap, after those commands, answers; on a fresh pair of games."""
     tapped, still = Game(drive, seed), Game(drive, seed)
@@ -71,11 +79,11 @@ def answers(drive, seed, history, tap):
             game("trace")
         tapped(tap)
         still(f"wait {TAP_FRAMES / 60:.4f}")
-        if seen(tapped) != seen(still):
+        if seen(tapped) != seen(still) or shown(tapped) != shown(still):
             return True
         tapped("wait 1")
         still("wait 1")
-        return seen(tapped) != seen(still)
+        return seen(tapped) != seen(still) or shown(tapped) != shown(still)
     finally:
         tapped.close()
         still.close()
