@@ -41,6 +41,14 @@ bool Names(const engine::Node& node, const std::string& id) {
     return false;
 }
 
+/// Counts the clicks of every button that bears the id.
+void CountClicks(const std::string& id, int& clicks) {
+    for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
+        auto* button = dynamic_cast<engine::Button*>(placed.component);
+        if (button && Names(button->GetNode(), id)) button->OnClick.Connect(*button, [&clicks] { ++clicks; });
+    }
+}
+
 class ListedButtons : public LevelTest, public testing::WithParamInterface<DialogCase> {
 protected:
     /// From a new machine to the moment the dialog is asked for.
@@ -90,15 +98,6 @@ protected:
             LONGEST_ENTRANCE);
         return listed;
     }
-
-    /// Counts the clicks of every button that bears the id.
-    void CountClicks(const std::string& id, int& clicks) {
-        for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
-            auto* button = dynamic_cast<engine::Button*>(placed.component);
-            if (button && Names(button->GetNode(), id))
-                button->OnClick.Connect(*button, [&clicks] { ++clicks; });
-        }
-    }
 };
 
 TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
@@ -114,6 +113,41 @@ TEST_P(ListedButtons, AnswerATapOnTheFirstFrameTheyAreListed) {
         CountClicks(id, clicks);
         Tap(id);
         EXPECT_EQ(clicks, 1) << "a tap on " << id << ", as soon as it was listed, did not answer";
+    }
+}
+
+/// Through a change of tab the old page slides out once its delay is over, the new one slides in and
+/// overshoots, and the footer bounces: at each frame of it, a button is listed if and only if a tap on it
+/// clicks.
+class ListedThroughATabChange : public LevelTest {
+protected:
+    static constexpr int FRAMES = 36;
+
+    void ChangeTabAndWait(int frames) {
+        if (IsRunning()) Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        LaunchToHome();
+        Tap("tab_score");
+        for (int frame = 0; frame < frames; ++frame) Frame();
+    }
+};
+
+TEST_F(ListedThroughATabChange, ListsAtEachFrameWhatATapClicks) {
+    for (int frames = 0; frames < FRAMES; ++frames) {
+        for (const char* id : {"settings", "play", "new_game", "tab_home"}) {
+            ChangeTabAndWait(frames);
+            if (!FindVisibleNode(id)) continue;
+            const bool listed = HasButton(id);
+            int clicks = 0;
+            CountClicks(id, clicks);
+            Tap(id);
+            EXPECT_EQ(clicks > 0, listed)
+                << id
+                << (listed ? " is listed but a tap did not click it" : " is not listed but a tap clicked it")
+                << ", " << frames << " frame(s) after a tap on tab_score";
+        }
     }
 }
 

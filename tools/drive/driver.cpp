@@ -2,7 +2,6 @@
 
 #include "core/scenes/scene_loader.h"
 #include "data/store/save_game.h"
-#include "drive/button_places.h"
 #include "engine/base/enum_names.h"
 #include "engine/debug/console.h"
 #include "engine/input/hit_test.h"
@@ -52,7 +51,6 @@ void Driver::Frame() {
     };
     ++_frames;
     _clock->Advance({ticksAfter(_frames) - ticksAfter(_frames - 1)});
-    engine::Global<ButtonPlaces>().Note();
     _application->GetRuntime().RunFrame();
 }
 

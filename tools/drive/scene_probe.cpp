@@ -4,8 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "drive/button_places.h"
-#include "engine/base/globals.h"
+#include "drive/frame_ahead.h"
 #include "engine/base/screen.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
@@ -64,17 +63,37 @@ std::optional<Vec2> FindVisibleNode(std::string_view id) {
 }
 
 std::vector<std::string> AnsweringButtons() {
-    const engine::HitTest hitTest;
+    struct Reached {
+        const Placed* placed;
+        Vec2 center;
+    };
+    // Pressed where it stands, a button must be reached now, through the same hit test as a press.
+    const std::vector<Placed> targets = engine::CollectPointerTargets(engine::Scene::Current().Root());
+    std::vector<Reached> reached;
+    std::vector<engine::Node*> nodes;
+    {
+        const engine::HitTest hitTest;
+        for (const Placed& placed : targets) {
+            const auto* button = dynamic_cast<const engine::Button*>(placed.component);
+            if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
+            const std::optional<Vec2> center = VisibleCenter(placed);
+            if (!center || !Reaches(hitTest, *center, *button)) continue;
+            reached.push_back({&placed, *center});
+            nodes.push_back(&placed.component->GetNode());
+        }
+    }
+    // and still be under the finger when it lets go, after the frame in between.
+    const FrameAhead ahead(nodes);
+    if (ahead.Moves()) {
+        const engine::HitTest hitTest;
+        std::erase_if(reached, [&](const Reached& button) {
+            return !Reaches(hitTest, button.center,
+                            dynamic_cast<const engine::Button&>(*button.placed->component));
+        });
+    }
     std::vector<std::string> ids;
-    for (const Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
-        const auto* button = dynamic_cast<const engine::Button*>(placed.component);
-        if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
-        const std::optional<Vec2> center = VisibleCenter(placed);
-        if (!center) continue;
-        // Pressed where it stands, it must still be under the finger a frame later, when the tap lets go.
-        const Vec2 nextStep = engine::Global<ButtonPlaces>().LastStep(button->GetNode());
-        if (!Reaches(hitTest, *center, *button) || !Reaches(hitTest, *center - nextStep, *button)) continue;
-        for (std::string& id : IdsOf(placed)) {
+    for (const Reached& button : reached) {
+        for (std::string& id : IdsOf(*button.placed)) {
             if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
         }
     }

@@ -11,8 +11,8 @@
 
 /// The screen pixel, from the bottom left, at the centre of the topmost visible node with that id.
 std::optional<engine::Vec2> FindVisibleNode(std::string_view id);
-/// The ids that a tap would reach and that would answer, now: also when it lets go a frame later, where a
-/// button that moves is taken to have gone on as it did in the last frame.
+/// The ids that a tap would reach and that would answer, now: also when it lets go a frame later, after
+/// the tweens have moved what they move.
 std::vector<std::string> AnsweringButtons();
 std::vector<std::string> VisibleTexts();
 /// The visible texts that leave their box or the screen.

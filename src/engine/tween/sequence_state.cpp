@@ -1,6 +1,7 @@
 #include "engine/tween/sequence_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -53,6 +54,34 @@ void SequenceState::Show(double passTime, bool backwards) {
         Rewind(time);
     } else {
         PlayForward(time);
+    }
+}
+
+bool SequenceState::ShowAt(double time) {
+    if (!IsActive() || _duration <= 0 || time + TOLERANCE < delay) return false;
+    double playTime = std::max(time - delay, 0.0);
+    if (IsEndless() || loops > 1) playTime = std::fmod(playTime, _duration);
+    playTime = std::min(playTime, _duration);
+    const bool warped = ease != Ease::Linear || !curve.IsEmpty();
+    const double at = warped ? Eased(playTime) * _duration : playTime;
+    bool shown = false;
+    for (const Step& step : _steps) {
+        if (step.time > at + TOLERANCE) break;
+        if (step.tween && step.tween->ShowAt(at - step.time)) shown = true;
+    }
+    return shown;
+}
+
+void SequenceState::EndShowAhead() {
+    for (const Step& step : _steps) {
+        if (step.tween) step.tween->EndShowAhead();
+    }
+}
+
+void SequenceState::VisitAll(const std::function<void(const TweenState&)>& visit) const {
+    visit(*this);
+    for (const Step& step : _steps) {
+        if (step.tween) step.tween->VisitAll(visit);
     }
 }
 

@@ -13,6 +13,9 @@ public:
     explicit SequenceState(const Owner& owner) : TweenState(owner) { ease = Ease::Linear; }
 
     double PassDuration() const override { return _duration; }
+    bool ShowAt(double time) override;
+    void EndShowAhead() override;
+    void VisitAll(const std::function<void(const TweenState&)>& visit) const override;
 
     void Append(const std::shared_ptr<TweenState>& tween);
     void Join(const std::shared_ptr<TweenState>& tween) { Insert(_lastAppended, tween); }

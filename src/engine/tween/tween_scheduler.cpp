@@ -42,6 +42,12 @@ void TweenScheduler::Kill(const Filter& filter, bool complete) {
     }
 }
 
+void TweenScheduler::ForEachScheduled(const std::function<void(TweenState&)>& visit) {
+    for (const auto& tween : _tweens) {
+        if (IsScheduled(*tween) && !tween->paused) visit(*tween);
+    }
+}
+
 bool TweenScheduler::Any(const Filter& filter) const {
     return std::ranges::any_of(_tweens,
                                [&](const auto& tween) { return filter(*tween) && IsScheduled(*tween); });

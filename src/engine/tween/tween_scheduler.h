@@ -24,6 +24,8 @@ public:
     void Step(float delta, float unscaledDelta);
     void Kill(const Filter& filter, bool complete);
     bool Any(const Filter& filter) const;
+    /// Every tween that the next step will move, in the order of their making.
+    void ForEachScheduled(const std::function<void(TweenState&)>& visit);
     size_t Count() const { return _tweens.size(); }
 
 private:

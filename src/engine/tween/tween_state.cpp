@@ -72,6 +72,14 @@ void TweenState::RewindTo(double time) {
     ShowInLoop(_loopsDone, playTime - _loopsDone * PassDuration(), true);
 }
 
+bool TweenState::ShowAt(double time) {
+    if (!_begun || !IsActive() || PassDuration() <= 0 || time + TOLERANCE < delay) return false;
+    const double playTime = std::max(time - delay, 0.0);
+    const int loop = IsEndless() ? LoopAt(playTime) : std::min(LoopAt(playTime), std::max(loops, 1) - 1);
+    ShowInLoop(loop, std::min(playTime - loop * PassDuration(), PassDuration()), false);
+    return true;
+}
+
 void TweenState::ShowInLoop(int loop, double passTime, bool rewinding) {
     const bool returning = IsReturning(loop);
     Show(returning ? PassDuration() - passTime : passTime, returning != rewinding);
@@ -108,6 +116,15 @@ Tween ValueTween::Play(const Owner& owner, float seconds, Start start) {
 
 void ValueTween::Begin() {
     if (_start) _apply = _start(relative);
+}
+
+bool ValueTween::ShowAt(double time) {
+    if (HasBegun()) return TweenState::ShowAt(time);
+    if (!_start || !IsActive() || time + TOLERANCE < delay) return false;
+    // It begins from where the value stands now.
+    if (!_aheadOfBeginning) _aheadOfBeginning = _start(relative);
+    _aheadOfBeginning(Eased(std::min(time - delay, PassDuration())));
+    return true;
 }
 
 void ValueTween::Show(double passTime, bool /*backwards*/) {

@@ -49,8 +49,17 @@ public:
     /// Shows an earlier time without running callbacks, so that it can be played from there again.
     void RewindTo(double time);
     void Kill(bool complete);
+    /// Shows what it will show `seconds` after the latest step, running no callback, until EndShowAhead.
+    /// False for one that shows nothing new by then.
+    bool ShowAhead(double seconds) { return !_through && IsActive() && ShowAt(_elapsed + seconds); }
+    /// As PlayTo would show `time`, but without callbacks or changing where it stands.
+    virtual bool ShowAt(double time);
+    virtual void EndShowAhead() {}
+    /// It, and for a sequence every step within, deepest last.
+    virtual void VisitAll(const std::function<void(const TweenState&)>& visit) const { visit(*this); }
 
 protected:
+    bool HasBegun() const { return _begun; }
     /// Runs once, when the delay is over.
     virtual void Begin() {}
     virtual void Show(double passTime, bool backwards) = 0;
@@ -86,6 +95,8 @@ public:
         : TweenState(owner), _seconds(std::max(seconds, 0.f)), _start(std::move(start)) {}
 
     double PassDuration() const override { return _seconds; }
+    bool ShowAt(double time) override;
+    void EndShowAhead() override { _aheadOfBeginning = nullptr; }
 
 private:
     void Begin() override;
@@ -94,6 +105,8 @@ private:
     float _seconds;
     Start _start;
     Apply _apply;
+    /// What sets the value from where it stands, for a look ahead at a tween that has not yet begun.
+    Apply _aheadOfBeginning;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/runtime.h"
 #include "engine/tween/shortcuts.h"
+#include "engine/tween/tween_scheduler.h"
+#include "engine/tween/tween_state.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -53,6 +55,42 @@ TEST_F(TweenTest, StepsOfASequenceReadTheirStartValueWhenTheyStart) {
     Run(0.5f);
     EXPECT_EQ(X(), 20);
     EXPECT_EQ(notes, "joined rested inner done ");
+}
+
+// What a look ahead shows is what the next step will show, before it begins, while it runs and within a
+// sequence, and no callback runs for it.
+TEST_F(TweenTest, ALookAheadShowsTheNextStepWithoutItsCallbacks) {
+    const auto ahead = [this] {
+        const Placement before = node.GetPlacement();
+        std::vector<TweenState*> shown;
+        Global<TweenScheduler>().ForEachScheduled([&](TweenState& tween) {
+            if (tween.ShowAhead(1.0 / 60)) shown.push_back(&tween);
+        });
+        const float x = X();
+        for (TweenState* tween : shown) tween->EndShowAhead();
+        node.SetPlacement(before);
+        return x;
+    };
+    MoveTo(10, 1).OnUpdate(Note("update")).OnStart(Note("start"));
+    for (const float seconds : {0.f, 0.5f}) {
+        Run(seconds);
+        const float next = ahead();
+        EXPECT_EQ(notes.empty(), seconds == 0);
+        notes.clear();
+        Run(1.f / 60);
+        EXPECT_FLOAT_EQ(X(), next) << seconds;
+        EXPECT_NE(notes, "");
+        notes.clear();
+    }
+    Run(1);
+    Sequence(node).AppendInterval(0.25f).Append(MoveTo(20, 1)).AppendCallback(Note("called"));
+    Run(0.5f);
+    notes.clear();
+    const float next = ahead();
+    EXPECT_EQ(notes, "");
+    Run(1.f / 60);
+    EXPECT_FLOAT_EQ(X(), next);
+    EXPECT_GT(X(), 10);
 }
 
 TEST_F(TweenTest, AnEmptySequenceEndsInTheNextStepWithUpdateCompleteKill) {
