@@ -73,6 +73,8 @@ bool ShowMessageWindow(const std::string& title, const std::string& message) {
 }
 
 std::string WrapLines(std::string_view text, std::size_t columns) {
+    // A line holds at least one character, or a word would never get shorter.
+    columns = std::max<std::size_t>(columns, 1);
     std::string wrapped;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
