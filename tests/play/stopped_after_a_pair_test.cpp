@@ -122,24 +122,22 @@ protected:
         }
         return frames;
     }
-};
 
-TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarned) {
-    const int settled = PlayOn();
-    Quit();
-    const nlohmann::json playedOn = Resume();
-    ASSERT_TRUE(ClearsTheStage() || playedOn.at("continues") != "nothing") << playedOn.dump();
-    // Each pair of a wood level broke a block, and each counts once in the total that the win leaves.
-    if (IsAWoodWin()) {
-        ASSERT_EQ(playedOn.at("blocks"), PairsOfTheLevel()) << playedOn.dump();
-        ASSERT_EQ(playedOn.at("blocksInLevel"), 0) << playedOn.dump();
-    }
-    // Its last pair has taught the tutorial, whatever the player answers to its end.
-    if (GetParam().pair == Pair::Tutorial) {
-        ASSERT_NE(playedOn.at("continues"), "TutorialGameScreen");
-    }
+    void KeepsAllThatThePairEarnedWhen(Stop stop) {
+        const int settled = PlayOn();
+        Quit();
+        const nlohmann::json playedOn = Resume();
+        ASSERT_TRUE(ClearsTheStage() || playedOn.at("continues") != "nothing") << playedOn.dump();
+        // Each pair of a wood level broke a block, and each counts once in the total that the win leaves.
+        if (IsAWoodWin()) {
+            ASSERT_EQ(playedOn.at("blocks"), PairsOfTheLevel()) << playedOn.dump();
+            ASSERT_EQ(playedOn.at("blocksInLevel"), 0) << playedOn.dump();
+        }
+        // Its last pair has taught the tutorial, whatever the player answers to its end.
+        if (GetParam().pair == Pair::Tutorial) {
+            ASSERT_NE(playedOn.at("continues"), "TutorialGameScreen");
+        }
 
-    for (const Stop stop : {Stop::Close, Stop::FocusLostThenKill, Stop::PausedThenKill}) {
         for (const int frame : FramesToStopAt(settled)) {
             StartOver();
             Arrange();
@@ -150,6 +148,20 @@ TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarned) {
             ASSERT_EQ(stopped.dump(1), playedOn.dump(1)) << NameOf(stop) << frame << " frames after the pair";
         }
     }
+};
+
+// A test for each way to stop, so that the dearest kinds, whose every frame restarts a long level, stay far
+// from the time that the suite allows a test on a slow machine.
+TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarnedWhenClosed) {
+    KeepsAllThatThePairEarnedWhen(Stop::Close);
+}
+
+TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarnedWhenKilledWithoutFocus) {
+    KeepsAllThatThePairEarnedWhen(Stop::FocusLostThenKill);
+}
+
+TEST_P(StoppedAfterAPair, KeepsAllThatThePairEarnedWhenKilledInAPause) {
+    KeepsAllThatThePairEarnedWhen(Stop::PausedThenKill);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, StoppedAfterAPair, testing::ValuesIn(RESTARTED_KINDS),

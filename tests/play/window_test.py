@@ -1,6 +1,7 @@
 """The real program in a real window, worked with xdotool. Run under Xvfb with the build folder as argument."""
 
 import configparser
+import contextlib
 import functools
 import http.server
 import json
@@ -8,6 +9,7 @@ import os
 import re
 import shlex
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -18,7 +20,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
-from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_screen, drive,
+from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_screen, drive, hold_display,
                          player_past_the_built_in_journeys, press_close_button, returning_player, shown_windows,
                          until, xdotool)
 
@@ -50,25 +52,114 @@ def slow_journey_pack(folder):
     return folder / "pack.zip"
 
 
+def process_file(path, read=lambda path: Path(path).read_text(errors="replace")):
+    """What a file of a process in /proc gives, or "" once the process, or its thread, has gone."""
+    try:
+        return read(path)
+    except (FileNotFoundError, ProcessLookupError):
+        return ""
+
+
 def drawing_processes(game):
-    """The processes that the game has started to draw a pack's picture."""
+    """The processes that the game has started to draw a pack's picture, of those that are still there."""
     children = Path(f"/proc/{game.process.pid}/task").glob("*/children")
-    pids = [pid for path in children for pid in path.read_text().split()]
-    return [pid for pid in pids if Path(f"/proc/{pid}/comm").read_text(errors="replace").startswith("tessaly-pic")]
+    pids = [pid for path in children for pid in process_file(path).split()]
+    return [pid for pid in pids if process_file(f"/proc/{pid}/comm").startswith("tessaly-pic")]
+
+
+def drawing_programs(game):
+    """The programs that the game's drawing processes run, of those that have not ended yet."""
+    programs = {process_file(f"/proc/{pid}/exe", os.readlink) for pid in drawing_processes(game)}
+    return programs - {""}
 
 
 def process_state(pid):
     """The state of a process, and the processor seconds it has spent; a process that has gone is "X"."""
-    try:
-        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(") ", 1)[1].split()
-    except FileNotFoundError:
+    if not (stat := process_file(f"/proc/{pid}/stat")):
         return "X", 0
+    fields = stat.rsplit(") ", 1)[1].split()
     return fields[0], (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def drawings_under_way(game):
     """The drawing processes that have read their picture and are drawing it."""
     return [pid for pid in drawing_processes(game) if process_state(pid)[1] >= 0.3]
+
+
+def stopped_while_drawing(game):
+    """Stops the game, and gives its drawing processes that are drawing then, or resumes it when there are none.
+    Stopped, the game can neither end nor reap them, nor start others, so they stay there to be looked at."""
+    game.process.send_signal(signal.SIGSTOP)
+    until("the game to stop", lambda: all(process_file(path).rsplit(") ", 1)[-1].split()[:1] in (["T"], ["t"])
+                                         for path in Path(f"/proc/{game.process.pid}/task").glob("*/stat")))
+    if drawing := [pid for pid in drawings_under_way(game) if process_state(pid)[0] != "Z"]:
+        return drawing
+    game.process.send_signal(signal.SIGCONT)
+    return []
+
+
+def kill_drawings(pids):
+    """Kills those drawing processes that a failed test may leave stopped, and no other process."""
+    for pid in pids:
+        if process_file(f"/proc/{pid}/comm").startswith("tessaly-pic"):
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(int(pid), signal.SIGKILL)
+
+
+def bound(listener, address):
+    """Whether the socket could be bound to that address, which another may hold."""
+    try:
+        listener.bind(address)
+        return True
+    except OSError:
+        return False
+
+
+@contextlib.contextmanager
+def display_that_turns_away_its_first_client(folder):
+    """The environment for a program to reach the test's display through one that closes its first connection at
+    once, as an X server does while it resets, once its last client has gone. It passes on every later one."""
+    shown = int(os.environ["DISPLAY"].lstrip(":").split(".")[0])
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    # X's own place for the socket of a display, in the abstract namespace, which libX11 tries first.
+    number = next(number for number in range(shown + 100, shown + 200)
+                  if bound(listener, f"\0/tmp/.X11-unix/X{number}"))
+    listener.listen()
+    turned_away = []
+
+    def passed_on(source, target):
+        """Each end is closed by the thread that reads from it."""
+        with source, contextlib.suppress(OSError):
+            while data := source.recv(1 << 16):
+                target.sendall(data)
+            target.shutdown(socket.SHUT_WR)
+
+    def serve():
+        with contextlib.suppress(OSError):
+            while True:
+                client, _ = listener.accept()
+                if not turned_away:
+                    turned_away.append(client.getsockname())
+                    client.close()
+                    continue
+                display = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                display.connect(f"\0/tmp/.X11-unix/X{shown}")
+                for ends in ((client, display), (display, client)):
+                    threading.Thread(target=passed_on, args=ends, daemon=True).start()
+
+    threading.Thread(target=serve, daemon=True).start()
+    # The display's cookie, for the other number.
+    authority = folder / "Xauthority"
+    authority.touch()
+    for line in subprocess.run(["xauth", "list", os.environ["DISPLAY"]], capture_output=True, text=True,
+                               check=True).stdout.splitlines()[:1]:
+        _, protocol, cookie = line.split()
+        subprocess.run(["xauth", "-f", authority, "add", f":{number}", protocol, cookie], check=True)
+    try:
+        yield {**ENVIRONMENT, "DISPLAY": f":{number}", "XAUTHORITY": str(authority)}, turned_away
+    finally:
+        listener.shutdown(socket.SHUT_RDWR)
+        listener.close()
 
 
 class WindowTest(unittest.TestCase):
@@ -142,18 +233,25 @@ class WindowTest(unittest.TestCase):
 
     def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
         game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
-                                                                 until_seen=drawings_under_way)
+                                                                 until_seen=stopped_while_drawing)
+        # Held, the drawing spends nothing more: only the game's close can end it before its limit of the clock,
+        # 6 s after its start. So a close that waited for it would take seconds, on any machine, where one that
+        # does not takes well under this bound even in a sanitizer build on a loaded machine. How long a close
+        # takes is measured in bench/.
+        self.addCleanup(kill_drawings, drawing)
+        for pid in drawing:
+            os.kill(int(pid), signal.SIGSTOP)
+        game.process.send_signal(signal.SIGCONT)
         start = time.monotonic()
         game.press_close_button()
         self.assert_closed_in_order(game)
-        self.assertLess(time.monotonic() - start, 0.5)
+        self.assertLess(time.monotonic() - start, 2)
         self.assertNotIn("takes too long", game.log.read_text(), "it was closed while the picture was drawn")
         self.assertFalse([pid for pid in drawing if Path(f"/proc/{pid}").exists()], "the drawing has ended")
 
     def test_a_drawing_that_a_stopped_game_leaves_running_ends_itself_as_taking_too_long(self):
         game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
-                                                                 until_seen=drawings_under_way)
-        game.process.send_signal(signal.SIGSTOP)
+                                                                 until_seen=stopped_while_drawing)
         try:
             # Stopped, the game can neither look at what the drawing spends nor wait for its end.
             until("the drawing to end by its own limit", lambda: all(process_state(pid)[0] == "Z" for pid in drawing),
@@ -207,8 +305,8 @@ class WindowTest(unittest.TestCase):
         program = prefix / "libexec/tessaly/tessaly-picture"
         self.assertFalse((prefix / "bin/tessaly-picture").exists(), "the drawing program is not a command")
         pack = self.serve_slow_journey_pack()
-        game, drawing = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly")
-        self.assertEqual({os.readlink(f"/proc/{pid}/exe") for pid in drawing}, {str(program)})
+        game, programs = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly", drawing_programs)
+        self.assertEqual(programs, {str(program)})
         game.press_close_button()
         self.assert_closed_in_order(game)
 
@@ -249,14 +347,20 @@ class WindowTest(unittest.TestCase):
             with self.subTest(named):
                 self.assert_says_in_a_window_why_it_cannot_start(command, named)
 
-    def assert_says_in_a_window_why_it_cannot_start(self, command, named):
+    def test_a_display_that_turns_the_message_window_away_is_asked_again(self):
+        with display_that_turns_away_its_first_client(self.folder) as (environment, turned_away):
+            self.assert_says_in_a_window_why_it_cannot_start([BUILD / "tessaly", "--data", "/proc/none"],
+                                                             "/proc/none", environment)
+        self.assertEqual(len(turned_away), 1)
+
+    def assert_says_in_a_window_why_it_cannot_start(self, command, named, environment=ENVIRONMENT):
         # SDL's own box has no class; a box drawn by zenity has one, but not the game's.
         def messages():
             return [window for window, title, kind in shown_windows() if title == "Tessaly" and kind != "tessaly"]
 
         errors = self.folder / "errors.txt"
         with errors.open("w") as stream:
-            run = subprocess.Popen(command, stderr=stream, env=ENVIRONMENT)
+            run = subprocess.Popen(command, stderr=stream, env=environment)
 
         def explain():
             return f"Exit status {run.poll()}, standard error {errors.read_text()!r}.\n{describe_screen()}"
@@ -288,4 +392,5 @@ class WindowTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    with hold_display():
+        unittest.main()

@@ -78,6 +78,17 @@ def x_display():
         X11.XCloseDisplay(display)
 
 
+@contextlib.contextmanager
+def hold_display():
+    """Waits for the X server, and stays its client. An X server that resets once its last client has gone turns
+    away those that come meanwhile, and the programs of a test come and go."""
+    display = until("the X server", lambda: X11.XOpenDisplay(None))
+    try:
+        yield
+    finally:
+        X11.XCloseDisplay(ctypes.c_void_p(display))
+
+
 def shown_windows():
     """The windows on show, whatever their names: (id, title, class) each, the class "tessaly" for the game's and
     "other" for any other. xdotool asks each question whole, so a window that goes meanwhile is simply not found."""

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MESSAGE_COLUMNS = 60;
+constexpr int MESSAGE_ATTEMPTS = 20;
+constexpr Uint32 MESSAGE_RETRY_MILLISECONDS = 100;
 
 bool IsNamed(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -65,14 +67,24 @@ void WrapLine(std::string& wrapped, std::string_view line, std::size_t columns) 
 
 bool ShowMessageWindow(const std::string& title, const std::string& message) {
     const std::string wrapped = WrapLines(message, MESSAGE_COLUMNS);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0)
-        return true;
-    // Without a display there is nobody to tell; the caller has written to standard error already. SDL's own
-    // reason is of no use here: it names the first way that it tried, not the one that failed last.
-    return !IsNamed("DISPLAY") && !IsNamed("WAYLAND_DISPLAY");
+    // Without a display there is nobody to tell; the caller has written to standard error already.
+    const bool displayed = IsNamed("DISPLAY") || IsNamed("WAYLAND_DISPLAY");
+    // A display can turn a window away for a moment, as an X server does while it resets once its last client
+    // has gone, which may be the game's own window. SDL's reason would not say so: it names the first way
+    // that it tried, not the one that failed last. So it is asked again, a number of times rather than for a
+    // time, which a loaded machine could spend on one try.
+    for (int attempt = 1; attempt <= MESSAGE_ATTEMPTS; ++attempt) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr) == 0)
+            return true;
+        if (!displayed) return true;
+        SDL_Delay(MESSAGE_RETRY_MILLISECONDS);
+    }
+    return false;
 }
 
 std::string WrapLines(std::string_view text, std::size_t columns) {
+    // A line holds at least one character, or a word would never get shorter.
+    columns = std::max<std::size_t>(columns, 1);
     std::string wrapped;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());

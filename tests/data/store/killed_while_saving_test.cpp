@@ -39,7 +39,8 @@ std::string LongText(int number) {
 
 /// What the process that is killed has told the one that kills it.
 struct Progress {
-    std::atomic<bool> isSaving;
+    /// The saves that it has begun, each of one or more records.
+    std::atomic<int> begun;
     /// The number of the last save that had returned.
     std::array<std::atomic<int>, 5> saved;
 };
@@ -53,7 +54,7 @@ struct KilledWhileSavingTest : testing::Test, LocalRun {
         const auto save = [&](const std::vector<int>& records, const engine::Action& write) {
             for (const int record : records) ++*numbers[record];
             LongField() = LongText(*numbers[1]);
-            progress.isSaving = true;
+            ++progress.begun;
             write();
             for (const int record : records) progress.saved[record] = *numbers[record];
         };
@@ -64,13 +65,14 @@ struct KilledWhileSavingTest : testing::Test, LocalRun {
         }
     }
 
-    void KillASaver(std::chrono::microseconds after) {
-        progress.isSaving = false;
+    /// Once the saver has begun that many saves, and then a while.
+    void KillASaver(int saves, std::chrono::microseconds after) {
+        progress.begun = 0;
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) [this]() noexcept { SaveForEver(); }();
         int status = 0;
-        while (!progress.isSaving) {
+        while (progress.begun < saves) {
             ASSERT_EQ(waitpid(saver, &status, WNOHANG), 0) << "the saver ended by itself";
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
@@ -90,7 +92,9 @@ TEST_F(KilledWhileSavingTest, EveryRecordIsWholeAndTheLastSavedOrTheOneBefore) {
     int caughtBetweenCommitAndReturn = 0;
     for (int round = 0; round < NumberFromEnvironment("TESSALY_KILLS", 25); ++round) {
         SCOPED_TRACE(round);
-        ASSERT_NO_FATAL_FAILURE(KillASaver(std::chrono::microseconds(random.Range(0, 60000))));
+        // Counted from the beginning of each save in turn, and of the next round of them, a kill reaches
+        // every record however long a save takes on this machine.
+        ASSERT_NO_FATAL_FAILURE(KillASaver(1 + round % 4, std::chrono::microseconds(random.Range(0, 60000))));
 
         Start();
         const auto numbers = SaveNumbers();

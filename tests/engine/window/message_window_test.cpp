@@ -29,6 +29,8 @@ TEST(MessageWindowTest, LongLinesBreakBetweenWordsAndLongPathsAfterASlash) {
          16,
          {"at", "/home/ada/", ".local/share/", "tessaly/", "preferences.db", "now"}},
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
+        // No room at all is room for one character.
+        {"ab c", 0, {"a", "b", "c"}},
         // Characters, not bytes.
         {"тест тест", 9, {"тест тест"}},
     };
