@@ -75,7 +75,7 @@ std::vector<std::string> AnsweringButtons() {
         const engine::HitTest hitTest;
         for (const Placed& placed : targets) {
             const auto* button = dynamic_cast<const engine::Button*>(placed.component);
-            if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
+            if (!button || button->GetNode().Id().empty() || !button->WouldBeTaken()) continue;
             const std::optional<Vec2> center = VisibleCenter(placed);
             if (!center || !Reaches(hitTest, *center, *button)) continue;
             reached.push_back({&placed, *center});
