@@ -169,6 +169,23 @@ TEST_F(ListedThroughATabChange, LeavesOutWhatWaitsForThePlayerWhileAPairResolves
     for (const char* id : {"hint", "add", "theme"}) EXPECT_TRUE(HasButton(id)) << id;
 }
 
+/// The leaderboards open on the frame after their tap, as another application's screen that pauses the
+/// game: a press on that frame is cancelled, so nothing is listed until they show.
+class ListedBeforeAnOverlay : public LevelTest {};
+
+TEST_F(ListedBeforeAnOverlay, NothingWhileTheLeaderboardsAreOnTheirWay) {
+    LaunchToHome();
+    Tap("settings");
+    AwaitDialog("Setting");
+    ASSERT_TRUE(WaitUntil([] { return HasButton("leaderboard") && HasButton("sound"); }, LONGEST_ENTRANCE));
+    Tap("leaderboard");
+    EXPECT_EQ(AnsweringButtons(), std::vector<std::string>{}) << Situation();
+    int clicks = 0;
+    CountClicks("sound", clicks);
+    Tap("sound");
+    EXPECT_EQ(clicks, 0) << "the press on sound was not cancelled";
+}
+
 INSTANTIATE_TEST_SUITE_P(EasyToReach, ListedButtons, testing::ValuesIn(DIALOGS),
                          testing::PrintToStringParamName());
 

@@ -6,6 +6,7 @@
 
 #include "drive/frame_ahead.h"
 #include "engine/base/screen.h"
+#include "engine/coming_overlay.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,8 @@ std::optional<Vec2> FindVisibleNode(std::string_view id) {
 }
 
 std::vector<std::string> AnsweringButtons() {
+    // The overlay will pause the game before the finger lets go, and the press is cancelled.
+    if (engine::IsOverlayComing()) return {};
     struct Reached {
         const Placed* placed;
         Vec2 center;
