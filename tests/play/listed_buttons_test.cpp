@@ -4,6 +4,7 @@
 #include "engine/draw/scene_walk.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "game/flow/game_manager.h"
 #include "support/level_test.h"
 
 // What `look` lists as buttons answers a tap at once: from the first frame on which a dialog lists a
@@ -149,6 +150,40 @@ TEST_F(ListedThroughATabChange, ListsAtEachFrameWhatATapClicks) {
                 << ", " << frames << " frame(s) after a tap on tab_score";
         }
     }
+}
+
+/// While a pair that was just taken is resolved, the boosters and the themes let a tap go by: they are
+/// listed again from the frame on which the game waits for the player.
+TEST_F(ListedThroughATabChange, LeavesOutWhatWaitsForThePlayerWhileAPairResolves) {
+    ContinueClassic({"5 5 1 2 3 4"});
+    TapPair({0, 0}, {1, 0});
+    int framesWithout = 0;
+    for (int frame = 0; frame < FRAMES && !GameManager::Ins().IsWaitingForPlayer(); ++frame, Frame()) {
+        ++framesWithout;
+        for (const char* id : {"hint", "add", "theme"}) {
+            EXPECT_FALSE(HasButton(id)) << id << " is listed " << frame << " frame(s) after a pair";
+        }
+    }
+    ASSERT_GT(framesWithout, 0) << "the pair was resolved at once";
+    ASSERT_TRUE(GameManager::Ins().IsWaitingForPlayer()) << Situation();
+    for (const char* id : {"hint", "add", "theme"}) EXPECT_TRUE(HasButton(id)) << id;
+}
+
+/// The leaderboards open on the frame after their tap, as another application's screen that pauses the
+/// game: a press on that frame is cancelled, so nothing is listed until they show.
+class ListedBeforeAnOverlay : public LevelTest {};
+
+TEST_F(ListedBeforeAnOverlay, NothingWhileTheLeaderboardsAreOnTheirWay) {
+    LaunchToHome();
+    Tap("settings");
+    AwaitDialog("Setting");
+    ASSERT_TRUE(WaitUntil([] { return HasButton("leaderboard") && HasButton("sound"); }, LONGEST_ENTRANCE));
+    Tap("leaderboard");
+    EXPECT_EQ(AnsweringButtons(), std::vector<std::string>{}) << Situation();
+    int clicks = 0;
+    CountClicks("sound", clicks);
+    Tap("sound");
+    EXPECT_EQ(clicks, 0) << "the press on sound was not cancelled";
 }
 
 INSTANTIATE_TEST_SUITE_P(EasyToReach, ListedButtons, testing::ValuesIn(DIALOGS),

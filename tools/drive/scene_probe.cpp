@@ -6,6 +6,7 @@
 
 #include "drive/frame_ahead.h"
 #include "engine/base/screen.h"
+#include "engine/coming_overlay.h"
 #include "engine/input/hit_test.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,8 @@ std::optional<Vec2> FindVisibleNode(std::string_view id) {
 }
 
 std::vector<std::string> AnsweringButtons() {
+    // The overlay will pause the game before the finger lets go, and the press is cancelled.
+    if (engine::IsOverlayComing()) return {};
     struct Reached {
         const Placed* placed;
         Vec2 center;
@@ -75,7 +78,7 @@ std::vector<std::string> AnsweringButtons() {
         const engine::HitTest hitTest;
         for (const Placed& placed : targets) {
             const auto* button = dynamic_cast<const engine::Button*>(placed.component);
-            if (!button || button->GetNode().Id().empty() || !button->WouldAnswer()) continue;
+            if (!button || button->GetNode().Id().empty() || !button->WouldBeTaken()) continue;
             const std::optional<Vec2> center = VisibleCenter(placed);
             if (!center || !Reaches(hitTest, *center, *button)) continue;
             reached.push_back({&placed, *center});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/signal.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/scene/component.h"
@@ -19,6 +21,11 @@ public:
     bool WouldAnswer() const;
     /// As a tap would.
     void Click();
+    /// What the click's handlers ask of the game before they act, for whoever tells what a tap would do
+    /// now; the click is sent either way, and the handlers still ask.
+    void SetTakenWhen(std::function<bool()> taken) { _takenWhen = std::move(taken); }
+    /// WouldAnswer, and the handlers would act on the click.
+    bool WouldBeTaken() const { return WouldAnswer() && (!_takenWhen || _takenWhen()); }
 
     void SetPressedScale(float scale) { _pressedScale = scale; }
     /// The factors on its subtree's size and opacity just now.
@@ -40,6 +47,7 @@ private:
     bool _pressed = false;
     float _pressedScale = 0.95f;
     float _disabledAlpha = 1;
+    std::function<bool()> _takenWhen;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void BoosterBar::OnCreate() {
             OnBoosterButton(type);
             LogInfo(EnumName(type));
         });
+        GetBoosterButton(type).SetTakenWhen([] { return GameManager::Ins().CanUseBooster(); });
     }
 }
 

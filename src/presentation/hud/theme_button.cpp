@@ -47,6 +47,7 @@ bool ThemeButton::IsTutorialPending() {
 
 void ThemeButton::OnCreate() {
     _customThemeBtn->OnClick.Connect(*this, [this] { OnClick(); });
+    _customThemeBtn->SetTakenWhen([] { return GameManager::Ins().IsWaitingForPlayer(); });
     _themeLockIcon->SetActive(!ThemeProfileData::Ins().IsUnlocked());
 }
 

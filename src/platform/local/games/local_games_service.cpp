@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/globals.h"
 #include "engine/base/trace.h"
+#include "engine/coming_overlay.h"
 #include "platform/identifiers.h"
 #include "platform/local/answer_later.h"
 #include "platform/local/games/games_screens.h"
@@ -80,6 +81,7 @@ void LocalGamesService::Answer(const ResultCallback& done, bool success) {
 }
 
 void LocalGamesService::ShowScreen(const std::string& layout, const ScreenCallback& done) {
+    if (_signedIn) engine::AnnounceOverlayNextFrame();
     AnswerLater(*this, [this, layout, done] {
         const auto report = [done](ScreenStatus status) {
             if (done) done(status);
