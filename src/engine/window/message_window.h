@@ -8,7 +8,7 @@ namespace engine {
 
 /// Says why the program cannot go on, in a window of its own: started from a desktop icon, it has no terminal
 /// to write to. Returns once the window is closed, and at once where there is no display. False when there is
-/// one but the window cannot be shown on it in 20 tries, 0.1 s apart, as when its X server has no font for it.
+/// one but the window cannot be shown on it in 20 tries, 0.1 s apart, as when its X server has no font.
 bool ShowMessageWindow(const std::string& title, const std::string& message);
 
 /// The text broken into lines of at most `columns` characters, between words where it can be and after a
