@@ -219,17 +219,20 @@ class WindowTest(unittest.TestCase):
         game = self.enterContext(Game(program, self.data, "--renderer", "software", "--debug",
                                       "--window", f"{SCREEN_WIDTH // 3}x896"))
         clicked = [0]
+        asked = [False]
 
         def seen():
-            """Clicks the button every few seconds, since the dialog shows once the pack has arrived. Not more
-            often: on a slow machine a second click could land on the map before its picture is drawn, and leave
-            it."""
-            if time.monotonic() - clicked[0] > 4:
+            """Clicks the button every few seconds, since the dialog shows once the pack has arrived, and no more
+            once a drawing process has been seen: the picture has been asked for then, and a later click could
+            land on the map and leave it, which ends the drawing."""
+            asked[0] = asked[0] or bool(drawing_processes(game))
+            if not asked[0] and time.monotonic() - clicked[0] > 4:
                 game.click(play["x"] / 3, play["y"] / 3)
                 clicked[0] = time.monotonic()
             return until_seen(game)
 
-        return game, until("the map's picture to be drawn", seen)
+        return game, until("the map's picture to be drawn", seen,
+                           lambda: f"The game's log ends with: {game.log.read_text()[-3000:]}")
 
     def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
         game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
