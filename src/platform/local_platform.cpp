@@ -1,6 +1,7 @@
 #include "platform/local_platform.h"
 
 #include "engine/assets/asset_source.h"
+#include "engine/assets/picture_worker.h"
 #include "engine/runtime.h"
 #include "platform/folders.h"
 #include "platform/local/curl_http.h"
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr const char* STORE_FILE = "preferences.db";
+constexpr const char* REFUSED_PACKS_FILE = "refused_packs.txt";
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void InstallLocalPlatform(const LocalOptions& options) {
     Provide<Settings>(make_shared<Settings>(
         Settings::Load(engine::BuiltInAssetFolder() / "settings.json", data / "settings.json")));
     Provide<Preferences>(make_shared<SqlitePreferences>(data / STORE_FILE));
+    engine::Global<engine::PictureWorker>().RememberRefusalsIn(data / REFUSED_PACKS_FILE);
     Provide<AddressOpener>(make_shared<DesktopAddressOpener>(options.openAddresses));
     const Device& device =
         Provide<Device>(make_shared<Device>(ReadDesktopFacts(options.locale), options.launchLink));

@@ -13,6 +13,7 @@ public:
     explicit InlineLayouts(std::string name = "inline") : _name(std::move(name)) {}
 
     std::string Name() const override { return _name; }
+    std::string Version() const override { return version; }
 
     bool Contains(std::string_view name) const override {
         return files.contains(name) || (!IsPicture(name) && engine::BuiltInAssets()->Contains(name));
@@ -24,6 +25,7 @@ public:
     }
 
     std::map<std::string, std::string, std::less<>> files;
+    std::string version;
 
 private:
     std::string _name;

@@ -49,6 +49,32 @@ std::string BlurredPicture(int count) {
     return picture + "</svg>";
 }
 
+std::string IllustrationPicture(int seed) {
+    uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1;
+    const auto next = [&state](double most) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / (1u << 24) * most;
+    };
+    std::string picture(START);
+    for (int shape = 0; shape < 3000; ++shape) {
+        const double x = next(560);
+        const double y = next(640);
+        std::string points;
+        for (int point = 0; point < 6; ++point)
+            points += fmt::format("{}{:.1f},{:.1f}", point ? " " : "M", x + next(40), y + next(40));
+        const auto colour = static_cast<uint32_t>(next(1 << 24));
+        if (shape % 5 == 0) {
+            picture += fmt::format(R"(<linearGradient id="g{0}"><stop offset="0" stop-color="#{1:06x}"/>)"
+                                   R"(<stop offset="1" stop-color="#ffffff"/></linearGradient>)"
+                                   R"svg(<path d="{2}Z" fill="url(#g{0})"/>)svg",
+                                   shape, colour, points);
+        } else {
+            picture += fmt::format(R"(<path d="{}Z" fill="#{:06x}" fill-opacity="0.6"/>)", points, colour);
+        }
+    }
+    return picture + "</svg>";
+}
+
 std::string GradientPicture(int count) {
     std::string picture = std::string(START) + R"(<linearGradient id="stops">)";
     for (int index = 0; index < count; ++index) {

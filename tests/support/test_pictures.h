@@ -19,6 +19,10 @@ std::string PaddedPicture(size_t bytes);
 /// 600 x 680 of `count` blurred rectangles, which take a few milliseconds each to draw at any size.
 std::string BlurredPicture(int count);
 
+/// A detailed illustration, different for each `seed`: 3,000 small shapes all over, a fifth of them filled
+/// with a gradient of their own, which takes about 0.1 to 0.2 s to draw.
+std::string IllustrationPicture(int seed);
+
 // Pictures that a hostile pack might hold, each costly in its own way.
 
 /// A gradient of `count` stops, which is slow to parse and to draw and takes a lot of memory.

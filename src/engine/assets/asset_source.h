@@ -16,6 +16,9 @@ public:
 
     /// What a message calls it.
     virtual std::string Name() const = 0;
+    /// What tells this content from other content of the same name, as a later run sees it again; empty
+    /// when nothing does.
+    virtual std::string Version() const { return {}; }
     virtual bool Contains(std::string_view name) const = 0;
     virtual std::optional<std::string> Read(std::string_view name) const = 0;
     /// The same, given up as nothing once `stopped` answers true, which a source that takes long to read

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include <fmt/core.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -76,13 +77,27 @@ PictureWorker::~PictureWorker() {
     if (_stopFd >= 0) close(_stopFd);
 }
 
+void PictureWorker::RememberRefusalsIn(const std::filesystem::path& file) {
+    RefusedPacks remembered(file);
+    const std::lock_guard lock(_mutex);
+    _remembered = std::move(remembered);
+}
+
 bool PictureWorker::Add(Job job) {
     {
-        const std::lock_guard lock(_mutex);
-        if (IsRefused(KeyOf(*job.source, job.name))) return false;
+        std::unique_lock lock(_mutex);
+        const Key key = KeyOf(*job.source, job.name);
+        if (IsRefused(key)) return false;
+        if (_remembered.Contains(key.first, job.source->Version())) {
+            _refusedPacks.insert(key.first);
+            lock.unlock();
+            LogInfo("The pictures of the pack " + key.first +
+                    " are not shown: they took too long to draw together in an earlier run");
+            return false;
+        }
         // Asked for now, so it goes last, and is drawn first.
-        std::erase_if(_waiting, [&](const Job& waiting) { return waiting.fileId == job.fileId; });
-        _waiting.push_back(std::move(job));
+        std::erase_if(_waiting, [&](const Waiting& waiting) { return waiting.job.fileId == job.fileId; });
+        _waiting.push_back({std::move(job), _frames});
         if (!_thread.joinable()) _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
     }
     _changed.notify_all();
@@ -98,6 +113,22 @@ void PictureWorker::Forget(uint64_t fileId) {
     }
 }
 
+void PictureWorker::Shown(uint64_t fileId) {
+    {
+        const std::lock_guard lock(_mutex);
+        const auto waiting =
+            std::ranges::find_if(_waiting, [&](const Waiting& each) { return each.job.fileId == fileId; });
+        if (waiting == _waiting.end() || waiting->shownIn == _frames) return;
+        waiting->shownIn = _frames;
+    }
+    _changed.notify_all();
+}
+
+void PictureWorker::EndFrame() {
+    const std::lock_guard lock(_mutex);
+    ++_frames;
+}
+
 bool PictureWorker::HasNews() const {
     const std::lock_guard lock(_mutex);
     return !_finished.empty();
@@ -106,11 +137,18 @@ bool PictureWorker::HasNews() const {
 bool PictureWorker::Deliver() {
     std::vector<Finished> finished;
     std::string notStarted;
+    std::string pace;
+    std::optional<RefusedPacks> remembered;
     {
         const std::lock_guard lock(_mutex);
         finished.swap(_finished);
         notStarted.swap(_notStarted);
+        pace.swap(_paceLine);
+        if (std::exchange(_rememberedChanged, false)) remembered = _remembered;
     }
+    if (remembered && !remembered->Save())
+        LogWarning("The packs whose pictures were refused could not be kept");
+    if (!pace.empty()) LogInfo(pace);
     if (!notStarted.empty()) LogError(notStarted);
     for (auto& [key, outcome, packProblem] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.
@@ -125,7 +163,7 @@ bool PictureWorker::Deliver() {
 bool PictureWorker::Settle() {
     {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _waiting.empty() && !_drawing; });
+        _changed.wait(lock, [this] { return !_drawing && !HasShownJob(); });
     }
     return Deliver();
 }
@@ -161,30 +199,40 @@ double PictureWorker::Billed(const Key& key) const {
     return bill == _bills.end() ? 0 : bill->second;
 }
 
+double PictureWorker::PackBilled(const std::string& pack) const {
+    const auto bill = _packBills.find(pack);
+    return bill == _packBills.end() ? 0 : bill->second;
+}
+
 PictureWorker::Allowed PictureWorker::AllowedFor(const Key& key, double uncounted) const {
-    const auto packBill = _packBills.find(key.first);
-    const double packLeft =
-        _budget.packSeconds * _pace - (packBill == _packBills.end() ? 0 : packBill->second);
-    const double runLeft = _budget.runSeconds * _pace - _runBill;
+    const double packLeft = _budget.packSeconds * _pace - PackBilled(key.first);
     const double own = _budget.pictureSeconds * _pace;
-    const double billed = Billed(key);
     // Within the allowance a drawing is never refused, however much has been billed.
-    Allowed allowed{uncounted + std::max(0.0, billed + std::min(packLeft, runLeft)),
-                    packLeft <= runLeft ? Binding::Pack : Binding::Run};
+    Allowed allowed{uncounted + std::max(0.0, Billed(key) + packLeft), Binding::Pack};
     if (const auto costliest = _costliest.find(key); costliest != _costliest.end())
         allowed.seconds = std::max(allowed.seconds, REDRAW_TOLERANCE * costliest->second);
     if (allowed.seconds >= own + uncounted) allowed = {own + uncounted, Binding::Picture};
     return allowed;
 }
 
+bool PictureWorker::IsShown(const Waiting& waiting) const {
+    return !waiting.job.placement || waiting.shownIn + 1 >= _frames;
+}
+
+bool PictureWorker::HasShownJob() const {
+    return std::ranges::any_of(_waiting, [this](const Waiting& waiting) { return IsShown(waiting); });
+}
+
 std::optional<PictureWorker::Job> PictureWorker::NextJob(std::unique_lock<std::mutex>& lock,
                                                          const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         // Nothing shows a picture whose file has gone.
-        std::erase_if(_waiting, [](const Job& job) { return job.file.expired(); });
-        if (_waiting.empty()) {
+        std::erase_if(_waiting, [](const Waiting& waiting) { return waiting.job.file.expired(); });
+        const auto shown = std::ranges::find_if(_waiting.rbegin(), _waiting.rend(),
+                                                [this](const Waiting& waiting) { return IsShown(waiting); });
+        if (shown == _waiting.rend()) {
             _changed.notify_all();
-            _changed.wait(lock, stop, [this] { return !_waiting.empty(); });
+            _changed.wait(lock, stop, [this] { return HasShownJob(); });
             continue;
         }
         const Clock::time_point now = Clock::now();
@@ -193,15 +241,25 @@ std::optional<PictureWorker::Job> PictureWorker::NextJob(std::unique_lock<std::m
             std::min(_budget.unbilledBurstSeconds * _pace, _unbilledLeft + _budget.unbilledShare * since);
         _unbilledAt = now;
         if (_unbilledLeft > 0) {
-            Job job = std::move(_waiting.back());
-            _waiting.pop_back();
+            Job job = std::move(shown->job);
+            _waiting.erase(std::next(shown).base());
             return job;
         }
-        const auto refilled = std::chrono::duration<double>(-_unbilledLeft / _budget.unbilledShare);
-        _changed.wait_until(lock, stop, now + std::chrono::duration_cast<Clock::duration>(refilled),
-                            [] { return false; });
+        AwaitUnbilled(lock, stop, now);
     }
     return std::nullopt;
+}
+
+void PictureWorker::AwaitUnbilled(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                                  Clock::time_point now) {
+    // Without a share, only the stop ends the wait; it is looked at again each hour all the same.
+    constexpr double LONGEST_WAIT = 3600;
+    const double seconds = _budget.unbilledShare > 0
+                               ? std::min(LONGEST_WAIT, -_unbilledLeft / _budget.unbilledShare)
+                               : LONGEST_WAIT;
+    const Clock::time_point refilled =
+        now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    _changed.wait_until(lock, stop, refilled, [&] { return Clock::now() >= refilled; });
 }
 
 void PictureWorker::MeasurePace(std::unique_lock<std::mutex>& lock) {
@@ -220,6 +278,11 @@ void PictureWorker::MeasurePace(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     _drawing = false;
     if (quickest > 0) _pace = std::clamp(quickest / REFERENCE_SECONDS, 1.0, MOST_PACE);
+    _paceLine =
+        fmt::format("Pack pictures are allowed {:.2f} times their seconds: ", _pace) +
+        (quickest > 0 ? fmt::format("a picture of the game's own took {:.0f} ms to draw, against {:.0f} ms",
+                                    quickest * 1000, REFERENCE_SECONDS * 1000)
+                      : std::string("a picture of the game's own could not be drawn"));
     _unbilledLeft = _budget.unbilledBurstSeconds * _pace;
     _unbilledAt = Clock::now();
 }
@@ -239,9 +302,7 @@ PictureProcess::Result PictureWorker::Draw(const Job& job, double limit, const s
     return result;
 }
 
-void PictureWorker::Bill(const Key& key, const PictureProcess::Result& result, double uncounted,
-                         const Allowed& allowed, Finished& finished) {
-    PictureOutcome& outcome = finished.outcome;
+double PictureWorker::Bill(const Key& key, const PictureProcess::Result& result, double uncounted) {
     const double counted = std::max(0.0, result.seconds - uncounted);
     const double billed = Billed(key);
     double& costliest = _costliest[key];
@@ -251,14 +312,15 @@ void PictureWorker::Bill(const Key& key, const PictureProcess::Result& result, d
     const double extra = result.end == End::Stopped ? counted : again ? 0 : std::max(0.0, counted - billed);
     costliest = std::max(costliest, result.seconds);
     _bills[key] = billed + extra;
-    const double packBill = _packBills[key.first] += extra;
-    _runBill += extra;
+    _packBills[key.first] += extra;
     _unbilledLeft -= result.seconds - extra;
     ++_total.drawings;
     _total.seconds += result.seconds;
     _total.peakBytes = std::max(_total.peakBytes, result.peakBytes);
-    if (result.end == End::Stopped) return;
+    return extra;
+}
 
+void PictureWorker::Judge(const PictureProcess::Result& result, PictureOutcome& outcome) {
     if (result.end == End::NotStarted) {
         // It shows nothing, and is asked for again when it is shown again. A failure that passes is not
         // the one that the run tells of.
@@ -268,23 +330,26 @@ void PictureWorker::Bill(const Key& key, const PictureProcess::Result& result, d
     }
     outcome.size = result.size;
     outcome.problem = ProblemOf(result);
-    const bool tooLong = result.end == End::TooLong;
+}
+
+bool PictureWorker::UsesUpPack(const Key& key, const PictureProcess::Result& result, double billed,
+                               const Allowed& allowed) const {
     // Only a drawing that was billed can use up a budget.
-    const bool packOut = (extra > 0 && packBill >= _budget.packSeconds * _pace) ||
-                         (tooLong && allowed.binding == Binding::Pack);
-    const bool runOut =
-        (extra > 0 && _runBill >= _budget.runSeconds * _pace) || (tooLong && allowed.binding == Binding::Run);
-    if (!packOut && !runOut) return;
-    _refusedPacks.insert(key.first);
-    finished.packProblem = packOut ? "The pictures of the pack " + key.first +
-                                         " take too long to draw together, and no more of them are shown"
-                                   : "The pictures of the pack " + key.first +
-                                         " are not shown: the pictures of all packs have taken too long to "
-                                         "draw together in this run";
-    // The pack is named, in place of a picture that only its pack's budget or the run's ran out on.
-    if (tooLong && allowed.binding != Binding::Picture) {
-        outcome.problem.clear();
-        outcome.refused = true;
+    if (billed > 0 && PackBilled(key.first) >= _budget.packSeconds * _pace) return true;
+    return result.end == End::TooLong && allowed.binding == Binding::Pack;
+}
+
+void PictureWorker::RefusePack(const AssetSource& source, const PictureProcess::Result& result,
+                               const Allowed& allowed, Finished& finished) {
+    const std::string pack = source.Name();
+    _refusedPacks.insert(pack);
+    if (_remembered.Add(pack, source.Version())) _rememberedChanged = true;
+    finished.packProblem =
+        "The pictures of the pack " + pack + " take too long to draw together, and no more of them are shown";
+    // The pack is named, in place of a picture that only its pack's budget ran out on.
+    if (result.end == End::Stopped || (result.end == End::TooLong && allowed.binding == Binding::Pack)) {
+        finished.outcome.problem.clear();
+        finished.outcome.refused = true;
     }
 }
 
@@ -315,8 +380,12 @@ void PictureWorker::Run(const std::stop_token& stop) {
                 eventfd_read(_stopFd, &drained);
             }
             if (result.end == End::Stopped && stop.stop_requested()) break;
-            Bill(key, result, uncounted, allowed, finished);
-            if (result.end == End::Stopped) {
+            const double billed = Bill(key, result, uncounted);
+            if (result.end != End::Stopped) Judge(result, finished.outcome);
+            if (result.end != End::NotStarted && UsesUpPack(key, result, billed, allowed))
+                RefusePack(*job->source, result, allowed, finished);
+            // Nothing waits for a drawing that was cut short, unless its pack is to be named.
+            if (result.end == End::Stopped && finished.packProblem.empty()) {
                 _changed.notify_all();
                 continue;
             }

@@ -20,6 +20,7 @@
 
 #include "engine/assets/asset_source.h"
 #include "engine/assets/picture_process.h"
+#include "engine/assets/refused_packs.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -48,27 +49,34 @@ struct PictureOutcome {
 ///
 /// What a picture holds is billed once: its costliest drawing, beyond what each drawing is allowed
 /// uncounted. Drawing it again at another size, or after the raster cache let it go, bills nothing more
-/// unless it costs more, so a pack never loses its pictures to scrolling or resizing. A picture whose
-/// drawing goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is named in
-/// an error line once, and neither a job waiting for it nor any later one is drawn. Once a pack's
-/// pictures together go beyond the pack's budget, or the packs' together beyond the run's, the pack is
-/// named in one error line, and none of its pictures is drawn again. What is not billed, the uncounted
-/// part of each drawing and the drawings again, is held to a share of one core: past it, drawings wait.
+/// unless it costs more, so a pack never loses its pictures to scrolling or resizing. A drawing that is
+/// cut short is billed whole, so that opening and leaving a page cannot keep buying drawings. A picture
+/// whose drawing goes beyond its budget, or cannot be drawn, is refused for the rest of the run: it is
+/// named in an error line once, and neither a job waiting for it nor any later one is drawn. Once a
+/// pack's pictures together go beyond the pack's budget, the pack is named in one error line, and none of
+/// its pictures is drawn again. Each pack has a budget of its own, so what other packs did never costs
+/// one its pictures. What is not billed, the uncounted part of each drawing and the drawings again, is
+/// held to a share of one core: past it, drawings wait.
+///
+/// A pack that is refused is kept in the file that the game names, by its version, and the runs after
+/// draw none of its pictures until a new version comes.
+///
+/// Only what the last frame showed is drawn: a job whose picture a frame left out waits until one shows
+/// it again. A run without frames draws every job.
 ///
 /// The seconds are those of the machine that they were set on. Before its first drawing the worker
 /// draws a picture of its own and scales them by how much longer this machine takes, so that a slower
 /// or busier one shows the same packs; never by more than MOST_PACE, so that a hostile pack stays
-/// bounded however slow the measurement makes it seem.
+/// bounded however slow the measurement makes it seem. The pace is logged once.
 class PictureWorker {
 public:
     /// The costliest drawing of a picture may take this much processor time in its drawing process beyond
     /// what it is allowed uncounted (Uncounted). The game's own scenes take about a hundredth of it at the
     /// full size of the screen.
     static constexpr double MOST_SECONDS = 1.5;
-    /// All the pictures of one pack together, each billed by its costliest drawing.
-    static constexpr double MOST_PACK_SECONDS = 3;
-    /// All the packs of a run together.
-    static constexpr double MOST_RUN_SECONDS = 6;
+    /// All the pictures of one pack together, each billed by its costliest drawing: twice what the
+    /// costliest pack of the game's tests takes, 18 detailed illustrations of about 0.2 s each.
+    static constexpr double MOST_PACK_SECONDS = 8;
     /// What starting a drawing process and drawing an ordinary picture with a line of text take, and what
     /// filling and handing back each pixel takes, which are not billed.
     static constexpr double UNCOUNTED_SECONDS = 0.03;
@@ -93,7 +101,6 @@ public:
     struct Budget {
         double pictureSeconds = MOST_SECONDS;
         double packSeconds = MOST_PACK_SECONDS;
-        double runSeconds = MOST_RUN_SECONDS;
         double uncountedSeconds = UNCOUNTED_SECONDS;
         double uncountedSecondsPerPixel = UNCOUNTED_SECONDS_PER_PIXEL;
         double unbilledShare = UNBILLED_SHARE;
@@ -130,17 +137,24 @@ public:
     /// Kills the drawing process in hand, and ends the thread.
     ~PictureWorker();
 
+    /// Reads the packs that earlier runs refused from that file, and keeps those that this one refuses.
+    void RememberRefusalsIn(const std::filesystem::path& file);
     /// Replaces the waiting job of the same file, whose placement is no longer wanted. A picture that was
     /// refused is not queued: false. The job asked for last is drawn first.
     bool Add(Job job);
     /// The file is gone, and nothing shows it: its drawing in hand is ended.
     void Forget(uint64_t fileId);
+    /// The frame in hand shows the file's picture, at the size that it was asked for.
+    void Shown(uint64_t fileId);
+    /// A frame has been drawn: the jobs whose pictures it did not show wait until one shows them again.
+    /// Measuring a picture is never held back, since a layout may need its size.
+    void EndFrame();
     /// Whether outcomes wait for Deliver.
     bool HasNews() const;
     /// Logs the refusals, and that the drawing program could not be started (once), and hands the finished
     /// outcomes to their files if they still exist. Whether there were any.
     bool Deliver();
-    /// Waits until every job is done, then delivers. Whether anything was delivered.
+    /// Waits until every job of a picture on show is done, then delivers. Whether anything was delivered.
     bool Settle();
     Spent TotalSpent() const;
     /// How many times longer than the reference machine this one takes to draw, 1 until it is measured.
@@ -166,29 +180,49 @@ private:
     bool IsRefused(const Key& key) const {
         return _refused.contains(key) || _refusedPacks.contains(key.first);
     }
-    /// Whose budget ends a drawing: the picture's, its pack's or the run's.
-    enum class Binding { Picture, Pack, Run };
+    /// Whose budget ends a drawing: the picture's or its pack's.
+    enum class Binding { Picture, Pack };
     struct Allowed {
         /// Of processor time, with what the drawing is allowed uncounted.
         double seconds;
         Binding binding;
     };
+    struct Waiting {
+        Job job;
+        /// The last frame that showed it.
+        uint64_t shownIn;
+    };
     double Billed(const Key& key) const;
-    /// What the next drawing of the picture may take, within its own budget, its pack's and the run's.
+    double PackBilled(const std::string& pack) const;
+    /// What the next drawing of the picture may take, within its own budget and its pack's.
     Allowed AllowedFor(const Key& key, double uncounted) const;
+    /// Whether the last frame, or the one in hand, showed it.
+    bool IsShown(const Waiting& waiting) const;
+    bool HasShownJob() const;
     /// The next job to draw, the last asked for first, once the unbilled share allows. Null on a stop.
     std::optional<Job> NextJob(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
+    /// Waits until what is not billed has filled up again, or until the stop.
+    void AwaitUnbilled(std::unique_lock<std::mutex>& lock, const std::stop_token& stop,
+                       Clock::time_point now);
     void MeasurePace(std::unique_lock<std::mutex>& lock);
     /// Reads the picture and draws it, without the lock.
     PictureProcess::Result Draw(const Job& job, double limit, const std::stop_token& stop);
-    /// Bills the drawing, and fills in its outcome.
-    void Bill(const Key& key, const PictureProcess::Result& result, double uncounted, const Allowed& allowed,
-              Finished& finished);
+    /// Puts the drawing on the picture's bill and its pack's: what was billed by it.
+    double Bill(const Key& key, const PictureProcess::Result& result, double uncounted);
+    /// What the drawing tells of the picture.
+    void Judge(const PictureProcess::Result& result, PictureOutcome& outcome);
+    /// Whether the drawing has used up its pack's budget, which the pack is then refused for.
+    bool UsesUpPack(const Key& key, const PictureProcess::Result& result, double billed,
+                    const Allowed& allowed) const;
+    void RefusePack(const AssetSource& source, const PictureProcess::Result& result, const Allowed& allowed,
+                    Finished& finished);
     void Run(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
     std::condition_variable_any _changed;
-    std::deque<Job> _waiting;
+    std::deque<Waiting> _waiting;
+    /// Frames drawn so far.
+    uint64_t _frames = 0;
     std::vector<Finished> _finished;
     bool _drawing = false;
     /// The file of the drawing in hand, and whether it was forgotten.
@@ -196,11 +230,13 @@ private:
     std::atomic<bool> _forgotten = false;
     std::set<Key> _refused;
     std::set<std::string> _refusedPacks;
-    /// Each picture's costliest drawing, whole, and what it, each pack and the run are billed, as counted.
+    /// Those refused in this run and the runs before, and whether the file is to be written anew.
+    RefusedPacks _remembered;
+    bool _rememberedChanged = false;
+    /// Each picture's costliest drawing, whole, and what it and each pack are billed, as counted.
     std::map<Key, double> _costliest;
     std::map<Key, double> _bills;
     std::map<std::string, double> _packBills;
-    double _runBill = 0;
     /// Of the unbilled share: what is left, and when that was so.
     double _unbilledLeft = 0;
     Clock::time_point _unbilledAt;
@@ -213,6 +249,8 @@ private:
     bool _toldNotStarted = false;
     /// That line, until it is delivered.
     std::string _notStarted;
+    /// The line that tells the pace, until it is delivered.
+    std::string _paceLine;
     /// Readable once the drawing in hand is to end: at the end of the run, or when its file is forgotten.
     int _stopFd = -1;
     /// Last, so that it ends before what it uses.

@@ -100,7 +100,11 @@ bool SvgFile::RenderAway(cairo_t* cairo, const Rect& area) {
         std::exchange(_drawn, std::nullopt)->pixels->PaintOnto(cairo, corner);
         return true;
     }
-    if (!_asked || !_asked->Matches(placement)) Ask(placement);
+    if (!_asked || !_asked->Matches(placement)) {
+        Ask(placement);
+    } else if (Globals::Exists()) {
+        Global<PictureWorker>().Shown(_id);
+    }
     return _broken;
 }
 

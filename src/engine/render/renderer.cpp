@@ -44,6 +44,7 @@ DrawList Renderer::Build(IntVec2 targetSize, bool exact) {
     constexpr size_t CACHED_SCREENS = 4;
     _cache.EndFrame(CACHED_SCREENS * sizeof(uint32_t) *
                     static_cast<size_t>(viewport.Width() * viewport.Height()));
+    if (PictureWorker* pictures = FindService<PictureWorker>()) pictures->EndFrame();
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include <fmt/core.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -113,6 +114,10 @@ std::shared_ptr<const ContentPack> ContentPack::FromBytes(std::string name, std:
     pack->_crc =
         static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(zip.data()), zip.size()));
     return pack;
+}
+
+std::string ContentPack::Version() const {
+    return fmt::format("{:08x}", _crc);
 }
 
 std::vector<std::string> ContentPack::AssetNames() const {

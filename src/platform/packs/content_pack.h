@@ -34,6 +34,8 @@ public:
     static std::shared_ptr<const ContentPack> FromBytes(std::string name, std::string_view zip);
 
     std::string Name() const override { return _name; }
+    /// The CRC-32 of the zip file, in hexadecimal.
+    std::string Version() const override;
     /// The CRC-32 of the zip file.
     std::uint32_t Crc() const { return _crc; }
 

@@ -7,10 +7,13 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <poll.h>
 #include <sys/wait.h>
 
 #include "engine/assets/svg_file.h"
+#include "engine/base/globals.h"
+#include "engine/base/log.h"
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 #include "support/inline_layouts.h"
@@ -174,7 +177,9 @@ TEST_F(PackPictures, TheEndOfTheRunEndsTheDrawingInHand) {
 
 /// A stand-in for the drawing program, whose pictures cost what their text says, in seconds of this machine
 /// times `slowness`, so that a budget is tested on every machine alike. The reference picture costs its
-/// reference time. "wait" waits until the drawing is ended; "fail ERRNO" cannot be started.
+/// reference time. "wait" waits until the drawing is ended; "wait SECONDS" also, and has cost that much
+/// then; "wall SECONDS" takes that long on the clock, and nearly nothing of the processor; "fail ERRNO"
+/// cannot be started.
 class StandInDrawing {
 public:
     PictureProcess::Result operator()(std::string_view text, const std::optional<PicturePlacement>& placement,
@@ -189,23 +194,22 @@ public:
                     .problem = "The drawing program could not be started: " + std::string(text),
                     .error = std::stoi(std::string(text.substr(5)))};
         }
-        if (text == "wait") {
+        if (text.starts_with("wait")) {
             waiting = true;
             pollfd stop{stopFd, POLLIN, 0};
             // Far longer than the test waits for it.
             if (poll(&stop, 1, 20'000) <= 0) return {.end = End::Drawn};
+            waiting = false;
             drawn.emplace_back("stopped");
-            return {.end = End::Stopped};
+            return {.end = End::Stopped, .seconds = SecondsIn(text.substr(std::min<size_t>(text.size(), 5)))};
         }
-        double seconds = 0;
-        std::from_chars(text.data(), text.data() + text.size(), seconds);
-        seconds *= slowness;
+        if (text.starts_with("wall ")) {
+            if (SecondsIn(text.substr(5)) > limits.wallSeconds) return {.end = End::TooLong};
+            return Drawn(0, placement);
+        }
+        const double seconds = SecondsIn(text);
         if (seconds > limits.seconds) return {.end = End::TooLong, .seconds = limits.seconds};
-        PictureProcess::Result result{.end = End::Drawn, .size = {600, 680}, .seconds = seconds};
-        if (placement) {
-            result.pixels.assign(static_cast<size_t>(placement->pixels.x) * placement->pixels.y, 0xFF7566CF);
-        }
-        return result;
+        return Drawn(seconds, placement);
     }
 
     double slowness = 1;
@@ -213,6 +217,21 @@ public:
     std::atomic<bool> waiting = false;
 
 private:
+    double SecondsIn(std::string_view text) const {
+        double seconds = 0;
+        std::from_chars(text.data(), text.data() + text.size(), seconds);
+        return seconds * slowness;
+    }
+
+    static PictureProcess::Result Drawn(double seconds, const std::optional<PicturePlacement>& placement) {
+        PictureProcess::Result result{
+            .end = PictureProcess::Result::End::Drawn, .size = {600, 680}, .seconds = seconds};
+        if (placement) {
+            result.pixels.assign(static_cast<size_t>(placement->pixels.x) * placement->pixels.y, 0xFF7566CF);
+        }
+        return result;
+    }
+
     std::mutex _mutex;
 };
 
@@ -260,7 +279,7 @@ TEST_F(StandInPictures, APictureIsBilledOnceHoweverOftenAndAtHowManySizesItIsDra
 
 TEST_F(StandInPictures, APacksPicturesTogetherStayWithinThePacksBudget) {
     Start();
-    // Each within its own budget, and together five times the pack's.
+    // Each within its own budget, and together about twice the pack's.
     constexpr int PICTURES = 15;
     for (int index = 0; index < PICTURES; ++index) Picture("slow" + std::to_string(index), 1.0, *pack);
     const auto other = std::make_shared<InlineLayouts>("other");
@@ -272,41 +291,143 @@ TEST_F(StandInPictures, APacksPicturesTogetherStayWithinThePacksBudget) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("The pictures of the pack inline take too long to draw together, and "
                             "no more of them are shown"));
-    // The third goes beyond the pack's 3 s, and is cut short there.
-    EXPECT_EQ(shown, 2);
+    // The eighth goes beyond the pack's 8 s, and is cut short there.
+    EXPECT_EQ(shown, 7);
     EXPECT_EQ(Draw(*File("slow0")), "#00000000") << "also one that was shown before";
     EXPECT_EQ(Draw(*File("plain", other)), LILAC) << "another pack's are drawn";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(StandInPictures, AllPacksTogetherStayWithinTheRunsBudget) {
-    Start();
-    // Each pack within its own budget, and together five times the run's.
-    constexpr int PACKS = 15;
-    std::vector<std::shared_ptr<InlineLayouts>> packs;
-    int shown = 0;
-    for (int index = 0; index < PACKS; ++index) {
-        packs.push_back(std::make_shared<InlineLayouts>("pack" + std::to_string(index)));
-        Picture("a", 0.9, *packs.back());
-        Picture("b", 0.9, *packs.back());
-        for (const char* name : {"a", "b"}) shown += Draw(*File(name, packs.back())) == LILAC;
-    }
-    const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(shown, 6) << "the seventh goes beyond the run's 6 s";
-    EXPECT_EQ(Spent().drawings, 6 + PACKS - 3) << "each later pack is drawn once, only for its allowance";
-    ASSERT_FALSE(errors.empty());
-    EXPECT_THAT(errors[0],
-                HasSubstr("The pictures of the pack pack3 are not shown: the pictures of all packs"));
-    const double billed =
-        Spent().seconds - Spent().drawings * PictureWorker::Uncounted(PicturePlacement{PIXELS, {}});
-    EXPECT_LT(billed, PictureWorker::MOST_RUN_SECONDS + 0.01);
+/// Packs that players have, by what a drawing of each of their pictures takes at most, as measured in the
+/// real window of the release build, and how often the map or a resize draws each again.
+struct NamedPack {
+    const char* name;
+    int pictures;
+    double seconds;
+    int drawings;
+};
+constexpr NamedPack NAMED_PACKS[] = {
+    // One line of text each, dragged through ten times.
+    {"text", 50, 0.03, 10},
+    // Nine scripts each, the window resized 40 times.
+    {"scripts", 9, 0.06, 40},
+    // 3,000 paths each, a fifth with gradients.
+    {"illustrations", 18, 0.2, 2},
+    // The scenes of the built-in journeys' and events' maps, half of them in a pack.
+    {"scenes", 50, 0.03, 2},
+};
+/// The room that those packs are to have: they cost this many times what was measured.
+constexpr double MARGIN = 1.5;
 
-    // One that costs no more than a drawing's allowance is still shown, and so is one shown before.
-    const auto late = std::make_shared<InlineLayouts>("late");
-    Picture("plain", -0.01, *late);
-    EXPECT_EQ(Draw(*File("plain", late)), LILAC);
-    EXPECT_EQ(Draw(*File("a", packs[0]), PIXELS / 2), LILAC);
-    EXPECT_THAT(TakeErrors(), IsEmpty());
+TEST_F(StandInPictures, ThePacksThatPlayersHaveShowWithRoomToSpare) {
+    for (const double slowness : {1.0, 2.0}) {
+        Start(slowness);
+        for (const NamedPack& named : NAMED_PACKS) {
+            SCOPED_TRACE(std::string(named.name) + " at " + std::to_string(slowness));
+            const auto own = std::make_shared<InlineLayouts>(named.name);
+            for (int index = 0; index < named.pictures; ++index)
+                own->files["pictures/" + std::to_string(index) + ".svg"] =
+                    std::to_string(named.seconds * MARGIN);
+            for (int drawing = 0; drawing < named.drawings; ++drawing) {
+                for (int index = 0; index < named.pictures; ++index) {
+                    ASSERT_EQ(Draw(*File(std::to_string(index), own), PIXELS - IntVec2(drawing)), LILAC)
+                        << drawing << ' ' << index;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(StandInPictures, AHarmlessPackShowsEveryPictureWhateverPacksBeforeItDid) {
+    const NamedPack& harmless = NAMED_PACKS[2];
+    for (const int hostiles : {2, 10}) {
+        SCOPED_TRACE(hostiles);
+        Start();
+        // Each refused at last: a picture beyond its own budget, and then pictures within it that together
+        // go beyond the pack's.
+        std::vector<std::shared_ptr<InlineLayouts>> packs;
+        for (int index = 0; index < hostiles; ++index) {
+            packs.push_back(std::make_shared<InlineLayouts>("hostile" + std::to_string(index)));
+            packs.back()->files["pictures/endless.svg"] = "1000";
+            for (int slow = 0; slow < 10; ++slow) Picture("slow" + std::to_string(slow), 1.4, *packs.back());
+        }
+        for (const auto& hostile : packs) {
+            const double before = Spent().seconds;
+            EXPECT_EQ(Draw(*File("endless", hostile)), "#00000000");
+            for (int slow = 0; slow < 10; ++slow) Draw(*File("slow" + std::to_string(slow), hostile));
+            EXPECT_LT(Spent().seconds - before,
+                      PictureWorker::MOST_PACK_SECONDS + PictureWorker::MOST_SECONDS + 1);
+            EXPECT_THAT(TakeErrors(),
+                        ElementsAre(HasSubstr("The picture endless of the pack " + hostile->Name()),
+                                    "The pictures of the pack " + hostile->Name() +
+                                        " take too long to draw together, and no more of them are shown"));
+        }
+        const auto own = std::make_shared<InlineLayouts>("harmless");
+        for (int index = 0; index < harmless.pictures; ++index)
+            own->files["pictures/" + std::to_string(index) + ".svg"] =
+                std::to_string(harmless.seconds * MARGIN);
+        for (int index = 0; index < harmless.pictures; ++index)
+            EXPECT_EQ(Draw(*File(std::to_string(index), own)), LILAC) << index;
+    }
+}
+
+TEST_F(StandInPictures, OpeningAndLeavingAPageCannotKeepBuyingDrawings) {
+    // Each time the page is left, the drawing in hand has cost a second.
+    Start();
+    pack->files["pictures/slow.svg"] = "wait 1";
+    constexpr int OPENINGS = 20;
+    int drawings = 0;
+    for (; drawings < OPENINGS; ++drawings) {
+        auto file = File("slow");
+        Bitmap bitmap(PIXELS);
+        bool refused = false;
+        bitmap.Paint([&](cairo_t* cairo) { refused = file->Render(cairo, {{0, 0}, Vec2(PIXELS)}); });
+        if (refused) break;
+        while (!drawing->waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        file.reset();
+        Global<PictureWorker>().Settle();
+    }
+    EXPECT_LE(drawings, PictureWorker::MOST_PACK_SECONDS + 1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("The pictures of the pack inline take too long to draw together, and "
+                            "no more of them are shown"));
+}
+
+TEST_F(StandInPictures, APackRefusedInARunIsNotDrawnInTheRunsAfterUntilANewVersionComes) {
+    const TempFolder folder;
+    const auto run = [&] {
+        Start();
+        Global<PictureWorker>().RememberRefusalsIn(folder.Path() / "refused");
+        drawing->drawn.clear();
+    };
+    const auto slowPack = [&](const std::string& name, const std::string& version) {
+        auto slow = std::make_shared<InlineLayouts>(name);
+        slow->version = version;
+        for (int index = 0; index < 10; ++index) Picture(std::to_string(index), 1.4, *slow);
+        return slow;
+    };
+    const auto drawAll = [&](const std::shared_ptr<InlineLayouts>& slow) {
+        int shown = 0;
+        for (int index = 0; index < 10; ++index) shown += Draw(*File(std::to_string(index), slow)) == LILAC;
+        return shown;
+    };
+    run();
+    const auto hostile = slowPack("hostile", "1");
+    // A pack that cannot be told from another of its name is not kept.
+    const auto unknown = slowPack("unknown", "");
+    EXPECT_EQ(drawAll(hostile), 5);
+    EXPECT_EQ(drawAll(unknown), 5);
+    EXPECT_EQ(TakeErrors().size(), 2);
+
+    run();
+    EXPECT_EQ(drawAll(hostile), 0);
+    EXPECT_THAT(drawing->drawn, IsEmpty());
+    EXPECT_EQ(drawAll(unknown), 5);
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    run();
+    EXPECT_EQ(drawAll(slowPack("hostile", "2")), 5);
+    EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 TEST_F(StandInPictures, EachDrawingIsAllowedTimeForItsPixelsUncounted) {
@@ -329,14 +450,22 @@ TEST_F(StandInPictures, ASlowerMachineHasTheSamePicturesShownAndNoMoreThanFourTi
         double slowness;
         double pace;
     };
+    std::vector<std::string> paces;
+    Global<Log>().OnLine.Connect(WholeRun(), [&paces](LogLevel, const std::string& line) {
+        if (line.starts_with("Pack pictures are allowed")) paces.push_back(line);
+    });
     for (const Case machine : {Case{1, 1}, Case{3, 3}, Case{50, PictureWorker::MOST_PACE}}) {
         SCOPED_TRACE(machine.slowness);
         Start(machine.slowness);
+        paces.clear();
         const auto own = std::make_shared<InlineLayouts>("own" + std::to_string(machine.slowness));
         // On this machine, within its budget; on a slower one, beyond what it would be unscaled.
         Picture("detailed", PictureWorker::MOST_SECONDS * 0.8, *own);
+        own->files["pictures/waiting.svg"] = "wall " + std::to_string(PictureWorker::MOST_WALL_SECONDS * 0.8);
         own->files["pictures/hostile.svg"] = "1000";
-        EXPECT_EQ(Draw(*File("detailed", own)), machine.slowness <= machine.pace ? LILAC : "#00000000");
+        const char* shown = machine.slowness <= machine.pace ? LILAC : "#00000000";
+        EXPECT_EQ(Draw(*File("detailed", own)), shown);
+        EXPECT_EQ(Draw(*File("waiting", own)), shown);
         EXPECT_DOUBLE_EQ(Global<PictureWorker>().Pace(), machine.pace);
         const double before = Spent().seconds;
         EXPECT_EQ(Draw(*File("hostile", own)), "#00000000");
@@ -344,6 +473,8 @@ TEST_F(StandInPictures, ASlowerMachineHasTheSamePicturesShownAndNoMoreThanFourTi
                     machine.pace * (PictureWorker::MOST_SECONDS +
                                     PictureWorker::Uncounted(PicturePlacement{PIXELS, {}})),
                     1e-3);
+        EXPECT_THAT(paces, ElementsAre(HasSubstr(fmt::format("allowed {:.2f} times", machine.pace))))
+            << "once";
         TakeErrors();
     }
 }
@@ -384,6 +515,36 @@ TEST_F(StandInPictures, APictureThatIsNoLongerShownIsNotDrawnAheadOfOneThatIs) {
     Global<PictureWorker>().Settle();
     EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map0", "map1"));
     for (const auto& file : map) EXPECT_TRUE(file->IsReady());
+}
+
+TEST_F(StandInPictures, APictureThatAFrameLeftOutIsNotDrawnUntilOneShowsItAgain) {
+    Start();
+    PictureWorker& worker = Global<PictureWorker>();
+    pack->files["pictures/hand.svg"] = "wait";
+    for (const char* name : {"award0", "award1", "map0", "map1"})
+        pack->files["pictures/" + std::string(name) + ".svg"] = name;
+    Bitmap bitmap(PIXELS);
+    const auto show = [&](SvgFile& file) {
+        bitmap.Paint([&](cairo_t* cairo) { EXPECT_FALSE(file.Render(cairo, {{0, 0}, Vec2(PIXELS)})); });
+    };
+    auto inHand = File("hand");
+    show(*inHand);
+    while (!drawing->waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The awards page asks for its pictures while one is drawn, then slides away for the map, and stays.
+    const auto awards = {File("award0"), File("award1")};
+    for (const auto& file : awards) show(*file);
+    worker.EndFrame();
+    const auto map = {File("map0"), File("map1")};
+    for (const auto& file : map) show(*file);
+    worker.EndFrame();
+    inHand.reset();
+    worker.Settle();
+    EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map1", "map0"));
+
+    // Shown again, at the size that it was asked for.
+    show(**awards.begin());
+    worker.Settle();
+    EXPECT_THAT(drawing->drawn, ElementsAre("wait", "stopped", "map1", "map0", "award0"));
 }
 
 TEST_F(StandInPictures, AFailureToStartThatPassesLeavesTheRunsOneLineToALastingOne) {
