@@ -261,54 +261,118 @@ void ResizeWindowOverPicture(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// A run of its own with its worker, and the pictures asked of it, each at the size of a badge.
+struct AskedPictures {
+    static constexpr engine::IntVec2 PIXELS{300, 340};
+
+    /// Asks for the picture `name` of `pack`, which holds `text` under that name.
+    void Ask(const std::shared_ptr<InlineLayouts>& pack, const std::string& name, const std::string& text) {
+        pack->files[engine::SvgFile::FileName(name)] = text;
+        files.push_back(std::make_shared<engine::SvgFile>(name, pack));
+        worker.Add({files.back(), files.back()->Id(), pack, name,
+                    engine::PicturePlacement{PIXELS, {{0, 0}, engine::Vec2(PIXELS)}}});
+    }
+
+    /// Asks for the 60 pictures of a pack whose each picture goes beyond a drawing's budget: 30 of 2,000
+    /// blurred layers and 30 of a path through 20,000 points.
+    void AskHostile(const std::shared_ptr<InlineLayouts>& pack) {
+        static const std::string blurred = BlurredPicture(2000);
+        static const std::string path = LongPathPicture(20'000);
+        for (int picture = 0; picture < 30; ++picture) {
+            Ask(pack, "blurred" + std::to_string(picture), blurred);
+            Ask(pack, "path" + std::to_string(picture), path);
+        }
+    }
+
+    const engine::Runtime runtime{std::make_shared<engine::SteppedClock>(engine::DateTime(2026, 3, 5, 10))};
+    engine::PictureWorker& worker = engine::Global<engine::PictureWorker>();
+    std::vector<std::shared_ptr<engine::SvgFile>> files;
+};
+
 /// Ten packs of two pictures that each take far beyond a drawing's budget (one path of 20,000 points), all
 /// asked for at once, as the awards page asks for its pictures: what their drawing processes spend together.
 /// Then ten more such packs are asked for, and 0.2 s later their page is left for one that shows a plain
 /// picture: how long until that is drawn.
 void TenHostilePacks(benchmark::State& state) {
-    using engine::PictureWorker;
-    const engine::PicturePlacement placement{{300, 340}, {{0, 0}, {300, 340}}};
     for ([[maybe_unused]] auto iteration : state) {
-        const engine::Runtime runtime{
-            std::make_shared<engine::SteppedClock>(engine::DateTime(2026, 3, 5, 10))};
-        auto& worker = engine::Global<PictureWorker>();
-        std::vector<std::shared_ptr<InlineLayouts>> packs;
-        std::vector<std::shared_ptr<engine::SvgFile>> files;
-        const auto ask = [&](const std::string& pack, const std::string& name, const std::string& picture) {
-            packs.push_back(std::make_shared<InlineLayouts>(pack));
-            packs.back()->files[engine::SvgFile::FileName(name)] = picture;
-            files.push_back(std::make_shared<engine::SvgFile>(name, packs.back()));
-            worker.Add({files.back(), files.back()->Id(), packs.back(), name, placement});
-        };
+        AskedPictures asked;
         const std::string hostile = LongPathPicture(20'000);
         for (int pack = 0; pack < 10; ++pack) {
-            for (const char* name : {"a", "b"}) ask("hostile" + std::to_string(pack), name, hostile);
+            const auto own = std::make_shared<InlineLayouts>("hostile" + std::to_string(pack));
+            for (const char* name : {"a", "b"}) asked.Ask(own, name, hostile);
         }
-        worker.Settle();
-        state.counters["hostile_s"] = worker.TotalSpent().seconds;
-        state.counters["hostile_drawings"] = worker.TotalSpent().drawings;
-        state.counters["pace"] = worker.Pace();
+        asked.worker.Settle();
+        state.counters["hostile_s"] = asked.worker.TotalSpent().seconds;
+        state.counters["hostile_drawings"] = asked.worker.TotalSpent().drawings;
+        state.counters["pace"] = asked.worker.Pace();
 
         for (int pack = 0; pack < 10; ++pack) {
-            for (const char* name : {"a", "b"}) ask("more" + std::to_string(pack), name, hostile);
+            const auto own = std::make_shared<InlineLayouts>("more" + std::to_string(pack));
+            for (const char* name : {"a", "b"}) asked.Ask(own, name, hostile);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        files.clear();
-        const auto asked = std::chrono::steady_clock::now();
-        ask("harmless", "plain", PlainPicture());
-        const auto plain = files.back();
+        asked.files.clear();
+        const auto start = std::chrono::steady_clock::now();
+        asked.Ask(std::make_shared<InlineLayouts>("harmless"), "plain", PlainPicture());
+        const auto plain = asked.files.back();
         while (!plain->IsReady()) {
-            worker.Deliver();
+            asked.worker.Deliver();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         state.counters["plain_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked).count();
-        worker.Settle();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        asked.worker.Settle();
+    }
+}
+
+/// Hostile packs as AskedPictures::AskHostile asks for them, all at once, as the awards page asks for its
+/// badges; then 18 illustrations of another pack, as its map shows them: how many are shown, and what the
+/// drawings of each cost.
+void HarmlessAfterHostilePacks(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        AskedPictures asked;
+        for (int64_t pack = 0; pack < state.range(0); ++pack)
+            asked.AskHostile(std::make_shared<InlineLayouts>("hostile" + std::to_string(pack)));
+        asked.worker.Settle();
+        const engine::PictureWorker::Spent hostile = asked.worker.TotalSpent();
+        asked.files.clear();
+        const auto harmless = std::make_shared<InlineLayouts>("harmless");
+        for (int picture = 0; picture < 18; ++picture)
+            asked.Ask(harmless, "art" + std::to_string(picture), IllustrationPicture(picture));
+        asked.worker.Settle();
+        int shown = 0;
+        for (const auto& file : asked.files) shown += file->IsReady() && file->Size() != engine::Vec2(1);
+        state.counters["hostile_s"] = hostile.seconds;
+        state.counters["hostile_drawings"] = hostile.drawings;
+        state.counters["harmless_shown"] = shown;
+        state.counters["harmless_s"] = asked.worker.TotalSpent().seconds - hostile.seconds;
+        state.counters["pace"] = asked.worker.Pace();
+    }
+}
+
+/// Ten hostile packs of a version, as AskedPictures::AskHostile asks for them, in a first run and in the run
+/// after it, which remembers what the first refused: what their drawings cost in each.
+void TenHostilePacksInALaterRun(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const TempFolder folder;
+        for (const char* run : {"first_s", "later_s"}) {
+            AskedPictures asked;
+            asked.worker.RememberRefusalsIn(folder.Path() / "refused");
+            for (int pack = 0; pack < 10; ++pack) {
+                const auto hostile = std::make_shared<InlineLayouts>("hostile" + std::to_string(pack));
+                hostile->version = "1";
+                asked.AskHostile(hostile);
+            }
+            asked.worker.Settle();
+            state.counters[run] = asked.worker.TotalSpent().seconds;
+        }
     }
 }
 
 }  // namespace
 
+BENCHMARK(HarmlessAfterHostilePacks)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenHostilePacksInALaterRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenHostilePacks)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ResizeWindowOverPicture)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bzip2PictureCost)->Iterations(1)->Unit(benchmark::kMillisecond);
