@@ -332,20 +332,36 @@ void PictureWorker::Judge(const PictureProcess::Result& result, PictureOutcome& 
     outcome.problem = ProblemOf(result);
 }
 
-bool PictureWorker::UsesUpPack(const Key& key, const PictureProcess::Result& result, double billed,
-                               const Allowed& allowed) const {
-    // Only a drawing that was billed can use up a budget.
-    if (billed > 0 && PackBilled(key.first) >= _budget.packSeconds * _pace) return true;
-    return result.end == End::TooLong && allowed.binding == Binding::Pack;
+bool PictureWorker::SpentItsTime(const PictureProcess::Result& result, const Allowed& allowed) {
+    // It is looked at every few milliseconds, so it has gone a little beyond when it is ended.
+    constexpr double LOOKED_AT_LATE = 0.99;
+    return result.end == End::TooLong && result.seconds >= allowed.seconds * LOOKED_AT_LATE;
 }
 
-void PictureWorker::RefusePack(const AssetSource& source, const PictureProcess::Result& result,
-                               const Allowed& allowed, Finished& finished) {
+std::string PictureWorker::PackProblem(const Key& key, const PictureProcess::Result& result, double billed,
+                                       const Allowed& allowed) const {
+    const std::string& pack = key.first;
+    // Only a drawing that was billed can use up a budget.
+    if ((billed > 0 && PackBilled(pack) >= _budget.packSeconds * _pace) ||
+        (SpentItsTime(result, allowed) && allowed.binding == Binding::Pack)) {
+        return "The pictures of the pack " + pack +
+               " take too long to draw together, and no more of them are shown";
+    }
+    if (const auto beyond = _beyondOwn.find(pack);
+        beyond != _beyondOwn.end() && beyond->second >= MOST_PICTURES_BEYOND_THEIR_BUDGET) {
+        return "The pictures of the pack " + pack +
+               " take too long to draw one by one, and no more of them are shown";
+    }
+    return {};
+}
+
+void PictureWorker::RefusePack(const AssetSource& source, std::string problem,
+                               const PictureProcess::Result& result, const Allowed& allowed,
+                               Finished& finished) {
     const std::string pack = source.Name();
     _refusedPacks.insert(pack);
     if (_remembered.Add(pack, source.Version())) _rememberedChanged = true;
-    finished.packProblem =
-        "The pictures of the pack " + pack + " take too long to draw together, and no more of them are shown";
+    finished.packProblem = std::move(problem);
     // The pack is named, in place of a picture that only its pack's budget ran out on.
     if (result.end == End::Stopped || (result.end == End::TooLong && allowed.binding == Binding::Pack)) {
         finished.outcome.problem.clear();
@@ -382,8 +398,11 @@ void PictureWorker::Run(const std::stop_token& stop) {
             if (result.end == End::Stopped && stop.stop_requested()) break;
             const double billed = Bill(key, result, uncounted);
             if (result.end != End::Stopped) Judge(result, finished.outcome);
-            if (result.end != End::NotStarted && UsesUpPack(key, result, billed, allowed))
-                RefusePack(*job->source, result, allowed, finished);
+            if (SpentItsTime(result, allowed) && allowed.binding == Binding::Picture) ++_beyondOwn[key.first];
+            std::string packProblem =
+                result.end == End::NotStarted ? std::string() : PackProblem(key, result, billed, allowed);
+            if (!packProblem.empty())
+                RefusePack(*job->source, std::move(packProblem), result, allowed, finished);
             // Nothing waits for a drawing that was cut short, unless its pack is to be named.
             if (result.end == End::Stopped && finished.packProblem.empty()) {
                 _changed.notify_all();

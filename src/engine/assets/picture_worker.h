@@ -74,9 +74,12 @@ public:
     /// what it is allowed uncounted (Uncounted). The game's own scenes take about a hundredth of it at the
     /// full size of the screen.
     static constexpr double MOST_SECONDS = 1.5;
-    /// All the pictures of one pack together, each billed by its costliest drawing: twice what the
-    /// costliest pack of the game's tests takes, 18 detailed illustrations of about 0.2 s each.
+    /// All the pictures of one pack together, each billed by its costliest drawing: about twice what 18
+    /// detailed illustrations of 0.2 s each take.
     static constexpr double MOST_PACK_SECONDS = 8;
+    /// A pack of which this many pictures go beyond a drawing's budget is refused: a harmless picture comes
+    /// nowhere near it, so only a hostile pack gets there, and it then costs no more than these drawings.
+    static constexpr int MOST_PICTURES_BEYOND_THEIR_BUDGET = 2;
     /// What starting a drawing process and drawing an ordinary picture with a line of text take, and what
     /// filling and handing back each pixel takes, which are not billed.
     static constexpr double UNCOUNTED_SECONDS = 0.03;
@@ -211,11 +214,16 @@ private:
     double Bill(const Key& key, const PictureProcess::Result& result, double uncounted);
     /// What the drawing tells of the picture.
     void Judge(const PictureProcess::Result& result, PictureOutcome& outcome);
-    /// Whether the drawing has used up its pack's budget, which the pack is then refused for.
-    bool UsesUpPack(const Key& key, const PictureProcess::Result& result, double billed,
-                    const Allowed& allowed) const;
-    void RefusePack(const AssetSource& source, const PictureProcess::Result& result, const Allowed& allowed,
-                    Finished& finished);
+    /// Whether the drawing was ended for the processor time that it took, rather than for the clock, which a
+    /// machine too busy to give it any runs out: only that tells of what the picture holds, and so of its
+    /// pack.
+    static bool SpentItsTime(const PictureProcess::Result& result, const Allowed& allowed);
+    /// The line that refuses the pack after this drawing, when it has used up the pack's budget or is one
+    /// too many beyond its own.
+    std::string PackProblem(const Key& key, const PictureProcess::Result& result, double billed,
+                            const Allowed& allowed) const;
+    void RefusePack(const AssetSource& source, std::string problem, const PictureProcess::Result& result,
+                    const Allowed& allowed, Finished& finished);
     void Run(const std::stop_token& stop);
 
     mutable std::mutex _mutex;
@@ -237,6 +245,8 @@ private:
     std::map<Key, double> _costliest;
     std::map<Key, double> _bills;
     std::map<std::string, double> _packBills;
+    /// How many pictures of each pack went beyond a drawing's budget.
+    std::map<std::string, int> _beyondOwn;
     /// Of the unbilled share: what is left, and when that was so.
     double _unbilledLeft = 0;
     Clock::time_point _unbilledAt;

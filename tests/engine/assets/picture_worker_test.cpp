@@ -371,6 +371,35 @@ TEST_F(StandInPictures, AHarmlessPackShowsEveryPictureWhateverPacksBeforeItDid) 
     }
 }
 
+TEST_F(StandInPictures, APackOfWhichTwoPicturesGoBeyondTheirBudgetIsRefused) {
+    Start();
+    for (int index = 0; index < 5; ++index)
+        pack->files["pictures/" + std::to_string(index) + ".svg"] = "1000";
+    const auto other = std::make_shared<InlineLayouts>("other");
+    other->files["pictures/endless.svg"] = "1000";
+    Picture("plain", 0.1, *other);
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(Draw(*File(std::to_string(index))), "#00000000");
+    EXPECT_EQ(drawing->drawn.size(), PictureWorker::MOST_PICTURES_BEYOND_THEIR_BUDGET);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The picture 0 of the pack inline takes too long"),
+                                          HasSubstr("The picture 1 of the pack inline takes too long"),
+                                          "The pictures of the pack inline take too long to draw one by one, "
+                                          "and no more of them are shown"));
+    // One such picture costs its pack only that picture.
+    EXPECT_EQ(Draw(*File("endless", other)), "#00000000");
+    EXPECT_EQ(Draw(*File("plain", other)), LILAC);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The picture endless of the pack other takes too long")));
+
+    // Nor do drawings that only the clock ended, as on a machine too busy to give them any time.
+    const auto starved = std::make_shared<InlineLayouts>("starved");
+    for (int index = 0; index < 3; ++index)
+        starved->files["pictures/" + std::to_string(index) + ".svg"] = "wall 1000";
+    Picture("plain", 0.1, *starved);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(Draw(*File(std::to_string(index), starved)), "#00000000");
+    EXPECT_EQ(Draw(*File("plain", starved)), LILAC);
+    EXPECT_EQ(TakeErrors().size(), 3);
+}
+
 TEST_F(StandInPictures, OpeningAndLeavingAPageCannotKeepBuyingDrawings) {
     // Each time the page is left, the drawing in hand has cost a second.
     Start();
@@ -462,13 +491,15 @@ TEST_F(StandInPictures, ASlowerMachineHasTheSamePicturesShownAndNoMoreThanFourTi
         // On this machine, within its budget; on a slower one, beyond what it would be unscaled.
         Picture("detailed", PictureWorker::MOST_SECONDS * 0.8, *own);
         own->files["pictures/waiting.svg"] = "wall " + std::to_string(PictureWorker::MOST_WALL_SECONDS * 0.8);
-        own->files["pictures/hostile.svg"] = "1000";
+        // In a pack of its own, which the two above cannot have refused already.
+        const auto hostile = std::make_shared<InlineLayouts>("hostile" + std::to_string(machine.slowness));
+        hostile->files["pictures/hostile.svg"] = "1000";
         const char* shown = machine.slowness <= machine.pace ? LILAC : "#00000000";
         EXPECT_EQ(Draw(*File("detailed", own)), shown);
         EXPECT_EQ(Draw(*File("waiting", own)), shown);
         EXPECT_DOUBLE_EQ(Global<PictureWorker>().Pace(), machine.pace);
         const double before = Spent().seconds;
-        EXPECT_EQ(Draw(*File("hostile", own)), "#00000000");
+        EXPECT_EQ(Draw(*File("hostile", hostile)), "#00000000");
         EXPECT_NEAR(Spent().seconds - before,
                     machine.pace * (PictureWorker::MOST_SECONDS +
                                     PictureWorker::Uncounted(PicturePlacement{PIXELS, {}})),

@@ -31,7 +31,7 @@ TEST(RefusedPacks, ADamagedOrOverlargeFileOnlyForgets) {
     const Case cases[] = {
         {"lines without a version or a name", "\n \nv1\nv1 \n v1\nv1 journey7\n", true},
         {"a last line cut short", "v1 journey7\nv2 journ", true},
-        {"binary", std::string("\0\xff v1\0journey7\n", 16), false},
+        {"binary", std::string("\0\xff v1\0journey7\n", 15), false},
         {"larger than the most that is kept", "v1 journey7\n" + std::string(1 << 20, 'x'), false},
     };
     for (const Case& damaged : cases) {
