@@ -148,7 +148,7 @@ bool PictureWorker::Deliver() {
     }
     if (remembered && !remembered->Save())
         LogWarning("The packs whose pictures were refused could not be kept");
-    if (!pace.empty()) LogInfo(pace);
+    if (!pace.empty()) LogAlways(pace);
     if (!notStarted.empty()) LogError(notStarted);
     for (auto& [key, outcome, packProblem] : finished) {
         // Also when nothing shows it any more, so that every refusal is heard of.

@@ -34,4 +34,10 @@ void LogError(std::string_view line) {
     Write(LogLevel::Error, line);
 }
 
+void LogAlways(std::string_view line) {
+    std::fputs(fmt::format("{}\n", line).c_str(), stderr);
+    AddTrace("log", line);
+    if (Globals::Exists()) Global<Log>().OnLine(LogLevel::Info, std::string(line));
+}
+
 }  // namespace engine

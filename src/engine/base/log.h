@@ -22,6 +22,9 @@ struct Log {
 void LogInfo(std::string_view line);
 void LogWarning(std::string_view line);
 void LogError(std::string_view line);
+/// A fact about the run that the limits it keeps depend on, as the pace that pack pictures are drawn at: on
+/// standard error whatever the threshold, to the listeners at the level of information, and never a fault.
+void LogAlways(std::string_view line);
 
 /// Runs one script callback. What it throws is logged, so that it cannot take the frame down with it.
 template <class Callback>

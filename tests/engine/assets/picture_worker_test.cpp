@@ -480,6 +480,8 @@ TEST_F(StandInPictures, ASlowerMachineHasTheSamePicturesShownAndNoMoreThanFourTi
         double pace;
     };
     std::vector<std::string> paces;
+    // As the game has it: errors only, which the pace is told beside.
+    Global<Log>().threshold = LogLevel::Error;
     Global<Log>().OnLine.Connect(WholeRun(), [&paces](LogLevel, const std::string& line) {
         if (line.starts_with("Pack pictures are allowed")) paces.push_back(line);
     });
