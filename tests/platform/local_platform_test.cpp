@@ -1,5 +1,6 @@
 #include "platform/local_platform.h"
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
@@ -32,6 +33,10 @@ using namespace testing;
 constexpr std::string_view OWN_TABLES =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
     "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number));";
+// The same, as the judgement of a store takes them.
+constexpr std::array<std::string_view, 2> OWN_STATEMENTS{
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
+    "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
 
 /// While it lives, the environment variable has this value.
 class ScopedVariable {
@@ -413,9 +418,6 @@ TEST_F(LocalPlatformTest, ASetAsideOverwritesNoFileOfAnEarlierOne) {
 
 // As root, SQLite gives a log that it opens for writing the owner of its database.
 TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
-    constexpr std::array<std::string_view, 2> tables{
-        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
-        "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
     for (const bool fits : {true, false}) {
         for (const auto& [name, make] : fits ? FittingStores() : UnfitStores()) {
             SCOPED_TRACE(name);
@@ -427,13 +429,22 @@ TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
             const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             inotify_add_watch(watch, folder.c_str(),
                               IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVE);
-            EXPECT_EQ(JudgeStoreFile(store, tables), fits ? StoreFit::Fits : StoreFit::DoesNotFit);
+            EXPECT_EQ(JudgeStoreFile(store, OWN_STATEMENTS), fits ? StoreFit::Fits : StoreFit::DoesNotFit);
             std::array<char, 4096> events{};
             EXPECT_LE(read(watch, events.data(), events.size()), 0);
             close(watch);
             RemoveAllFiles();
         }
     }
+}
+
+TEST_F(LocalPlatformTest, AStoreWhoseCompanionsCannotBeLookedAtIsNotJudged) {
+    // As long as a name may be: the names of the files beside it are too long to be looked at.
+    const std::filesystem::path longest = folder / std::string(NAME_MAX, 'p');
+    EXPECT_EQ(JudgeStoreFile(longest, OWN_STATEMENTS), StoreFit::Unknown);
+    WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)");
+    std::filesystem::copy_file(store, longest);
+    EXPECT_EQ(JudgeStoreFile(longest, OWN_STATEMENTS), StoreFit::Unknown);
 }
 
 TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreSaysWhyInPlainWords) {
