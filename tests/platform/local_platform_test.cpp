@@ -298,7 +298,6 @@ TEST_F(LocalPlatformTest, AMarkThatCannotBeReadMovesNothingAndRefusesTheStart) {
         return files;
     };
     const std::vector<std::pair<std::string, std::function<void()>>> marks{
-        // Made without the right to read it, which a set-aside reads back before it moves anything.
         {"a mark just made", [] {}},
         {"a mark left by a start that ended after the log moved",
          [&] {
@@ -316,6 +315,8 @@ TEST_F(LocalPlatformTest, AMarkThatCannotBeReadMovesNothingAndRefusesTheStart) {
         const auto left = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
         {
             const HeedingFileModes player;
+            // What is made now may be written but not read, as the new mark, which is read back before
+            // anything moves.
             const mode_t before = umask(0466);
             EXPECT_THAT([this] { Start(); },
                         ThrowsMessage<std::runtime_error>(StartsWith(
