@@ -227,8 +227,11 @@ class Game:
         reports = self.reports()
         events = [line["name"] for line in reports if line["kind"] == "event"]
         lines.append(f"The game's last events: {events[-15:]}")
+        logged = [line["name"] for line in reports if line["kind"] != "event"]
+        lines.append("It logged these changes of page last:")
+        lines += [f"  {line}" for line in logged if line.startswith(("[flow]", "[show tab]"))][-15:]
         lines.append("It logged last:")
-        lines += [f"  {line['name']}" for line in reports if line["kind"] != "event"][-30:]
+        lines += [f"  {line}" for line in logged][-20:]
         told = self.log.read_text().splitlines()
         lines.append("It wrote last:")
         lines += [f"  {line}" for line in told if "[frames]" not in line][-10:] + told[-1:]
