@@ -40,12 +40,14 @@ bool CanRemoteEventStart() {
     return content && !SpecialEventProfiler::Ins().GetBadgeEvent(content->EventID);
 }
 
+/// Only its end closes it: a clock set back before its start leaves the player's progress for when the start
+/// has come again.
 bool IsStartedEventOver() {
     const auto& record = SpecialEventProfiler::Ins();
     if (!record.IsPlayingSpecialEvent()) return false;
     const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
     const bool replaced = !remote.EventID.empty() && remote.EventID != record.CurEventPlaying;
-    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel();
+    const bool outOfTime = remote.IsEventValid() && remote.HasEnded() && !record.IsPlayedAllLevel();
     return replaced || outOfTime;
 }
 
@@ -90,6 +92,10 @@ std::optional<engine::TimeSpan> SpecialEventManager::IsInComingSoon() {
     return timeLeft;
 }
 
+bool SpecialEventManager::IsStartedEventToCome() {
+    return SpecialEventProfiler::Ins().IsPlayingSpecialEvent() && GetSpecialEvent().IsBeforeStart();
+}
+
 bool SpecialEventManager::IsShowingDialogJourney() {
     constexpr DialogType DIALOGS[] = {DialogType::UnlockJourney, DialogType::JourneyCompleted,
                                       DialogType::EventCompleted, DialogType::DailyTutorial};
@@ -104,7 +110,7 @@ EventScrollView& SpecialEventManager::GetEventScrollView() const {
 
 bool SpecialEventManager::ShowPage() {
     auto& record = SpecialEventProfiler::Ins();
-    const bool hasStrip = record.IsPlayingSpecialEvent() &&
+    const bool hasStrip = record.IsPlayingSpecialEvent() && !IsStartedEventToCome() &&
                           (!record.IsPlayedAllLevel() || GlobalVariables::Instance().IsCollectEventBadge);
     if (const SpecialEventData* started = hasStrip ? ContentOf(record.CurEventPlaying) : nullptr) {
         const int levels = started->JourneyLevelData->LevelCount();
@@ -113,7 +119,7 @@ bool SpecialEventManager::ShowPage() {
         return true;
     }
     const auto timeLeft = IsInComingSoon();
-    if (!timeLeft || !CanRemoteEventStart()) return false;
+    if (!timeLeft || !(CanRemoteEventStart() || IsStartedEventToCome())) return false;
     _eventScrollView->SetComingSoonEvent(*GetRemoteContent(), *timeLeft);
     return true;
 }
@@ -209,7 +215,8 @@ void SpecialEventManager::StopEvent() {
 
 void SpecialEventManager::CheckUpdateGadsAds() {
     const auto& record = SpecialEventProfiler::Ins();
-    if (record.IsEventAvailable() || GlobalVariables::Instance().IsCollectEventBadge) {
+    const bool hasStrip = record.IsEventAvailable() && !IsStartedEventToCome();
+    if (hasStrip || GlobalVariables::Instance().IsCollectEventBadge) {
         _eventScrollView->CheckUpdateGadsAds();
     } else {
         ShowPage();
