@@ -54,10 +54,6 @@ bool SpecialEvent::IsBeforeStart() const {
     return _isDateTimeConvertSuccess && TimeUtils::GetCurrentTime() < _startDate;
 }
 
-bool SpecialEvent::HasEnded() const {
-    return _isDateTimeConvertSuccess && !(TimeUtils::GetCurrentTime() < _endDate);
-}
-
 bool SpecialEvent::IsInDateComingSoonEvent(engine::TimeSpan& dayLeft) const {
     dayLeft = _isDateTimeConvertSuccess ? _startDate - TimeUtils::GetCurrentTime() : engine::TimeSpan();
     return dayLeft.ticks > 0 && dayLeft.TotalDays() <= COMING_SOON_DAYS;

@@ -26,8 +26,6 @@ public:
     bool IsInDateEvent() const;
     /// Its start is still to come. A clock set back can bring a started event here again.
     bool IsBeforeStart() const;
-    /// Its end has come.
-    bool HasEnded() const;
     /// Whether it starts within 15 days. `dayLeft` gets the time until the start.
     bool IsInDateComingSoonEvent(engine::TimeSpan& dayLeft) const;
     /// Negative once it has ended.

@@ -8,6 +8,7 @@
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "game/flow/global_variables.h"
 #include "progression/common/home_access.h"
@@ -40,14 +41,23 @@ bool CanRemoteEventStart() {
     return content && !SpecialEventProfiler::Ins().GetBadgeEvent(content->EventID);
 }
 
-/// Only its end closes it: a clock set back before its start leaves the player's progress for when the start
-/// has come again.
+/// The dates under which the started event was last seen open in this run. Before that start again, the
+/// clock has been set back; other dates, as a start of the game may find them, are another run of the id.
+struct SeenOpen {
+    std::string eventId;
+    std::string startDate;
+    std::string endDate;
+    bool operator==(const SeenOpen&) const = default;
+};
+
+/// A clock set back before its start does not close it: it waits for its start again.
 bool IsStartedEventOver() {
     const auto& record = SpecialEventProfiler::Ins();
     if (!record.IsPlayingSpecialEvent()) return false;
     const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
     const bool replaced = !remote.EventID.empty() && remote.EventID != record.CurEventPlaying;
-    const bool outOfTime = remote.IsEventValid() && remote.HasEnded() && !record.IsPlayedAllLevel();
+    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel() &&
+                           !SpecialEventManager::IsStartedEventToCome();
     return replaced || outOfTime;
 }
 
@@ -93,7 +103,12 @@ std::optional<engine::TimeSpan> SpecialEventManager::IsInComingSoon() {
 }
 
 bool SpecialEventManager::IsStartedEventToCome() {
-    return SpecialEventProfiler::Ins().IsPlayingSpecialEvent() && GetSpecialEvent().IsBeforeStart();
+    const Kavrin::SpecialEvent& remote = GetSpecialEvent();
+    if (remote.EventID != SpecialEventProfiler::Ins().CurEventPlaying || remote.EventID.empty()) return false;
+    const SeenOpen dates{remote.EventID, remote.StartDate, remote.EndDate};
+    auto& seen = engine::Global<SeenOpen>();
+    if (remote.IsInDateEvent()) seen = dates;
+    return remote.IsBeforeStart() && seen == dates;
 }
 
 bool SpecialEventManager::IsShowingDialogJourney() {
