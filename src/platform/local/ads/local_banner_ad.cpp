@@ -1,8 +1,10 @@
 #include "platform/local/ads/local_banner_ad.h"
 
+#include "engine/base/globals.h"
 #include "engine/layout/prefab.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "platform/address_opener.h"
 
 namespace platform {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr const char* UNIT_ID = "banner";
 constexpr float PIXELS_PER_POINT = 3;
 constexpr float REFRESH_SECONDS = 30;
+// Where the test ad takes the player, as a real one takes them to its advertiser.
+constexpr const char* ADVERTISER_PAGE = "https://example.com/";
 
 }  // namespace
 
@@ -63,8 +67,16 @@ void LocalBannerAd::Refresh() {
     _strip->SetAnchors(edge, edge);
     _strip->SetPivot(edge);
     _strip->SetSize(engine::Vec2(points.width, points.height) * PIXELS_PER_POINT);
-    button->OnClick.Connect(*this, [this] { _exchange.Raise([this] { clicked(); }); });
+    button->OnClick.Connect(*this, [this] { OnClicked(); });
     button->StartRoutine(CountImpressionsIE());
+}
+
+void LocalBannerAd::OnClicked() {
+    AdExchange::Trace("clicked", AdFormat::Banner, UNIT_ID);
+    _exchange.Raise([this] { clicked(); });
+    auto* opener = engine::FindService<AddressOpener>();
+    if (!opener || !opener->Open(ADVERTISER_PAGE)) return;
+    _exchange.Raise([this] { leftApplication(); });
 }
 
 engine::Routine LocalBannerAd::CountImpressionsIE() {
