@@ -193,7 +193,7 @@ TEST_F(InterstitialAds, ATapOnTheBannerOpensItsAdvertisersPage) {
     ClearTrace();
     Click("ad_banner");
     EXPECT_THAT(Reports("ad", "clicked", {{"format", "banner"}}), SizeIs(1));
-    EXPECT_THAT(TracedNames("open"), ElementsAre(StartsWith("https://")));
+    EXPECT_THAT(TracedNames("open"), ElementsAre("https://tessaly.example/advertiser"));
     EXPECT_TRUE(HasButton("ad_banner")) << "the banner stays";
 }
 

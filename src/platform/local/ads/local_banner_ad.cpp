@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "platform/address_opener.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 constexpr const char* UNIT_ID = "banner";
 constexpr float PIXELS_PER_POINT = 3;
 constexpr float REFRESH_SECONDS = 30;
-// Where the test ad takes the player, as a real one takes them to its advertiser.
-constexpr const char* ADVERTISER_PAGE = "https://example.com/";
+// The setting that says where the test ad takes the player, as a real one takes them to its advertiser.
+constexpr const char* ADVERTISER_PAGE = "banner_advertiser_address";
 
 }  // namespace
 
@@ -74,8 +75,9 @@ void LocalBannerAd::Refresh() {
 void LocalBannerAd::OnClicked() {
     AdExchange::Trace("clicked", AdFormat::Banner, UNIT_ID);
     _exchange.Raise([this] { clicked(); });
+    const std::string page = engine::Service<Settings>().GetString(ADVERTISER_PAGE);
     auto* opener = engine::FindService<AddressOpener>();
-    if (!opener || !opener->Open(ADVERTISER_PAGE)) return;
+    if (page.empty() || !opener || !opener->Open(page)) return;
     _exchange.Raise([this] { leftApplication(); });
 }
 
