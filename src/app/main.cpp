@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/whole_file.h"
 #include "engine/window/message_window.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
@@ -62,6 +63,13 @@ void Play(const LaunchOptions& options, engine::WindowOptions windowOptions) {
     runtime.Quit();
 }
 
+int Refuse(const std::string& why) {
+    fmt::print(stderr, "tessaly: {}\n", why);
+    if (!engine::ShowMessageWindow("Tessaly", fmt::format("Tessaly cannot start.\n\n{}", why)))
+        fmt::print(stderr, "tessaly: and no window could be opened on the display to say so\n");
+    return 1;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
@@ -86,8 +94,7 @@ int main(int count, char** arguments) try {
     Play(options, window);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "tessaly: {}\n", error.what());
-    if (!engine::ShowMessageWindow("Tessaly", fmt::format("Tessaly cannot start.\n\n{}", error.what())))
-        fmt::print(stderr, "tessaly: and no window could be opened on the display to say so\n");
-    return 1;
+    return Refuse(error.what());
+} catch (const engine::UnreadableFile& unreadable) {
+    return Refuse(unreadable.Message());
 }

@@ -1,20 +1,14 @@
 #include "platform/files.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "engine/base/whole_file.h"
 
 namespace platform {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return engine::ReadWholeFile(file).bytes;
 }
 
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {

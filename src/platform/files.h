@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// The bytes of a regular file; nothing when it is missing, unreadable or something else.
+/// The bytes of a regular file, read whole, and again when a read fails; nothing when it is missing,
+/// unreadable or something else.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Puts the finished file `source` in the place of `target`, so that even a power cut leaves either the

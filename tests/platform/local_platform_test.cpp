@@ -1,11 +1,13 @@
 #include "platform/local_platform.h"
 
+#include <climits>
 #include <cstdlib>
 #include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/address_opener.h"
@@ -32,6 +34,10 @@ using namespace testing;
 constexpr std::string_view OWN_TABLES =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
     "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number));";
+// The same, as the judgement of a store takes them.
+constexpr std::array<std::string_view, 2> OWN_STATEMENTS{
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
+    "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
 
 /// While it lives, the environment variable has this value.
 class ScopedVariable {
@@ -234,7 +240,7 @@ TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
         SCOPED_TRACE(name);
         WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
         const auto found = StoreFiles(*this, "preferences.db");
-        ASSERT_TRUE(WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store));
+        WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store);
         stop();
         Start();
         EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
@@ -246,7 +252,7 @@ TEST_F(LocalPlatformTest, ASetAsideThatEndedHalfwayIsFinishedAndTold) {
     }
     // Nothing had moved, and the file is gone since.
     WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)");
-    ASSERT_TRUE(WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store));
+    WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store);
     fs::remove(store);
     Start();
     EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
@@ -279,6 +285,57 @@ TEST_F(LocalPlatformTest, AStoreThatCannotBeReadOrSetAsideStopsTheStartInPlainWo
     }
     EXPECT_EQ(StoreFiles(*this, "inner/preferences.db"), found);
     EXPECT_EQ(std::distance(fs::directory_iterator(inner), fs::directory_iterator()), found.size());
+}
+
+TEST_F(LocalPlatformTest, AMarkThatCannotBeReadMovesNothingAndRefusesTheStart) {
+    namespace fs = std::filesystem;
+    const fs::path mark = folder / "preferences.db.damaged-1.moving";
+    const fs::path aside = folder / "preferences.db.damaged-1";
+    // Both sets of files, as they are now.
+    const auto filesOfBoth = [&] {
+        auto files = StoreFiles(*this, "preferences.db");
+        files.merge(StoreFiles(*this, "preferences.db.damaged-1"));
+        return files;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> marks{
+        {"a mark just made", [] {}},
+        {"a mark left by a start that ended after the log moved",
+         [&] {
+             WriteSetAsideMark(mark, store);
+             for (const char* companion : {"-wal", "-shm"})
+                 fs::rename(store.string() + companion, aside.string() + companion);
+             fs::permissions(mark, fs::perms::owner_write);
+         }},
+    };
+    for (const auto& [name, make] : marks) {
+        SCOPED_TRACE(name);
+        WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+        const auto found = StoreFiles(*this, "preferences.db");
+        make();
+        const auto left = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        {
+            const HeedingFileModes player;
+            // What is made now may be written but not read, as the new mark, which is read back before
+            // anything moves.
+            const mode_t before = umask(0466);
+            EXPECT_THAT([this] { Start(); },
+                        ThrowsMessage<std::runtime_error>(StartsWith(
+                            "Your saved progress (" + store.string() +
+                            ") cannot be read, and the game could not put it aside to start afresh "
+                            "(Permission denied).")));
+            umask(before);
+        }
+        EXPECT_EQ(filesOfBoth(), found);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), left);
+
+        // Once it can be read, the files are set aside as they were found.
+        if (fs::exists(mark)) fs::permissions(mark, fs::perms::owner_read, fs::perm_options::add);
+        Start();
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+        RemoveAllFiles();
+    }
 }
 
 TEST_F(LocalPlatformTest, AStoreOfItsOwnTablesIsKept) {
@@ -333,6 +390,14 @@ TEST_F(LocalPlatformTest, AReadThatFailsAnywhereInAStartSetsNoSoundStoreAsideAnd
                         EXPECT_TRUE(disk.HasFailed()) << refusal.what();
                         EXPECT_THAT(refusal.what(), StartsWith("Your saved progress (" + store.string() +
                                                                ") could not be read."));
+                        // Nothing of a log is written into its file before the store has been read whole.
+                        // Its index is made again from it whenever it is opened.
+                        if (fits && found.contains("-wal")) {
+                            auto left = StoreFiles(*this, "preferences.db");
+                            left.erase("-shm");
+                            EXPECT_EQ(left,
+                                      decltype(found)({{"", found.at("")}, {"-wal", found.at("-wal")}}));
+                        }
                     }
                     // Once the disk reads again, the store is whole, or it is set aside as it was found.
                     disk.FailRead(0);
@@ -381,7 +446,7 @@ TEST_F(LocalPlatformTest, AMarkLeftBesideAStoreThatFitsMovesNothing) {
     const fs::path mark = folder / "preferences.db.damaged-1.moving";
     // A set-aside that could not move the files, and a backup put in their place since.
     WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
-    ASSERT_TRUE(WriteSetAsideMark(mark, store));
+    WriteSetAsideMark(mark, store);
     for (const char* end : {"", "-wal", "-shm"}) fs::remove(store.string() + end);
     WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
     Start();
@@ -391,6 +456,23 @@ TEST_F(LocalPlatformTest, AMarkLeftBesideAStoreThatFitsMovesNothing) {
     Close();
     EXPECT_FALSE(fs::exists(mark));
     EXPECT_THAT(StoreFiles(*this, "preferences.db.damaged-1"), IsEmpty());
+    RemoveAllFiles();
+
+    // A backup put back as a copy keeps the size and the time of the file that it was made from.
+    const fs::path backup = folder / "backup.db";
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT PRIMARY KEY, score INTEGER)");
+    WriteSetAsideMark(mark, store);
+    WriteDatabase(backup,
+                  "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value);"
+                  "INSERT INTO preferences VALUES ('kept', 2)");
+    ASSERT_EQ(fs::file_size(backup), fs::file_size(store));
+    fs::last_write_time(backup, fs::last_write_time(store));
+    fs::rename(backup, store);
+    Start();
+    EXPECT_EQ(Store().GetInt("kept"), 2);
+    EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
+    Close();
+    EXPECT_FALSE(fs::exists(mark));
 }
 
 TEST_F(LocalPlatformTest, ASetAsideOverwritesNoFileOfAnEarlierOne) {
@@ -409,13 +491,20 @@ TEST_F(LocalPlatformTest, ASetAsideOverwritesNoFileOfAnEarlierOne) {
         }
         RemoveAllFiles();
     }
+
+    // A start that ended halfway, and a file put in the place of one that it is to move since.
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+    const auto found = StoreFiles(*this, "preferences.db");
+    WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store);
+    WriteFile("preferences.db.damaged-1-shm", "earlier");
+    EXPECT_THAT([this] { Start(); }, ThrowsMessage<std::runtime_error>(
+                                         HasSubstr("could not put it aside to start afresh (File exists)")));
+    EXPECT_EQ(FileBytes("preferences.db.damaged-1-shm"), "earlier");
+    EXPECT_EQ(StoreFiles(*this, "preferences.db"), found);
 }
 
 // As root, SQLite gives a log that it opens for writing the owner of its database.
 TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
-    constexpr std::array<std::string_view, 2> tables{
-        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value)",
-        "CREATE TABLE pieces (key TEXT, number INTEGER, text, PRIMARY KEY (key, number))"};
     for (const bool fits : {true, false}) {
         for (const auto& [name, make] : fits ? FittingStores() : UnfitStores()) {
             SCOPED_TRACE(name);
@@ -427,13 +516,22 @@ TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
             const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             inotify_add_watch(watch, folder.c_str(),
                               IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVE);
-            EXPECT_EQ(JudgeStoreFile(store, tables), fits ? StoreFit::Fits : StoreFit::DoesNotFit);
+            EXPECT_EQ(JudgeStoreFile(store, OWN_STATEMENTS), fits ? StoreFit::Fits : StoreFit::DoesNotFit);
             std::array<char, 4096> events{};
             EXPECT_LE(read(watch, events.data(), events.size()), 0);
             close(watch);
             RemoveAllFiles();
         }
     }
+}
+
+TEST_F(LocalPlatformTest, AStoreWhoseCompanionsCannotBeLookedAtIsNotJudged) {
+    // As long as a name may be: the names of the files beside it are too long to be looked at.
+    const std::filesystem::path longest = folder / std::string(NAME_MAX, 'p');
+    EXPECT_EQ(JudgeStoreFile(longest, OWN_STATEMENTS), StoreFit::Unknown);
+    WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)");
+    std::filesystem::copy_file(store, longest);
+    EXPECT_EQ(JudgeStoreFile(longest, OWN_STATEMENTS), StoreFit::Unknown);
 }
 
 TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreSaysWhyInPlainWords) {

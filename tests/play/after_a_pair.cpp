@@ -201,6 +201,15 @@ std::string AtAStart::ArrangeTheTap() {
             // The video is the day's price: the start is its reward.
             return "ad_close";
         case Start::ClassicNewGame: LaunchToHome(); return "new_game";
+        case Start::Continue:
+            Enter(startCase.kind);
+            // Closing the game keeps the level as a saved game.
+            SetBoard(ROW_AND_MORE);
+            Restart();
+            OpenLevelPage();
+            Click("play");
+            AwaitDialog("ContinueJourney");
+            return "continue";
         case Start::Restart:
             Enter(startCase.kind);
             LoseGame();

@@ -107,6 +107,8 @@ enum class Start {
     /// Play on a day of the calendar before today, once its video has been watched.
     PastDay,
     ClassicNewGame,
+    /// Continue on the dialog of a level that was left unfinished.
+    Continue,
     /// Retry on the dialog of a lost level.
     Restart,
     /// Next on the dialog of a won level.
@@ -134,8 +136,11 @@ inline constexpr StartCase STARTS[] = {
     {"Daily", Start::Level, {GamePlay::Daily, GameMode::Score}},
     {"PastDay", Start::PastDay, {GamePlay::Daily, GameMode::Score}},
     {"ClassicNewGame", Start::ClassicNewGame},
+    {"JourneyContinue", Start::Continue, {GamePlay::Journey, GameMode::Score}},
     {"Restart", Start::Restart, {GamePlay::Journey, GameMode::Score}},
     {"NextLevel", Start::NextLevel, {GamePlay::Journey, GameMode::Score}},
+    /// The next level is of another mode.
+    {"EventNextLevel", Start::NextLevel, {GamePlay::SpecialEvent, GameMode::Score}},
     {"Revive", Start::Revive, {GamePlay::Journey, GameMode::Gem}},
 };
 

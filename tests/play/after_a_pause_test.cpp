@@ -2,6 +2,7 @@
 
 #include "core/utils/game_utils.h"
 #include "data/records/daily_challenge_save.h"
+#include "data/records/special_event_profiler.h"
 #include "drive/scene_probe.h"
 #include "game/scene/game.h"
 #include "progression/daily/calendar.h"
@@ -121,7 +122,7 @@ TEST_F(AfterAPauseTest, MidnightOnTheHomeScreenSetsItsCardsUpAgain) {
     BeginJourney(0, 1);
     SetClock(Now().Date().AddDays(1).AddSeconds(-5));
     Wait(2);
-    ExpectTexts({"05 Mar 26", "6d 23h left"}, {});
+    ExpectTexts({"05 Mar 26", JourneyCardTime()}, {"6d 23h left"});
     Wait(5);
     ExpectTexts({"06 Mar 26", JourneyCardTime()}, {"05 Mar 26", "6d 23h left"});
 }
@@ -296,6 +297,37 @@ TEST_F(AfterAPauseTest, TheHomeCardCountsItsLastHoursDown) {
     ExpectTexts({"0d 0h left"}, {"0d 1h left"});
 }
 
+/// How a journey runs out while its awards are on show, which keep its timer stopped.
+struct RunOut {
+    const char* name;
+    void (*make)(AfterAPauseTest&);
+    friend void PrintTo(const RunOut& runOut, std::ostream* out) { *out << runOut.name; }
+};
+
+class AJourneyThatRunsOutOnTheAwards : public AfterAPauseTest, public testing::WithParamInterface<RunOut> {};
+
+TEST_P(AJourneyThatRunsOutOnTheAwards, EndsOnTheMapAndLeadsToTheNext) {
+    BeginJourney(0, 3);
+    SetClock(JourneyEnd().AddMinutes(-2));
+    OpenTab("tab_journey");
+    OpenTab("awards");
+    GetParam().make(*this);
+    OpenTab("map");
+    Answer("JourneyCompleted", "close");
+    Answer("UnlockJourney", "close");
+    ExpectTexts({"Whisper Woods", "Level 1"}, {"Sunny Coast", "Level 3", "0h 0m left"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterAPause, AJourneyThatRunsOutOnTheAwards,
+    testing::Values(RunOut{"OnScreen", [](AfterAPauseTest& test) { test.Wait(5 * 60); }},
+                    RunOut{"DuringAPause",
+                           [](AfterAPauseTest& test) {
+                               test.SleepUntil(
+                                   Kavrin::UserProfileData::Ins().currentJourneyEndTime.AddMinutes(5));
+                           }}),
+    [](const testing::TestParamInfo<RunOut>& info) { return std::string(info.param.name); });
+
 class TheEventGate : public AfterAPauseTest {
 protected:
     void ConfigureEvent(const std::string& start, const std::string& end) const {
@@ -303,12 +335,16 @@ protected:
             {{"SpecialEvent",
               {{"EventID", "lantern_night"}, {"StartDate", start}, {"EndDate", end}, {"Enabled", true}}}});
     }
-    /// On the gate, for a player with no journey left, so that nothing but the event has something to say.
-    void BeginOnTheGate() {
+    /// For a player with no journey left, so that nothing but the event has something to say.
+    void BeginWithoutJourneys() {
         Begin({{"totalWinDaily", 99},
                {"currentJourneyEvent", 5},
                {"journeyLevelToPlay", 99},
                {"allJourneysCompleted", true}});
+    }
+    /// On the gate.
+    void BeginOnTheGate() {
+        BeginWithoutJourneys();
         OpenTab("tab_journey");
         OpenTab("event");
     }
@@ -361,5 +397,115 @@ TEST_F(TheEventGate, OpensAfterAPauseAcrossItsStart) {
     SleepUntil({2026, 3, 6, 10, 2});
     ExpectTheEventOpen();
 }
+
+// Nothing runs a frame between the clock set and a look at what answers.
+TEST_F(TheEventGate, OpensAsSoonAsTheClockIsSetPastItsStart) {
+    ConfigureEvent("05/03/2026 12:00:00", "20/03/2026 00:00:00");
+    BeginOnTheGate();
+    SetClock({2026, 3, 5, 12, 1});
+    EXPECT_TRUE(HasDialog("UnlockEvent")) << Situation();
+    ExpectTheEventOpen();
+}
+
+TEST_F(TheEventGate, ItsAnnouncementWaitsForAnOpenDialog) {
+    ConfigureEvent("05/03/2026 10:02:00", "20/03/2026 00:00:00");
+    BeginWithoutJourneys();
+    Click("settings");
+    AwaitDialog("Setting");
+    Wait(3 * 60);
+    EXPECT_FALSE(HasDialog("UnlockEvent")) << Situation();
+    Answer("Setting", "close");
+    Wait(1);
+    EXPECT_TRUE(HasDialog("UnlockEvent")) << Situation();
+}
+
+// A clock set back, as by hand or by the end of summer time, is no end: the player finds the gate that a
+// first start of the game would show, and once the start has come again, the event where it was left.
+TEST_F(TheEventGate, AClockSetBackBeforeTheStartKeepsTheEventForIt) {
+    ConfigureEvent("05/03/2026 09:30:00", "20/03/2026 00:00:00");
+    BeginWithoutJourneys();
+    Answer("UnlockEvent", "play");
+    WinAndReturn();
+    OpenTab("tab_journey");
+    OpenTab("event");
+    ExpectTexts({"Level 2"}, {});
+
+    const DateTime start(2026, 3, 5, 9, 30);
+    SetClock(start.AddHours(-1).AddSeconds(-30));
+    Wait(65);
+    EXPECT_TRUE(Dialogs().empty()) << Situation();
+    EXPECT_TRUE(HasButton("event")) << Situation();
+    EXPECT_FALSE(HasButton("play")) << Situation();
+    ExpectTexts({StartsIn(start, Now())}, {"Level 2"});
+
+    SetClock(start.AddSeconds(-10));
+    Wait(75);
+    EXPECT_TRUE(Dialogs().empty()) << Situation();
+    ExpectTexts({"Level 2"}, {"starts in"});
+    EXPECT_TRUE(HasButton("play")) << Situation();
+    const auto& record = Kavrin::SpecialEventProfiler::Ins();
+    EXPECT_EQ(record.CurEventPlaying, "lantern_night");
+    EXPECT_EQ(record.CurLevelPlaying, 1);
+}
+
+// Nothing else ticks for an event: the refresh notices the change in kind.
+TEST_F(TheEventGate, EndsWhileOnScreen) {
+    ConfigureEvent("05/03/2026 09:30:00", "05/03/2026 10:01:00");
+    BeginWithoutJourneys();
+    Answer("UnlockEvent", "play");
+    Wait(90);
+    EXPECT_TRUE(HasDialog("EventCompleted")) << Situation();
+}
+
+// Between the end and the next look at the clock, the strip still offers its level.
+TEST_F(TheEventGate, AnEventThatHasEndedStartsNoLevel) {
+    ConfigureEvent("05/03/2026 09:30:00", "05/03/2026 10:00:40");
+    BeginWithoutJourneys();
+    Answer("UnlockEvent", "play");
+    Wait(1);
+    SetClock({2026, 3, 5, 10, 0, 38});
+    Wait(3);
+    Click("play");
+    AwaitDialog("EventCompleted");
+    EXPECT_EQ(ScreenName(), "PortalScreen");
+}
+
+/// What holds the event page back while another event's end is on show.
+struct Ending {
+    const char* name;
+    /// The answer to the dialog of the event that is over.
+    const char* button;
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+};
+
+class AnEventThatOpensDuringAnotherOnesEnd : public TheEventGate,
+                                             public testing::WithParamInterface<Ending> {};
+
+// The dialog of the ended event, and then the awards page it leads to, own the event page for a while.
+TEST_P(AnEventThatOpensDuringAnotherOnesEnd, IsAnnouncedOnceThatIsDone) {
+    SeedRecord("SpecialEventProfiler", {{"CurEventPlaying", "harvest_fair"},
+                                        {"CurLevelPlaying", 1},
+                                        {"NumLevel", 12},
+                                        {"IsNewGame", true},
+                                        {"ListBadgeUnlocked",
+                                         {{{"EventID", "harvest_fair"},
+                                           {"NumBadgeUnlocked", 0},
+                                           {"BadgeUnlockedAtJourneyCollection", -1}}}}});
+    ConfigureEvent("05/03/2026 10:01:00", "20/03/2026 00:00:00");
+    BeginWithoutJourneys();
+    AwaitDialog("EventCompleted");
+    Await(
+        "the start to pass", [this] { return Now() > DateTime(2026, 3, 5, 10, 2, 5); }, 3 * 60);
+    EXPECT_FALSE(HasDialog("UnlockEvent")) << Situation();
+    Answer("EventCompleted", GetParam().button);
+    Wait(4);
+    EXPECT_TRUE(HasDialog("UnlockEvent")) << Situation();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAPause, AnEventThatOpensDuringAnotherOnesEnd,
+                         testing::Values(Ending{"ItsDialog", "close"}, Ending{"ItsAwards", "continue"}),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

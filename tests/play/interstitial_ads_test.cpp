@@ -183,6 +183,20 @@ TEST_F(InterstitialAds, TheBannerShowsInAGameAndFollowsTheNetworkOnReturn) {
     EXPECT_TRUE(HasButton("ad_banner"));
 }
 
+// As a real banner does, the test banner takes the player to its advertiser.
+TEST_F(InterstitialAds, ATapOnTheBannerOpensItsAdvertisersPage) {
+    UseTestAds();
+    LaunchToHome();
+    Click("new_game");
+    AwaitReady();
+    Wait(2);
+    ClearTrace();
+    Click("ad_banner");
+    EXPECT_THAT(Reports("ad", "clicked", {{"format", "banner"}}), SizeIs(1));
+    EXPECT_THAT(TracedNames("open"), ElementsAre("https://tessaly.example/advertiser"));
+    EXPECT_TRUE(HasButton("ad_banner")) << "the banner stays";
+}
+
 TEST_F(InterstitialAds, ABannerThatFailsToLoadIsTriedThreeMoreTimes) {
     LaunchToHome();
     Wait(60);

@@ -2,7 +2,10 @@
 
 #include "game/flow/game_manager.h"
 #include "game/flow/global_info.h"
+#include "progression/common/home_access.h"
 #include "progression/journey/journey_controller.h"
+#include "progression/journey/journey_top_holder_controller.h"
+#include "screens/tabs/tab_defines.h"
 #include "support/progression_test.h"
 
 namespace {
@@ -283,6 +286,35 @@ TEST_P(InterruptedBadgeTest, ABadgeOnTheWayCountsOnceAndTheNextLevelIsOffered) {
     EXPECT_TRUE(HasText("Level " + std::to_string(level + 1)));
     EXPECT_TRUE(HasButton("play") && HasButton("tab_home")) << Situation();
 }
+
+/// Play on the dialog that a start shows, the announcement of a journey or the day's reminder of one, that
+/// many frames after it first answers: the home page may still be coming in then.
+class PlayAtTheStartTest : public JourneyTest, public testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(PlayAtTheStartTest, LeadsToTheMap) {
+    const auto [reminder, frames] = GetParam();
+    if (reminder) {
+        BeginJourney(0, 1);
+        Quit();
+        SetClock(Now().AddDays(1));
+    } else {
+        SeedReturningPlayer(SeedPlayer({{"totalWinDaily", 1},
+                                        {"currentJourneyEvent", LAST_JOURNEY - 1},
+                                        {"journeyLevelToPlay", 99},
+                                        {"allJourneysCompleted", true}}));
+    }
+    LaunchToMain();
+    Await("the dialog's Play", [this] { return HasDialog("UnlockJourney") && HasButton("play"); });
+    Wait(frames / 60.0);
+    Tap("play");
+    Await("the journey's map", [] {
+        return HomeAccess::IsTabOnScreen(TabDefines::TabJourney) &&
+               JourneyController::Ins()->topHolderController->IsOnMapPage() && HasText("Level 1");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(InAnyFrame, PlayAtTheStartTest,
+                         testing::Combine(testing::Bool(), testing::Range(0, 24, 3)));
 
 INSTANTIATE_TEST_SUITE_P(AtAnyMoment, InterruptedBadgeTest,
                          testing::Combine(testing::Values(0, 5.8, 6.6, 7.4, 9, 12, 15), testing::Bool()));

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/flow/game_manager.h"
+#include "screens/tabs/ui_tab_transition.h"
 #include "support/level_test.h"
 
 // What `look` lists as buttons answers a tap at once: from the first frame on which a dialog lists a
@@ -167,6 +168,59 @@ TEST_F(ListedThroughATabChange, LeavesOutWhatWaitsForThePlayerWhileAPairResolves
     ASSERT_GT(framesWithout, 0) << "the pair was resolved at once";
     ASSERT_TRUE(GameManager::Ins().IsWaitingForPlayer()) << Situation();
     for (const char* id : {"hint", "add", "theme"}) EXPECT_TRUE(HasButton(id)) << id;
+}
+
+/// The daily page's segments let a click go by while the highlight slides to the one tapped last, and its
+/// help while the pages change: each is listed from the frame on which a tap on it is taken.
+class ListedOnTheDailyPage : public LevelTest {
+protected:
+    static constexpr int SLIDE_FRAMES = 30;
+
+    void OpenTheDailyPage() {
+        if (IsRunning()) Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        LaunchToHome();
+        Click("tab_daily");
+    }
+
+    /// Counts the segment changes that the strip of the button with that id takes.
+    static void CountTaken(const std::string& id, int& taken) {
+        for (const engine::Placed& placed : engine::CollectPointerTargets(engine::Scene::Current().Root())) {
+            const engine::Node& node = placed.component->GetNode();
+            auto* strip = Names(node, id) ? node.GetInParents<UITabTransition>() : nullptr;
+            if (!strip) continue;
+            strip->OnClickTab = [&taken, next = strip->OnClickTab](int index) {
+                ++taken;
+                next(index);
+            };
+            return;
+        }
+    }
+};
+
+TEST_F(ListedOnTheDailyPage, ListsASegmentOnceItsHighlightHasComeToRest) {
+    for (const int frames : {0, 1, SLIDE_FRAMES / 2, SLIDE_FRAMES - 3, SLIDE_FRAMES - 2, SLIDE_FRAMES - 1}) {
+        OpenTheDailyPage();
+        Click("trophies");
+        for (int frame = 0; frame < frames; ++frame) Frame();
+        const bool listed = HasButton("challenges");
+        int taken = 0;
+        CountTaken("challenges", taken);
+        Tap("challenges");
+        EXPECT_EQ(taken > 0, listed) << (listed ? "listed but not taken" : "taken but not listed") << ", "
+                                     << frames << " frame(s) after a tap on trophies";
+    }
+}
+
+TEST_F(ListedOnTheDailyPage, LeavesOutTheHelpWhilePagesChange) {
+    OpenTheDailyPage();
+    ASSERT_TRUE(WaitUntil([] { return HasButton("daily_help"); }, LONGEST_ENTRANCE)) << Situation();
+    Tap("tab_score");
+    EXPECT_FALSE(HasButton("daily_help")) << "a tap on it goes by";
+    Tap("daily_help");
+    EXPECT_FALSE(HasDialog("DailyTutorial"));
 }
 
 /// The leaderboards open on the frame after their tap, as another application's screen that pauses the

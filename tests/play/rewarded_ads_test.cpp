@@ -57,6 +57,24 @@ TEST_F(RewardedAds, LeavingEarlyOrARewardAfterTheCloseEarnsNothing) {
     EXPECT_THAT(Events("ADS_REWARD_COMPLETE"), IsEmpty());
 }
 
+// The card pauses the game as it opens, and a press made on the frame before is cancelled: nothing is listed
+// then.
+TEST_F(RewardedAds, NothingIsListedOnTheFrameBeforeTheCardOpens) {
+    UseTestAds();
+    StartClassic();
+    // The banner stands above the dialog that waits for the card.
+    ASSERT_TRUE(WaitUntil([] { return HasButton("ad_banner"); }, 5)) << Situation();
+    Await("the video", [] { return Sorbel::AdsManager::IsRewardBasedVideoLoaded(); });
+    RequestReward();
+    std::vector<std::string> listedBefore = AnsweringButtons();
+    for (int frame = 0; frame < 600 && !HasButton("ad_skip"); ++frame) {
+        listedBefore = AnsweringButtons();
+        Frame();
+    }
+    ASSERT_TRUE(HasButton("ad_skip")) << Situation();
+    EXPECT_THAT(listedBefore, IsEmpty());
+}
+
 TEST_F(RewardedAds, AFailedProbeOrDisplayGivesNoAnswerAndDoesNotBlockTheNextRequest) {
     LaunchToHome();
     SetNetwork(false);

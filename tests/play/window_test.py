@@ -17,6 +17,7 @@ import threading
 import time
 import unittest
 from pathlib import Path
+from typing import NamedTuple
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
@@ -27,8 +28,17 @@ from real_window import (ENVIRONMENT, PATIENCE, SCREEN_WIDTH, Game, describe_scr
 BUILD = Path(sys.argv.pop(1)).resolve()
 
 
+class SlowPack(NamedTuple):
+    url: str
+    # Where the Play of its announcement is, once that has come to rest.
+    play: dict
+    # The length of its picture's text, which the processes that draw it are given.
+    picture_bytes: int
+
+
 def slow_journey_pack(folder):
-    """A journey pack whose own picture, on its map, is one path of 20,000 points, which takes long to draw."""
+    """A journey pack whose own picture, on its map, is one path of 20,000 points, which takes long to draw; and
+    the length of that picture."""
     source = folder / "source"
     (source / "pictures").mkdir(parents=True)
     art = json.loads((BUILD / "assets/journeys/sunny_coast/art.json").read_text())
@@ -45,11 +55,11 @@ def slow_journey_pack(folder):
         return (seed >> 8) % (most * 100) / 100
 
     points = " ".join(f"{coordinate(600):.2f},{coordinate(680):.2f}" for _ in range(20000))
-    (source / "pictures/own.svg").write_text('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">'
-                                             f'<path fill="#7566CF" stroke="#000" stroke-width="3" d="M{points}Z"/>'
-                                             '</svg>')
+    picture = source / "pictures/own.svg"
+    picture.write_text('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="680">'
+                       f'<path fill="#7566CF" stroke="#000" stroke-width="3" d="M{points}Z"/></svg>')
     subprocess.run([BUILD / "tessaly-pack", source, folder / "pack.zip"], capture_output=True, check=True)
-    return folder / "pack.zip"
+    return folder / "pack.zip", picture.stat().st_size
 
 
 def process_file(path, read=lambda path: Path(path).read_text(errors="replace")):
@@ -81,18 +91,27 @@ def process_state(pid):
     return fields[0], (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def drawings_under_way(game):
-    """The drawing processes that have read their picture and are drawing it."""
-    return [pid for pid in drawing_processes(game) if process_state(pid)[1] >= 0.3]
+def drawings_of(game, pack):
+    """The drawing processes of the pack's own picture. Each process is given the length of the text that it draws
+    as its fifth argument, after its program, the game, its seconds and its memory: the reference card on which the
+    game measures the machine's pace is drawn by the same program, and is far shorter."""
+    return [pid for pid in drawing_processes(game)
+            if process_file(f"/proc/{pid}/cmdline").split("\0")[4:5] == [str(pack.picture_bytes)]]
 
 
-def stopped_while_drawing(game):
-    """Stops the game, and gives its drawing processes that are drawing then, or resumes it when there are none.
-    Stopped, the game can neither end nor reap them, nor start others, so they stay there to be looked at."""
+def drawings_under_way(game, pack):
+    """The drawing processes of the pack's picture that have read it and are drawing it."""
+    return [pid for pid in drawings_of(game, pack) if process_state(pid)[1] >= 0.3]
+
+
+def stopped_while_drawing(game, pack):
+    """Stops the game, and gives the drawing processes of the pack's picture that are drawing then, or resumes it
+    when there are none. Stopped, the game can neither end nor reap them, nor start others, so they stay there to be
+    looked at."""
     game.process.send_signal(signal.SIGSTOP)
     until("the game to stop", lambda: all(process_file(path).rsplit(") ", 1)[-1].split()[:1] in (["T"], ["t"])
                                          for path in Path(f"/proc/{game.process.pid}/task").glob("*/stat")))
-    if drawing := [pid for pid in drawings_under_way(game) if process_state(pid)[0] != "Z"]:
+    if drawing := [pid for pid in drawings_under_way(game, pack) if process_state(pid)[0] != "Z"]:
         return drawing
     game.process.send_signal(signal.SIGCONT)
     return []
@@ -200,43 +219,46 @@ class WindowTest(unittest.TestCase):
         until("a frame", lambda: game.counts()[-1] > drawn)
 
     def serve_slow_journey_pack(self):
-        """The address of a journey pack whose map's picture takes long to draw, and the button that opens its map."""
-        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=slow_journey_pack(self.folder).parent)
+        """A journey pack whose map's picture takes long to draw, served."""
+        pack, picture_bytes = slow_journey_pack(self.folder)
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=pack.parent)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
-        url = f"http://127.0.0.1:{server.server_address[1]}/pack.zip"
+        url = f"http://127.0.0.1:{server.server_address[1]}/{pack.name}"
         # The dialog that announces the journey leads to its map.
         play = drive(BUILD, player_past_the_built_in_journeys(self.folder / "probe", url), "wait 9", "where play")
-        return url, play
+        return SlowPack(url, play, picture_bytes)
 
-    def open_the_map_of_a_slow_journey_pack(self, pack, program=BUILD / "tessaly", until_seen=drawing_processes):
-        """A game that has opened the map of that pack, once `until_seen` answers it, and that answer."""
-        url, play = pack
+    def open_the_map_of_a_slow_journey_pack(self, pack, until_seen, program=BUILD / "tessaly"):
+        """A game that has opened the map of that pack by the Play of its announcement, once `until_seen` answers
+        it, and that answer."""
         self.data = player_past_the_built_in_journeys(self.folder / f"player{len(list(self.folder.glob('player*')))}",
-                                                      url)
+                                                      pack.url)
         game = self.enterContext(Game(program, self.data, "--renderer", "software", "--debug",
                                       "--window", f"{SCREEN_WIDTH // 3}x896"))
-        clicked = [0]
-        asked = [False]
+        # It comes once the pack has arrived.
+        game.until("the journey's announcement", lambda: game.reported("journey_show"))
 
-        def seen():
-            """Clicks the button every few seconds, since the dialog shows once the pack has arrived, and no more
-            once a drawing process has been seen: the picture has been asked for then, and a later click could
-            land on the map and leave it, which ends the drawing."""
-            asked[0] = asked[0] or bool(drawing_processes(game))
-            if not asked[0] and time.monotonic() - clicked[0] > 4:
-                game.click(play["x"] / 3, play["y"] / 3)
-                clicked[0] = time.monotonic()
-            return until_seen(game)
+        def play_taken():
+            """Taps Play while the announcement is on show and unanswered. While it slides in, another part of it
+            is under Play's place, and takes no tap: so a tap that the game has not taken a second of its own
+            steps later is made again."""
+            if game.reported("journey_close_popup"):
+                self.fail(f"A tap meant for Play closed the announcement.\n{game.describe()}")
+            if not game.reported("journey_join_popup"):
+                game.steps_on(1)
+                game.click(pack.play["x"] / 3, pack.play["y"] / 3)
+            return game.reported("journey_join_popup")
 
-        return game, until("the map's picture to be drawn", seen,
-                           lambda: f"The game's log ends with: {game.log.read_text()[-3000:]}")
+        game.until("the announcement's Play to be taken", play_taken)
+        game.until("the Journey tab", lambda: game.logged("[show tab] 1 Journey"))
+        return game, game.until("the map's picture to be drawn", lambda: until_seen(game))
 
     def test_closing_while_a_packs_picture_is_drawn_ends_the_game_at_once(self):
-        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
-                                                                 until_seen=stopped_while_drawing)
+        pack = self.serve_slow_journey_pack()
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(pack, lambda game: stopped_while_drawing(game, pack))
         # Held, the drawing spends nothing more: only the game's close can end it before its limit of the clock,
         # 6 s after its start. So a close that waited for it would take seconds, on any machine, where one that
         # does not takes well under this bound even in a sanitizer build on a loaded machine. How long a close
@@ -253,15 +275,15 @@ class WindowTest(unittest.TestCase):
         self.assertFalse([pid for pid in drawing if Path(f"/proc/{pid}").exists()], "the drawing has ended")
 
     def test_a_drawing_that_a_stopped_game_leaves_running_ends_itself_as_taking_too_long(self):
-        game, drawing = self.open_the_map_of_a_slow_journey_pack(self.serve_slow_journey_pack(),
-                                                                 until_seen=stopped_while_drawing)
+        pack = self.serve_slow_journey_pack()
+        game, drawing = self.open_the_map_of_a_slow_journey_pack(pack, lambda game: stopped_while_drawing(game, pack))
         try:
             # Stopped, the game can neither look at what the drawing spends nor wait for its end.
             until("the drawing to end by its own limit", lambda: all(process_state(pid)[0] == "Z" for pid in drawing),
                   lambda: f"Its state and processor time: {[process_state(pid) for pid in drawing]}")
         finally:
             game.process.send_signal(signal.SIGCONT)
-        until("the picture's refusal", lambda: "The picture own of the pack" in game.log.read_text())
+        game.until("the picture's refusal", lambda: "The picture own of the pack" in game.log.read_text())
         self.assertIn("The picture own of the pack journey7 takes too long", game.log.read_text())
         game.press_close_button()
         self.assert_closed_in_order(game)
@@ -308,15 +330,15 @@ class WindowTest(unittest.TestCase):
         program = prefix / "libexec/tessaly/tessaly-picture"
         self.assertFalse((prefix / "bin/tessaly-picture").exists(), "the drawing program is not a command")
         pack = self.serve_slow_journey_pack()
-        game, programs = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly", drawing_programs)
+        game, programs = self.open_the_map_of_a_slow_journey_pack(pack, drawing_programs, prefix / "bin/tessaly")
         self.assertEqual(programs, {str(program)})
         game.press_close_button()
         self.assert_closed_in_order(game)
 
         program.unlink()
         told = "could not be started"
-        game, _ = self.open_the_map_of_a_slow_journey_pack(pack, prefix / "bin/tessaly",
-                                                           lambda game: told in game.log.read_text())
+        game, _ = self.open_the_map_of_a_slow_journey_pack(pack, lambda game: told in game.log.read_text(),
+                                                           prefix / "bin/tessaly")
         game.press_close_button()
         self.assert_closed_in_order(game)
         lines = [line for line in game.log.read_text().splitlines() if told in line or "of the pack" in line]

@@ -7,11 +7,15 @@ void ProgressionTest::Configure(const nlohmann::json& values) const {
 }
 
 void ProgressionTest::Begin(const nlohmann::json& profile) {
+    LaunchToHome(SeedPlayer(profile));
+}
+
+nlohmann::json ProgressionTest::SeedPlayer(const nlohmann::json& profile) const {
     if (!std::filesystem::exists(data.Path() / "remote.json")) Configure();
     SeedRecord("ThemeProfileData", {{"State", 2}});
     nlohmann::json fields{{"hideRateUsPermanently", true}, {"hideJoinFBPermanently", true}};
     fields.update(profile);
-    LaunchToHome(fields);
+    return fields;
 }
 
 void ProgressionTest::BeginJourney(int journey, int level) {

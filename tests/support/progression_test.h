@@ -12,6 +12,8 @@ protected:
     /// Journeys unlock at the first daily win; `values` are laid over that.
     void Configure(const nlohmann::json& values = nlohmann::json::object()) const;
     void Begin(const nlohmann::json& profile = nlohmann::json::object());
+    /// Seeds Begin's player, but for the profile, whose fields it gives for SeedReturningPlayer.
+    nlohmann::json SeedPlayer(const nlohmann::json& profile) const;
     /// At home, with that journey announced and running, at that level.
     void BeginJourney(int journey, int level);
 

@@ -7,6 +7,8 @@ import os
 import re
 import subprocess
 import time
+import zlib
+from pathlib import Path
 
 SCREEN_WIDTH = 1242
 RETURNING_PLAYER = {
@@ -60,10 +62,25 @@ def drive(build, data, *commands):
     return json.loads(run.stdout.splitlines()[-1])
 
 
+class XImage(ctypes.Structure):
+    """The leading fields of Xlib's image, which are all that a picture of a window needs."""
+    _fields_ = [(name, ctypes.c_int) for name in ("width", "height", "xoffset", "format")] + [
+        ("data", ctypes.c_void_p)] + [(name, ctypes.c_int) for name in (
+            "byte_order", "bitmap_unit", "bitmap_bit_order", "bitmap_pad", "depth", "bytes_per_line",
+            "bits_per_pixel")]
+
+
 X11 = ctypes.CDLL("libX11.so.6")
 X11.XOpenDisplay.restype = ctypes.c_void_p
 X11.XGetFontPath.restype = ctypes.POINTER(ctypes.c_char_p)
 X11.XListFonts.restype = ctypes.POINTER(ctypes.c_char_p)
+X11.XGetImage.restype = ctypes.POINTER(XImage)
+X11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+X11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+X11.XSetErrorHandler.restype = ctypes.c_void_p
+IGNORE_X_ERRORS = X_ERROR_HANDLER(lambda display, error: 0)
 
 
 @contextlib.contextmanager
@@ -97,9 +114,13 @@ def shown_windows():
             for window in sorted(xdotool("search", "--onlyvisible", "--classname", "").split(), key=int)]
 
 
+def windows_on_show():
+    return [f"window {window} {title!r}, class {kind}" for window, title, kind in shown_windows()]
+
+
 def describe_screen():
     """The windows on show, and the fonts that the X server has for a window that says what went wrong."""
-    lines = [f"window {window} {title!r}, class {kind}" for window, title, kind in shown_windows()]
+    lines = windows_on_show()
     with x_display() as display:
         count = ctypes.c_int()
         path = X11.XGetFontPath(display, ctypes.byref(count))
@@ -107,6 +128,45 @@ def describe_screen():
         X11.XListFonts(display, b"-*-*-*-*-*--*-*-*-*-*-*-iso10646-1", 1000, ctypes.byref(count))
         lines.append(f"Unicode fonts: {count.value}")
     return "\n".join(lines)
+
+
+def save_picture(window, file):
+    """Writes what the window shows as a PNG file, from the X server's pixels of 32 bits, blue first."""
+    geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).splitlines())
+    if "WIDTH" not in geometry:
+        return False
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    with x_display() as display:
+        # Xlib's own handler would end the test on a window that cannot be read, one unmapped for instance.
+        earlier = X11.XSetErrorHandler(IGNORE_X_ERRORS)
+        try:
+            image = X11.XGetImage(display, int(window), 0, 0, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        finally:
+            X11.XSetErrorHandler(ctypes.c_void_p(earlier))
+        if not image:
+            return False
+        try:
+            if image.contents.bits_per_pixel != 32:
+                return False
+            stride = image.contents.bytes_per_line
+            pixels = ctypes.string_at(image.contents.data, stride * height)
+        finally:
+            X11.XDestroyImage(image)
+    rows = bytearray()
+    for start in range(0, stride * height, stride):
+        row = pixels[start:start + width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = row[2::4], row[1::4], row[0::4]
+        rows += b"\0" + rgb
+
+    def chunk(kind, data):
+        return (len(data).to_bytes(4, "big") + kind + data +
+                zlib.crc32(kind + data).to_bytes(4, "big"))
+
+    header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
+    Path(file).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+                           chunk(b"IEND", b""))
+    return True
 
 
 def press_close_button(window):
@@ -142,6 +202,50 @@ class Game:
         self.process.kill()
         self.process.wait()
 
+    def reports(self):
+        """What the game has reported so far: its analytics events, then the lines of its crash log, which are what
+        it logged. It writes each line at once, and a line that it is still writing is left for the next look."""
+        lines = []
+        for name in ("analytics", "crash_log"):
+            for file in (self.data / "reports" / f"{name}.jsonl.old", self.data / "reports" / f"{name}.jsonl"):
+                with contextlib.suppress(FileNotFoundError):
+                    lines += [json.loads(line) for line in file.read_text().split("\n")[:-1]]
+        return lines
+
+    def reported(self, event):
+        return any(line["kind"] == "event" and line["name"] == event for line in self.reports())
+
+    def logged(self, text):
+        return any(line["kind"] == "log" and text in line["name"] for line in self.reports())
+
+    def describe(self):
+        """What is on screen, and what the game did last: for a wait that has run out."""
+        lines = windows_on_show()
+        picture = Path.cwd() / f"{self.data.name}-{self.process.pid}.png"
+        if save_picture(self.window, picture):
+            lines.append(f"The game's window is in {picture}.")
+        reports = self.reports()
+        events = [line["name"] for line in reports if line["kind"] == "event"]
+        lines.append(f"The game's last events: {events[-15:]}")
+        logged = [line["name"] for line in reports if line["kind"] != "event"]
+        lines.append("It logged these changes of page last:")
+        lines += [f"  {line}" for line in logged if line.startswith(("[flow]", "[show tab]"))][-15:]
+        lines.append("It logged last:")
+        lines += [f"  {line}" for line in logged][-20:]
+        told = self.log.read_text().splitlines()
+        lines.append("It wrote last:")
+        lines += [f"  {line}" for line in told if "[frames]" not in line][-10:] + told[-1:]
+        return "\n".join(lines)
+
+    def until(self, what, condition):
+        """As `until`, and says what is on screen when the wait runs out."""
+        return until(what, condition, self.describe)
+
+    def steps_on(self, seconds):
+        """Waits until the game has taken that many seconds of its own steps."""
+        first = len(self.counts())
+        until("the game to step on", lambda: len(self.counts()) > first + seconds, self.describe)
+
     def counts(self):
         """The frames drawn so far, as of every sixty steps."""
         ended = self.process.poll() is not None
@@ -153,7 +257,7 @@ class Game:
     def frames_drawn_in(self, seconds):
         """In that many seconds of the game's steps, from the next count on."""
         first = len(self.counts())
-        until("the game to step on", lambda: len(self.counts()) > first + seconds)
+        self.steps_on(seconds)
         counts = self.counts()
         return counts[first + seconds] - counts[first]
 

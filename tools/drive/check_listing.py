@@ -9,6 +9,9 @@ screen that is not listed and answered is a miss, unless its tap did just what a
 (what covers an id takes its tap). A miss or an extra is confirmed on fresh games before it counts.
 
     check_listing.py DRIVE [--runs 840] [--first-seed 1] [--steps 15] [--jobs 4] [--show 20]
+                     [--clock 2026-03-31T23:58:00] [--settings '{"ads":"all"}'] [--profile '{"IsTutorial":false}']
+
+Every game starts from an empty data folder, or from one that holds those settings and that older profile record.
 """
 
 import argparse
@@ -33,11 +36,25 @@ PAUSES = (0, 0, 1, 1, 2, 3, 5, 8, 15, 30, 60, 120)
 TAP_FRAMES = 2
 
 
+class Setup:
+    """How each game starts: its data folder's files and the driver's options."""
+
+    def __init__(self, drive, clock=None, settings=None, profile=None):
+        self.drive = drive
+        self.clock = clock
+        self.files = {name: text for name, text in (("settings.json", settings), ("UserProfileData", profile))
+                      if text}
+
+
 class Game:
-    def __init__(self, drive, seed):
+    def __init__(self, setup, seed):
         self._folder = tempfile.TemporaryDirectory()
+        for name, text in setup.files.items():
+            with open(f"{self._folder.name}/{name}", "w") as file:
+                file.write(text)
+        clock = ["--clock", setup.clock] if setup.clock else []
         self._process = subprocess.Popen(
-            [drive, "--data", self._folder.name, "--seed", str(seed)],
+            [setup.drive, "--data", self._folder.name, "--seed", str(seed), *clock],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
 
     def __call__(self, line):
@@ -70,9 +87,9 @@ def shown(game):
         return picture.read()
 
 
-def answers(drive, seed, history, tap):
+def answers(setup, seed, history, tap):
     """Whether the tap, after those commands, answers; on a fresh pair of games."""
-    tapped, still = Game(drive, seed), Game(drive, seed)
+    tapped, still = Game(setup, seed), Game(setup, seed)
     try:
         for game in (tapped, still):
             game.run_all(history)
@@ -89,9 +106,9 @@ def answers(drive, seed, history, tap):
         still.close()
 
 
-def after_tap(drive, seed, history, tap):
+def after_tap(setup, seed, history, tap):
     """What the game shows at once and a second after the tap, on a fresh game."""
-    game = Game(drive, seed)
+    game = Game(setup, seed)
     try:
         game.run_all(history)
         game("trace")
@@ -103,10 +120,10 @@ def after_tap(drive, seed, history, tap):
         game.close()
 
 
-def taken_by_another(drive, seed, history, id, listed):
+def taken_by_another(setup, seed, history, id, listed):
     """Whether a tap on the id does just what a tap on a listed button does: one that covers it took it."""
-    taken = after_tap(drive, seed, history, f"tap {id}")
-    return any(after_tap(drive, seed, history, f"tap {other}") == taken for other in listed)
+    taken = after_tap(setup, seed, history, f"tap {id}")
+    return any(after_tap(setup, seed, history, f"tap {other}") == taken for other in listed)
 
 
 def board_cells(look):
@@ -122,9 +139,9 @@ def board_cells(look):
 
 
 def one_run(arguments):
-    drive, seed, steps = arguments
+    setup, seed, steps = arguments
     rng = random.Random(seed)
-    tapped, still = Game(drive, seed), Game(drive, seed)
+    tapped, still = Game(setup, seed), Game(setup, seed)
     history = []
     checks = []
 
@@ -171,8 +188,8 @@ def one_run(arguments):
             changed = answered
             wrong = answered != (id in listed)
             if wrong:
-                answered = answers(drive, seed, before, tap)
-                if answered and id not in listed and taken_by_another(drive, seed, before, id, listed):
+                answered = answers(setup, seed, before, tap)
+                if answered and id not in listed and taken_by_another(setup, seed, before, id, listed):
                     answered = False
                 wrong = answered != (id in listed)
             checks.append({"seed": seed, "step": step, "id": id, "listed": id in listed, "answered": answered,
@@ -180,7 +197,7 @@ def one_run(arguments):
                            "wrong": wrong, **({"history": before} if wrong else {})})
             if changed or answered:
                 still.close()
-                still = Game(drive, seed)
+                still = Game(setup, seed)
                 still.run_all(history)
     finally:
         tapped.close()
@@ -196,11 +213,15 @@ def main():
     parser.add_argument("--steps", type=int, default=15)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--show", type=int, default=20)
+    parser.add_argument("--clock")
+    parser.add_argument("--settings")
+    parser.add_argument("--profile")
     options = parser.parse_args()
 
+    setup = Setup(options.drive, options.clock, options.settings, options.profile)
     seeds = range(options.first_seed, options.first_seed + options.runs)
     with multiprocessing.Pool(options.jobs) as pool:
-        checks = [check for run in pool.imap(one_run, [(options.drive, seed, options.steps) for seed in seeds])
+        checks = [check for run in pool.imap(one_run, [(setup, seed, options.steps) for seed in seeds])
                   for check in run]
     listed = [check for check in checks if check["listed"]]
     unlisted = [check for check in checks if not check["listed"]]

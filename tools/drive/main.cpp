@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "drive/protocol.h"
+#include "engine/base/whole_file.h"
 
 int main(int count, char** arguments) try {
     Driver driver;
@@ -27,5 +28,8 @@ int main(int count, char** arguments) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tessaly-drive: " << error.what() << '\n';
+    return 1;
+} catch (const engine::UnreadableFile& unreadable) {
+    std::cerr << "tessaly-drive: " << unreadable.Message() << '\n';
     return 1;
 }

@@ -50,6 +50,10 @@ bool SpecialEvent::IsInDateEvent() const {
     return _isDateTimeConvertSuccess && _startDate < now && now < _endDate;
 }
 
+bool SpecialEvent::IsBeforeStart() const {
+    return _isDateTimeConvertSuccess && TimeUtils::GetCurrentTime() < _startDate;
+}
+
 bool SpecialEvent::IsInDateComingSoonEvent(engine::TimeSpan& dayLeft) const {
     dayLeft = _isDateTimeConvertSuccess ? _startDate - TimeUtils::GetCurrentTime() : engine::TimeSpan();
     return dayLeft.ticks > 0 && dayLeft.TotalDays() <= COMING_SOON_DAYS;

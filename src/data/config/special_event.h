@@ -24,6 +24,8 @@ public:
     /// Not valid, or journeys are still locked for the player.
     bool IsForceDisable() const;
     bool IsInDateEvent() const;
+    /// Its start is still to come. A clock set back can bring a started event here again.
+    bool IsBeforeStart() const;
     /// Whether it starts within 15 days. `dayLeft` gets the time until the start.
     bool IsInDateComingSoonEvent(engine::TimeSpan& dayLeft) const;
     /// Negative once it has ended.

@@ -1,27 +1,31 @@
 #include "engine/assets/asset_source.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/base/whole_file.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool StaysInside(const fs::path& relative) {
+    return !relative.is_absolute() && std::ranges::find(relative, "..") == relative.end();
+}
+
+}  // namespace
+
 bool FolderAssets::Contains(std::string_view name) const {
-    const fs::path relative(name);
-    if (relative.is_absolute() || std::ranges::find(relative, "..") != relative.end()) return false;
     std::error_code error;
-    return fs::is_regular_file(_folder / relative, error);
+    return StaysInside(name) && fs::is_regular_file(_folder / name, error);
 }
 
 std::optional<std::string> FolderAssets::Read(std::string_view name) const {
-    if (!Contains(name)) return std::nullopt;
-    const std::ifstream file(_folder / name, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    if (!StaysInside(name)) return std::nullopt;
+    WholeFile read = ReadWholeFile(_folder / name);
+    if (read.error) throw UnreadableFile{_folder / name, read.error};
+    return std::move(read.bytes);
 }
 
 fs::path BuiltInAssetFolder() {

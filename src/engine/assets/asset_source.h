@@ -31,7 +31,8 @@ public:
 
 using AssetSourcePtr = std::shared_ptr<const AssetSource>;
 
-/// The files below a folder. A name that would lead out of it finds nothing.
+/// The files below a folder. A name that would lead out of it finds nothing. A file that is there but
+/// cannot be read whole, even when read again, throws an UnreadableFile.
 class FolderAssets final : public AssetSource {
 public:
     explicit FolderAssets(std::filesystem::path folder) : _folder(std::move(folder)) {}

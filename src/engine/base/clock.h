@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/base/signal.h"
 
 namespace engine {
 
@@ -14,6 +15,15 @@ public:
     virtual DateTime UtcNow() const = 0;
     /// How far local time is ahead of UTC at that instant.
     virtual TimeSpan UtcOffsetAt(DateTime /*utc*/) const { return {}; }
+
+    /// Raised when the time is set by hand, as a device tells its apps that its clock was changed.
+    Signal<>& OnSet() { return _onSet; }
+
+protected:
+    void RaiseSet() const { _onSet(); }
+
+private:
+    Signal<> _onSet;
 };
 
 class SystemClock final : public Clock {
@@ -31,7 +41,10 @@ public:
     DateTime Now() const override { return _now.WithKind(DateTimeKind::Local); }
     DateTime UtcNow() const override { return _now.WithKind(DateTimeKind::Utc); }
 
-    void Set(DateTime now) { _now = now; }
+    void Set(DateTime now) {
+        _now = now;
+        RaiseSet();
+    }
     void Advance(TimeSpan span) { _now = _now + span; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/base/frame_time.h"
 #include "engine/base/globals.h"
 #include "engine/base/math.h"
 #include "engine/tween/sequence_state.h"
@@ -116,6 +117,13 @@ float Tween::Duration(bool includeLoops) const {
     if (!state) return 0;
     if (includeLoops && state->IsEndless()) return std::numeric_limits<float>::infinity();
     return static_cast<float>(state->PassDuration() * (includeLoops ? state->loops : 1));
+}
+
+bool Tween::EndsWithTheNextFrame() const {
+    const auto state = _state.lock();
+    if (!state) return false;
+    const FrameTime& time = Time();
+    return state->EndsWithin(state->unscaled ? time.unscaledDelta : time.delta);
 }
 
 Sequence::Sequence(Owner owner)

@@ -57,6 +57,8 @@ public:
     explicit operator bool() const { return IsActive(); }
     bool IsPlaying() const;
     float Duration(bool includeLoops = true) const;
+    /// The next frame's step ends it, and runs its completion.
+    bool EndsWithTheNextFrame() const;
 
 protected:
     friend class Sequence;

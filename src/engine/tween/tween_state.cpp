@@ -20,6 +20,11 @@ double TweenState::TotalDuration() const {
     return delay + PassDuration() * std::max(loops, 1);
 }
 
+bool TweenState::EndsWithin(double seconds) const {
+    if (!IsActive() || paused || nested || IsEndless()) return false;
+    return _through || _elapsed + seconds + TOLERANCE >= TotalDuration();
+}
+
 void TweenState::Advance(double seconds) {
     _elapsed += seconds;
     if (PlayTo(_elapsed)) End();

@@ -42,6 +42,8 @@ public:
     /// With the delay and all loops; an endless tween counts one.
     double TotalDuration() const;
 
+    /// Whether an Advance by `seconds` would end it.
+    bool EndsWithin(double seconds) const;
     /// Moves a tween that stands on its own, and ends it when it is through.
     void Advance(double seconds);
     /// Plays forward to `time` since the beginning of the delay. True once it is through.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -9,14 +10,12 @@
 #include <sqlite3.h>
 
 #include "platform/local/read_only_vfs.h"
+#include "platform/local/store_files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The files beside a store that are its own.
-constexpr std::array<const char*, 3> COMPANIONS{"-wal", "-shm", "-journal"};
 
 // Tables that SQLite makes itself, when ANALYZE runs or a key counts up on its own.
 constexpr std::array<std::string_view, 5> SQLITE_TABLES{"sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
@@ -38,10 +37,25 @@ std::string UriPath(const fs::path& file) {
     return uri;
 }
 
-bool HasBytes(const fs::path& file) {
+// Whether something is there, by that name; nothing when that cannot be told.
+std::optional<bool> IsThere(const fs::path& file) {
     std::error_code error;
+    const fs::file_type type = fs::symlink_status(file, error).type();
+    if (type == fs::file_type::not_found) return false;
+    if (error) return std::nullopt;
+    return true;
+}
+
+// Whether a file is there that holds any byte; nothing when that cannot be told.
+std::optional<bool> HasBytes(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return false;
+    if (error) return std::nullopt;
+    if (!fs::is_regular_file(status)) return false;
     const auto bytes = fs::file_size(file, error);
-    return !error && bytes > 0;
+    if (error) return std::nullopt;
+    return bytes > 0;
 }
 
 bool HoldsOnlyTheStore(SQLite::Database& database, std::span<const std::string_view> statements) {
@@ -95,23 +109,27 @@ StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> 
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) {
         // What is beside a missing file would be dropped by SQLite as it makes a new one.
-        const bool alone = std::ranges::any_of(COMPANIONS, [&](const char* companion) {
-            return fs::symlink_status(file.string() + companion, error).type() != fs::file_type::not_found;
-        });
-        return alone ? StoreFit::DoesNotFit : StoreFit::Fits;
+        bool companionFound = false;
+        for (const std::string_view companion : STORE_COMPANIONS) {
+            const std::optional<bool> found = IsThere(file.string() + std::string(companion));
+            if (!found) return StoreFit::Unknown;
+            companionFound = companionFound || *found;
+        }
+        return companionFound ? StoreFit::DoesNotFit : StoreFit::Fits;
     }
     if (error) return StoreFit::Unknown;
     if (!fs::is_regular_file(status)) return StoreFit::DoesNotFit;
-    const bool logged = HasBytes(file.string() + "-wal");
+    const std::optional<bool> logged = HasBytes(file.string() + "-wal");
+    const std::optional<bool> journaled = HasBytes(file.string() + "-journal");
     const auto bytes = fs::file_size(file, error);
-    if (error) return StoreFit::Unknown;
+    if (error || !logged || !journaled) return StoreFit::Unknown;
     // SQLite deletes the log of an empty database, and with it what the log holds.
-    if (bytes == 0) return logged ? StoreFit::DoesNotFit : StoreFit::Fits;
+    if (bytes == 0) return *logged ? StoreFit::DoesNotFit : StoreFit::Fits;
     // Not a state that the store leaves, and SQLite would want to roll the journal back on reading.
-    if (logged && HasBytes(file.string() + "-journal")) return StoreFit::DoesNotFit;
+    if (*logged && *journaled) return StoreFit::DoesNotFit;
     // A read that failed may look to SQLite like damage: the file may be sound all the same.
     const std::uint64_t failedBefore = FailedReadOnlyReads();
-    const StoreFit fit = JudgeDatabase(file, logged, statements);
+    const StoreFit fit = JudgeDatabase(file, *logged, statements);
     return FailedReadOnlyReads() == failedBefore ? fit : StoreFit::Unknown;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "engine/base/log.h"
 #include "platform/local/set_aside_mark.h"
 #include "platform/local/sqlite_fit.h"
+#include "platform/local/store_files.h"
 
 namespace platform {
 namespace {
@@ -36,28 +36,37 @@ constexpr std::string_view UNTOLD = ".untold";
 
 namespace fs = std::filesystem;
 
-fs::path Marked(const fs::path& aside, std::string_view mark) {
-    return aside.string() + std::string(mark);
+// A file of the store, or a mark, by the end of its name.
+fs::path WithEnd(const fs::path& file, std::string_view end) {
+    return file.string() + std::string(end);
 }
 
+// Whether a file is there by that name. Throws fs::filesystem_error when that cannot be told.
 bool IsThere(const fs::path& file) {
+    return fs::symlink_status(file).type() != fs::file_type::not_found;
+}
+
+// As IsThere, but a file that cannot be looked at counts as there.
+bool MayBeThere(const fs::path& file) {
     std::error_code error;
     return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
 // Any of the files of a store.
-bool AnyFileOf(const fs::path& aside) {
-    const auto ends = StoreFileEnds();
-    return std::ranges::any_of(ends, [&](const std::string& end) { return IsThere(aside.string() + end); });
+bool AnyFileOf(const fs::path& aside, bool (*there)(const fs::path&) = IsThere) {
+    return std::ranges::any_of(STORE_FILE_ENDS,
+                               [&](std::string_view end) { return there(WithEnd(aside, end)); });
 }
 
-// The files beside the store that bear this mark, by their numbers.
-std::vector<fs::path> MarkedSetAsideFiles(const fs::path& store, std::string_view mark) {
+// The files beside the store that bear this mark, by their numbers; with an error, those that could be
+// listed.
+std::vector<fs::path> MarkedSetAsideFiles(const fs::path& store, std::string_view mark,
+                                          std::error_code& error) {
     const std::string prefix = store.filename().string() + ".damaged-";
     std::vector<std::pair<int, fs::path>> numbered;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(store.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+    fs::directory_iterator entries(store.parent_path(), error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
         if (!name.starts_with(prefix) || !name.ends_with(mark)) continue;
         const std::string_view digits =
             std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - mark.size());
@@ -103,11 +112,51 @@ bool IsReadOnly(const fs::path& file, std::error_code& error) {
     return false;
 }
 
+// The first number under which nothing of a set-aside is there.
+fs::path FreeSetAsidePlace(const fs::path& store) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.damaged-{}", store.string(), number);
+        if (!AnyFileOf(aside) && !IsThere(WithEnd(aside, MOVING)) && !IsThere(WithEnd(aside, UNTOLD)))
+            return aside;
+    }
+}
+
+// Writes the mark of a set-aside, made first so that a start that ends halfway is finished by the next and
+// the player still told, and reads it back, since it is what such a start goes by. When either fails,
+// nothing has moved, and the mark goes, so that the folder stays as it was found.
+std::vector<std::string> MarkFilesToMove(const fs::path& aside, const fs::path& store) {
+    const fs::path mark = WithEnd(aside, MOVING);
+    try {
+        WriteSetAsideMark(mark, store);
+        return FilesLeftToMove(mark, store);
+    } catch (const fs::filesystem_error&) {
+        std::error_code ignored;
+        fs::remove(mark, ignored);
+        throw;
+    }
+}
+
+// The companions go before the main file, and the mark changes last: until then, the move is not finished.
+// Only the files that the mark names move, and onto no file. Whether any file of the set-aside is there.
+bool MoveAside(const fs::path& store, const fs::path& aside, const std::vector<std::string>& ends) {
+    if (std::ranges::any_of(ends, [&](const std::string& end) { return IsThere(WithEnd(aside, end)); })) {
+        throw fs::filesystem_error("", std::make_error_code(std::errc::file_exists));
+    }
+    for (const std::string& end : ends) fs::rename(WithEnd(store, end), WithEnd(aside, end));
+    const bool moved = AnyFileOf(aside);
+    if (moved) {
+        fs::rename(WithEnd(aside, MOVING), WithEnd(aside, UNTOLD));
+    } else {
+        fs::remove(WithEnd(aside, MOVING));
+    }
+    return moved;
+}
+
 }  // namespace
 
 void SqlitePreferences::RefuseIfReadOnly(const fs::path& file) {
-    for (const std::string& end : StoreFileEnds()) {
-        const fs::path each = file.string() + end;
+    for (const std::string_view end : STORE_FILE_ENDS) {
+        const fs::path each = WithEnd(file, end);
         std::error_code error;
         if (IsReadOnly(each, error)) {
             throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", each.string()));
@@ -120,26 +169,7 @@ void SqlitePreferences::RefuseIfReadOnly(const fs::path& file) {
 SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)) {
     RefuseIfReadOnly(_file);
     try {
-        FinishInterruptedSetAside();
-        // Decided before the first statement that writes, so that another program's file leaves as it came.
-        switch (JudgeStoreFile(_file, TABLES)) {
-            case StoreFit::Fits: break;
-            case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
-            case StoreFit::Unknown: throw UnreadableRefusal();
-        }
-        try {
-            Load();
-        } catch (const SQLite::Exception&) {
-            // Sharing the database takes a file of its own, for which a full disk has no room. A read that
-            // failed, once, reads again.
-            try {
-                Load(Locking::Exclusive);
-            } catch (const SQLite::Exception& error) {
-                // The file was judged fit: only a read that fails can make it look otherwise.
-                if (MeansUnreadable(error)) throw UnreadableRefusal();
-                throw;
-            }
-        }
+        Open();
     } catch (const Refusal&) {
         throw;
     } catch (const fs::filesystem_error& error) {
@@ -154,12 +184,41 @@ SqlitePreferences::~SqlitePreferences() {
     Save();
 }
 
+void SqlitePreferences::Open() {
+    FinishInterruptedSetAside();
+    // Decided before the first statement that writes, so that another program's file leaves as it came.
+    switch (JudgeStoreFile(_file, TABLES)) {
+        case StoreFit::Fits: break;
+        case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
+        case StoreFit::Unknown: throw UnreadableRefusal();
+    }
+    LoadOrRefuse();
+}
+
+void SqlitePreferences::LoadOrRefuse() {
+    try {
+        Load(Locking::Shared);
+        return;
+    } catch (const SQLite::Exception&) {
+        // Sharing the database takes a file of its own, for which a full disk has no room. A read that
+        // failed, once, reads again.
+    }
+    try {
+        Load(Locking::Exclusive);
+    } catch (const SQLite::Exception& error) {
+        // The file was judged fit: only a read that fails can make it look otherwise.
+        if (MeansUnreadable(error)) throw UnreadableRefusal();
+        throw;
+    }
+}
+
 void SqlitePreferences::Load(Locking locking) {
     _values.clear();
     _database.reset();
     _database = std::make_unique<SQLite::Database>(
         _file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
-    // Until the store has been read whole, a close leaves its files as they were found.
+    // Until the store has been read whole, a close leaves its files as they were found: it neither writes
+    // the log into the file nor deletes it.
     sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (locking == Locking::Exclusive) _database->exec("PRAGMA locking_mode = EXCLUSIVE");
     _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
@@ -188,19 +247,15 @@ void SqlitePreferences::Load(Locking locking) {
 
 // Nothing has opened the store for writing yet, so what moves is what was found.
 void SqlitePreferences::SetDamagedFileAside() {
-    fs::path aside;
-    for (int number = 1; aside.empty() || AnyFileOf(aside) || IsThere(Marked(aside, MOVING)) ||
-                         IsThere(Marked(aside, UNTOLD));
-         ++number) {
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+    try {
+        const fs::path aside = FreeSetAsidePlace(_file);
+        if (MoveAside(_file, aside, MarkFilesToMove(aside, _file))) {
+            engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
+                                         _file.string(), aside.string()));
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw SetAsideRefusal(error.code());
     }
-    // Made first, so that a start that ends halfway is finished by the next, and the player still told.
-    if (!WriteSetAsideMark(Marked(aside, MOVING), _file)) {
-        throw SetAsideRefusal(std::error_code(errno, std::generic_category()));
-    }
-    MoveTo(aside);
-    engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
-                                 _file.string(), aside.string()));
 }
 
 SqlitePreferences::Refusal SqlitePreferences::UnreadableRefusal() const {
@@ -218,44 +273,32 @@ SqlitePreferences::Refusal SqlitePreferences::SetAsideRefusal(const std::error_c
                     _file.string(), reason.message()));
 }
 
-// The companions go before the main file, and the mark changes last: until then, the move is not finished.
-// Only the files that the mark names move, and onto no file.
-void SqlitePreferences::MoveTo(const fs::path& aside) {
+// A mark that cannot be read decides nothing: the start is refused, and the files stay where they are.
+void SqlitePreferences::FinishInterruptedSetAside() {
     try {
-        for (const std::string& end : FilesLeftToMove(Marked(aside, MOVING), _file)) {
-            if (IsThere(aside.string() + end)) {
-                throw fs::filesystem_error("", std::make_error_code(std::errc::file_exists));
+        std::error_code error;
+        const std::vector<fs::path> interrupted = MarkedSetAsideFiles(_file, MOVING, error);
+        if (error) throw fs::filesystem_error("", _file.parent_path(), error);
+        for (const fs::path& aside : interrupted) {
+            if (MoveAside(_file, aside, FilesLeftToMove(WithEnd(aside, MOVING), _file))) {
+                engine::LogError(fmt::format("{} could not be read as the preference store; it is kept as {}",
+                                             _file.string(), aside.string()));
             }
-            fs::rename(_file.string() + end, aside.string() + end);
-        }
-        if (AnyFileOf(aside)) {
-            fs::rename(Marked(aside, MOVING), Marked(aside, UNTOLD));
-        } else {
-            fs::remove(Marked(aside, MOVING));
         }
     } catch (const fs::filesystem_error& error) {
         throw SetAsideRefusal(error.code());
     }
 }
 
-void SqlitePreferences::FinishInterruptedSetAside() {
-    for (const fs::path& aside : MarkedSetAsideFiles(_file, MOVING)) {
-        MoveTo(aside);
-        if (AnyFileOf(aside)) {
-            engine::LogError(fmt::format("{} could not be read as the preference store; it is kept as {}",
-                                         _file.string(), aside.string()));
-        }
-    }
-}
-
+// What cannot be listed or looked at now is told at a later start.
 void SqlitePreferences::FindUntoldSetAsideFiles() {
     _untold.clear();
-    for (const fs::path& aside : MarkedSetAsideFiles(_file, UNTOLD)) {
-        std::error_code error;
-        if (AnyFileOf(aside)) {
+    std::error_code error;
+    for (const fs::path& aside : MarkedSetAsideFiles(_file, UNTOLD, error)) {
+        if (AnyFileOf(aside, MayBeThere)) {
             _untold.push_back(aside);
         } else {
-            fs::remove(Marked(aside, UNTOLD), error);
+            fs::remove(WithEnd(aside, UNTOLD), error);
         }
     }
 }
@@ -264,14 +307,10 @@ std::vector<fs::path> SqlitePreferences::UntoldSetAsideFiles() const {
     std::vector<fs::path> files;
     // A log found without its file is what there is to look for.
     for (const fs::path& aside : _untold) {
-        fs::path named = aside;
-        for (const char* end : {"", "-wal", "-shm", "-journal"}) {
-            if (IsThere(aside.string() + end)) {
-                named = aside.string() + end;
-                break;
-            }
-        }
-        files.push_back(named);
+        const auto companion = std::ranges::find_if(
+            STORE_COMPANIONS, [&](std::string_view end) { return MayBeThere(WithEnd(aside, end)); });
+        const bool alone = !MayBeThere(aside) && companion != STORE_COMPANIONS.end();
+        files.push_back(alone ? WithEnd(aside, *companion) : aside);
     }
     return files;
 }
@@ -279,7 +318,7 @@ std::vector<fs::path> SqlitePreferences::UntoldSetAsideFiles() const {
 void SqlitePreferences::ForgetSetAsideFiles() {
     for (const fs::path& aside : _untold) {
         std::error_code ignored;
-        fs::remove(Marked(aside, UNTOLD), ignored);
+        fs::remove(WithEnd(aside, UNTOLD), ignored);
     }
     _untold.clear();
 }

@@ -23,8 +23,8 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed. A read that fails sets nothing aside: the start is refused, and the files stay as they
-    /// are.
+    /// or renamed. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
+    /// aside: the start is refused, and the files stay as they are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
@@ -64,10 +64,12 @@ private:
     void Set(std::string_view key, Value value);
     std::string* FindText(std::string_view key);
     void Write(const std::string& key, std::size_t firstPiece);
-    void Load(Locking locking = Locking::Shared);
+    void Open();
+    /// Refuses the start when the store cannot be read.
+    void LoadOrRefuse();
+    void Load(Locking locking);
     void SetDamagedFileAside();
     void FinishInterruptedSetAside();
-    void MoveTo(const std::filesystem::path& aside);
     Refusal UnreadableRefusal() const;
     Refusal SetAsideRefusal(const std::error_code& reason) const;
     void FindUntoldSetAsideFiles();

@@ -175,6 +175,10 @@ void TabDaily::OnCreate() {
         PortalScreenObject::Ins()->OnClick_ShowMenuDaily();
         UpdateHelpButton();
     });
+    _showMenuDaily->SetTakenWhen([] {
+        const PortalScreenObject* home = PortalScreenObject::Ins();
+        return home && home->CanShowMenuDaily();
+    });
     _tabTransition->OnClickTab = [this](int index) {
         SoundManager::Instance().Play(SoundManager::SOUND_SWIPE);
         SwitchToTab(index == 0 ? DailyTabType::Challenges : DailyTabType::Trophies);

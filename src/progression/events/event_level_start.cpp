@@ -5,6 +5,8 @@
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
 #include "game/flow/global_info.h"
+#include "progression/events/event_scroll_view.h"
+#include "progression/events/special_event_manager.h"
 #include "progression/journey/dialogs/dialog_continue_journey.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/home/game_start.h"
@@ -16,7 +18,17 @@ using Kavrin::UserProfileData;
 
 namespace {
 
+/// An event that is not open now has no level to start: the page shows what there is instead, its end or
+/// its gate.
+bool IsClosedNow() {
+    if (SpecialEventManager::IsInDateEvent()) return false;
+    SpecialEventManager* events = SpecialEventManager::Ins();
+    if (events && !EventScrollView::CheckShowEndEvent()) events->CheckEvent(false);
+    return true;
+}
+
 void StartLevel() {
+    if (IsClosedNow()) return;
     const LevelData* level = SpecialEventProfiler::Ins().PlayCurrentSpecialEvent();
     if (!level) return;
     TrackingUtils::StartEvent();
@@ -37,6 +49,7 @@ GameMode GuessSavedMode(const LevelData& level) {
 }
 
 void ContinueLevel() {
+    if (IsClosedNow()) return;
     auto& record = SpecialEventProfiler::Ins();
     UserProfileData::Ins().SetStage(GameMode::Score, record.CurLevelStage);
     const LevelData* level = record.PlayCurrentSpecialEvent();
@@ -57,6 +70,7 @@ void ContinueLevel() {
 
 void PlayEvent() {
     SoundManager::Instance().PlaySoundPlay(true);
+    if (IsClosedNow()) return;
     const auto& record = SpecialEventProfiler::Ins();
     if (!record.IsSavedJourney()) {
         StartLevel();

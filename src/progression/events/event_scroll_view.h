@@ -47,6 +47,8 @@ public:
     /// The time on show again: the gate's to the start, or the strip's to the end.
     void ShowTimeLeft();
 
+    /// Ends the started event if it is over, with its dialog, and shows the map. Answers whether it did.
+    static bool CheckShowEndEvent();
     void CheckUpdateGadsAds();
     void SetupInAppAdsDelegate() { DelegateUpdated = true; }
 
@@ -74,7 +76,6 @@ private:
     void ShowLevel(int indexToPlay);
     void FinishMoveBadgeToLevel();
     void PlayEnding();
-    static bool CheckShowEndEvent();
 
     engine::Handle<LevelStrip> _strip;
     engine::Handle<ComingSoonEvent> _comingSoonEvent;

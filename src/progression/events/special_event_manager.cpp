@@ -8,6 +8,7 @@
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "game/flow/global_variables.h"
 #include "progression/common/home_access.h"
@@ -40,12 +41,23 @@ bool CanRemoteEventStart() {
     return content && !SpecialEventProfiler::Ins().GetBadgeEvent(content->EventID);
 }
 
+/// The dates under which the started event was last seen open in this run. Before that start again, the
+/// clock has been set back; other dates, as a start of the game may find them, are another run of the id.
+struct SeenOpen {
+    std::string eventId;
+    std::string startDate;
+    std::string endDate;
+    bool operator==(const SeenOpen&) const = default;
+};
+
+/// A clock set back before its start does not close it: it waits for its start again.
 bool IsStartedEventOver() {
     const auto& record = SpecialEventProfiler::Ins();
     if (!record.IsPlayingSpecialEvent()) return false;
     const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
     const bool replaced = !remote.EventID.empty() && remote.EventID != record.CurEventPlaying;
-    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel();
+    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel() &&
+                           !SpecialEventManager::IsStartedEventToCome();
     return replaced || outOfTime;
 }
 
@@ -90,6 +102,15 @@ std::optional<engine::TimeSpan> SpecialEventManager::IsInComingSoon() {
     return timeLeft;
 }
 
+bool SpecialEventManager::IsStartedEventToCome() {
+    const Kavrin::SpecialEvent& remote = GetSpecialEvent();
+    if (remote.EventID != SpecialEventProfiler::Ins().CurEventPlaying || remote.EventID.empty()) return false;
+    const SeenOpen dates{remote.EventID, remote.StartDate, remote.EndDate};
+    auto& seen = engine::Global<SeenOpen>();
+    if (remote.IsInDateEvent()) seen = dates;
+    return remote.IsBeforeStart() && seen == dates;
+}
+
 bool SpecialEventManager::IsShowingDialogJourney() {
     constexpr DialogType DIALOGS[] = {DialogType::UnlockJourney, DialogType::JourneyCompleted,
                                       DialogType::EventCompleted, DialogType::DailyTutorial};
@@ -104,7 +125,7 @@ EventScrollView& SpecialEventManager::GetEventScrollView() const {
 
 bool SpecialEventManager::ShowPage() {
     auto& record = SpecialEventProfiler::Ins();
-    const bool hasStrip = record.IsPlayingSpecialEvent() &&
+    const bool hasStrip = record.IsPlayingSpecialEvent() && !IsStartedEventToCome() &&
                           (!record.IsPlayedAllLevel() || GlobalVariables::Instance().IsCollectEventBadge);
     if (const SpecialEventData* started = hasStrip ? ContentOf(record.CurEventPlaying) : nullptr) {
         const int levels = started->JourneyLevelData->LevelCount();
@@ -113,7 +134,7 @@ bool SpecialEventManager::ShowPage() {
         return true;
     }
     const auto timeLeft = IsInComingSoon();
-    if (!timeLeft || !CanRemoteEventStart()) return false;
+    if (!timeLeft || !(CanRemoteEventStart() || IsStartedEventToCome())) return false;
     _eventScrollView->SetComingSoonEvent(*GetRemoteContent(), *timeLeft);
     return true;
 }
@@ -209,7 +230,8 @@ void SpecialEventManager::StopEvent() {
 
 void SpecialEventManager::CheckUpdateGadsAds() {
     const auto& record = SpecialEventProfiler::Ins();
-    if (record.IsEventAvailable() || GlobalVariables::Instance().IsCollectEventBadge) {
+    const bool hasStrip = record.IsEventAvailable() && !IsStartedEventToCome();
+    if (hasStrip || GlobalVariables::Instance().IsCollectEventBadge) {
         _eventScrollView->CheckUpdateGadsAds();
     } else {
         ShowPage();

@@ -31,6 +31,10 @@ public:
     static bool IsInDateEvent();
     /// The time until the start, while that is at most 15 days away.
     static std::optional<engine::TimeSpan> IsInComingSoon();
+    /// The started event, seen open in this run, with the clock set back before its start: it shows its
+    /// gate, as to a player who has not started it, and keeps the player's progress for when the start has
+    /// come again.
+    static bool IsStartedEventToCome();
     /// A dialog or a badge of the journeys is up, on which the event's announcement must not stack.
     static bool IsShowingDialogJourney();
 

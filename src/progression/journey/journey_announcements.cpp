@@ -41,11 +41,25 @@ void StartEventOnClose(DialogUnlockJourney& dialog, JourneyController& controlle
     dialog.OnClickClose.Connect(controller, [] { SpecialEventManager::Ins()->CheckStartEvent(); });
 }
 
+/// The footer takes one change at a time, and a start shows its announcements while the first page is still
+/// coming in: the Journey tab then opens once that change has ended, where the footer would drop it.
+void OpenJourneyTabOnceFree() {
+    TabSystem* tabs = TabSystem::Ins();
+    if (!tabs || !tabs->inTransition) {
+        HomeAccess::OpenJourneyTab();
+        return;
+    }
+    tabs->OnFinishShowTab = [before = std::move(tabs->OnFinishShowTab)] {
+        if (before) before();
+        HomeAccess::OpenJourneyTab();
+    };
+}
+
 /// Play leads to the Journey tab, and however the dialog goes, the map comes to the level to play.
 void LeadToMap(DialogUnlockJourney& dialog, JourneyController& controller) {
     dialog.OnClickPlay.Connect(controller, [&dialog] {
         dialog.Hide(true);
-        HomeAccess::OpenJourneyTab();
+        OpenJourneyTabOnceFree();
     });
     dialog.OnHide.Connect(controller, [&controller] {
         HomeAccess::SetFooterTouch(true);

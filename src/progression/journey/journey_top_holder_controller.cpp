@@ -8,6 +8,7 @@
 #include "data/records/user_profile_data.h"
 #include "engine/base/format.h"
 #include "engine/layout/binding.h"
+#include "progression/common/home_access.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/awards/awards_locked_panel.h"
 #include "progression/journey/awards/journey_awards.h"
@@ -18,6 +19,7 @@
 #include "progression/journey/journey_timer.h"
 #include "screens/dialogs/dialog_manager.h"
 #include "screens/language/panel_change_language.h"
+#include "screens/tabs/tab_defines.h"
 #include "screens/tabs/ui_tab_transition.h"
 
 using Kavrin::EventDispatch;
@@ -86,6 +88,8 @@ void JourneyTopHolderController::OnClickTapMap() {
     if (fromEvent) _pages->MoveEventToLeft(SLIDE_SECONDS);
     MoveAwardToRight(fromEvent ? 0 : SLIDE_SECONDS);
     _pages->MoveMapToCenter(!fromEvent, SLIDE_SECONDS);
+    // The awards page stopped the tick, and the journey may have run out meanwhile.
+    ShowStateForNow();
 }
 
 void JourneyTopHolderController::OnClickTapAward() {
@@ -208,6 +212,14 @@ engine::Node& JourneyTopHolderController::GetTabAward() const {
 
 void JourneyTopHolderController::UpdateRemainingTime() {
     _timer->Tick();
+}
+
+bool JourneyTopHolderController::ShowStateForNow() {
+    const auto& profile = UserProfileData::Ins();
+    if (!profile.isUnlockJourney || !profile.inProgress) return true;
+    if (_curTab == TabJourney::Reward && HomeAccess::IsCurrentTab(TabDefines::TabJourney)) return false;
+    UpdateRemainingTime();
+    return true;
 }
 
 void JourneyTopHolderController::ShowTimeLeft() {

@@ -46,6 +46,9 @@ public:
 
     /// One tick of the journey's timer.
     void UpdateRemainingTime();
+    /// The running journey as it stands now, as the map shows it when entered: its time left, the minute
+    /// tick of its last day, and its time-out. False while the awards page on show keeps the tick stopped.
+    bool ShowStateForNow();
     /// The label again, without the tick.
     void ShowTimeLeft();
     /// The awards list on the quarter that a start of the game on this day shows.

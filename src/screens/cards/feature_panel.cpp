@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "progression/events/special_event_manager.h"
 #include "screens/cards/daily_panel.h"
 #include "screens/cards/event_panel.h"
 #include "screens/language/panel_change_language.h"
@@ -32,7 +33,8 @@ void FeaturePanel::OnCreate() {
 void FeaturePanel::UpdateVisibility() {
     const auto& profile = Kavrin::UserProfileData::Ins();
     const bool journey = profile.isUnlockJourney && !profile.allJourneysCompleted;
-    const bool event = Kavrin::SpecialEventProfiler::Ins().IsEventAvailable();
+    const bool event = Kavrin::SpecialEventProfiler::Ins().IsEventAvailable() &&
+                       !SpecialEventManager::IsStartedEventToCome();
     _journeyPanel->GetNode().SetActive(journey);
     _eventPanel->GetNode().SetActive(event);
     UpdateContentScale(1 + size_t{journey} + size_t{event});

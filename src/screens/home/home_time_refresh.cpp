@@ -4,7 +4,9 @@
 #include "data/config/special_event.h"
 #include "data/content/journey.h"
 #include "data/records/user_profile_data.h"
+#include "engine/base/clock.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "progression/daily/calendar.h"
 #include "progression/daily/tab_daily.h"
@@ -13,6 +15,7 @@
 #include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/cards/feature_panel.h"
+#include "screens/dialogs/dialog_manager.h"
 #include "screens/home/home_popups.h"
 #include "screens/home/portal_screen_object.h"
 #include "screens/tabs/tab_defines.h"
@@ -47,26 +50,26 @@ HomeTimeRefresh::Phase PhaseNow() {
     return phase;
 }
 
-/// The timer's tick, as the map's set-up runs it: the label, the end of an event that is over, and the
-/// time-out. The awards page keeps the tick stopped.
-void SetUpJourneyTime() {
+/// The journey's timer, as the map's set-up runs it: the label, the end of an event that is over, and the
+/// time-out. False while the awards page on show keeps the tick stopped.
+bool SetUpJourneyTime() {
     JourneyController* journey = JourneyController::Ins();
-    const auto& profile = Kavrin::UserProfileData::Ins();
-    if (!journey || !profile.isUnlockJourney || !profile.inProgress) return;
-    if (journey->topHolderController->GetCurTab() == TabJourney::Reward) return;
-    journey->UpdateRemainingTime();
+    return !journey || journey->topHolderController->ShowStateForNow();
 }
 
-/// The gate's time to the start, or the strip's time left; not while an ending or a badge owns the page.
+/// The gate's time to the start, or the strip's time left. False while an ending or a badge owns the page,
+/// or a dialog is open, which the announcement or the end of the event must not cover.
 /// An event that has become due is started as at the start of the game, which then shows its strip: the
 /// page's own check would first take the Event entry away, as from a player who may not start it.
-void SetUpEventPage() {
+bool SetUpEventPage() {
     SpecialEventManager* events = SpecialEventManager::Ins();
     const JourneyController* journey = JourneyController::Ins();
-    if (!events || !journey || journey->IsMovingBadge()) return;
-    if (events->IsEndingEvent() || events->IsMovingToAward()) return;
+    if (!events || !journey) return true;
+    if (journey->IsMovingBadge() || events->IsEndingEvent() || events->IsMovingToAward()) return false;
+    if (DialogManager::Instance().IsShowingAnyDialog()) return false;
     if (!events->IsStartDue()) events->CheckEvent(false);
     HomePopups::QueueEventChecks();
+    return true;
 }
 
 /// The pages that show the date as a start of the game on the new day shows them: today selected and its
@@ -106,20 +109,30 @@ void HomeTimeRefresh::SetUpAgain(bool newDay) {
     PortalScreenObject* home = PortalScreenObject::Ins();
     if (!home) return;
     // The pages first: a journey that has run out moves on, and the cards then show the one that follows.
-    SetUpJourneyTime();
-    SetUpEventPage();
+    _held.journey = !SetUpJourneyTime();
+    _held.event = !SetUpEventPage();
     if (newDay) SetUpForTheDay(*home);
     home->UpdateDisplay();
     if (FeaturePanel* cards = home->GetFeaturePanel()) cards->SetUpCards();
+}
+
+void HomeTimeRefresh::SetUpWhatWasHeld() {
+    if (_held.journey) _held.journey = !SetUpJourneyTime();
+    if (_held.event) _held.event = !SetUpEventPage();
 }
 
 void HomeTimeRefresh::OnCreate() {
     _day = GetCurrentTime().Date();
     _phase = PhaseNow();
     _nextMinute = engine::Time().unscaledElapsed + SECONDS_PER_MINUTE;
+    // Acted on at once: what the pages show must not wait for a frame, nor for a minute of play.
+    engine::Service<engine::Clock>().OnSet().Connect(*this, [this] {
+        if (!_away) Refresh();
+    });
 }
 
 void HomeTimeRefresh::OnUpdate() {
+    if (_held.journey || _held.event) SetUpWhatWasHeld();
     if (GetCurrentTime().Date() != _day) {
         Refresh();
     } else if (engine::Time().unscaledElapsed >= _nextMinute) {
@@ -133,10 +146,12 @@ void HomeTimeRefresh::OnUpdate() {
 }
 
 void HomeTimeRefresh::OnFocus(bool focused) {
+    _away.focus = !focused;
     if (focused) Refresh();
 }
 
 void HomeTimeRefresh::OnPause(bool paused) {
+    _away.pause = paused;
     if (!paused) Refresh();
 }
 
@@ -156,8 +171,8 @@ void HomeTimeRefresh::ShowTimesLeft() {
         journey->topHolderController->ShowTimeLeft();
     }
     if (const SpecialEventManager* events = SpecialEventManager::Ins()) {
-        // A start that a dialog held back is tried again.
-        if (events->IsStartDue()) SetUpEventPage();
+        // A start that the page's own set-up left to the next check.
+        if (events->IsStartDue()) _held.event = !SetUpEventPage();
         events->GetEventScrollView().ShowTimeLeft();
     }
     if (const PortalScreenObject* home = PortalScreenObject::Ins()) {

@@ -256,8 +256,12 @@ void PortalScreenObject::SetVisibleHighlightJourney(bool visible) {
     _journeyGlow = tween::Fade(*_iconHighightJourney, 1, GLOW_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
+bool PortalScreenObject::CanShowMenuDaily() const {
+    return !UserProfileData::Ins().dailyTutorialPanel && !_tab->inTransition;
+}
+
 void PortalScreenObject::OnClick_ShowMenuDaily() {
-    if (UserProfileData::Ins().dailyTutorialPanel || _tab->inTransition) return;
+    if (!CanShowMenuDaily()) return;
     SoundManager::Instance().PlaySoundClick();
     CheckShowTutorialDaily();
 }

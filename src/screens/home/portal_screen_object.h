@@ -45,6 +45,8 @@ public:
 
     /// The daily tab's introduction button was tapped; it answers once per profile.
     void OnClick_ShowMenuDaily();
+    /// The daily challenge's introduction, shown once, and not while the pages change.
+    bool CanShowMenuDaily() const;
     /// Shows the daily-challenge introduction.
     void OnClick_BtnTutorialDaily();
     /// The same, unless the player has seen it.

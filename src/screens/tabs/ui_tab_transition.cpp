@@ -25,6 +25,9 @@ void UITabTransition::OnCreate() {
     int count = 0;
     for (const auto& button : _tabsButton) {
         button->OnClick.Connect(*this, [this, index = count++] { OnClickButton(index); });
+        // While the highlight slides, a click goes by; one that comes after the frame that ends the slide
+        // is taken.
+        button->SetTakenWhen([this] { return !_isPlaying || _slide.EndsWithTheNextFrame(); });
     }
 }
 
@@ -40,9 +43,10 @@ void UITabTransition::SetIndex(int index) {
     _isPlaying = true;
     _curIndex = index;
     tween::Kill(*_selectedButton);
-    tween::LocalMoveX(*_selectedButton, ButtonX(index), SLIDE_SECONDS).Link(*this).OnComplete([this] {
-        Arrive();
-    });
+    _slide =
+        tween::LocalMoveX(*_selectedButton, ButtonX(index), SLIDE_SECONDS).Link(*this).OnComplete([this] {
+            Arrive();
+        });
 }
 
 void UITabTransition::ForceSetIndex(int index) {

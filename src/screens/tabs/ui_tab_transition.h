@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "screens/ui_fwd.h"
 
 /// A strip of sub-tabs with a sliding highlight, which carries the title of the one chosen.
@@ -41,4 +42,5 @@ private:
     engine::Handle<engine::Label> _txtMainText;
     int _curIndex = 0;
     bool _isPlaying = false;
+    engine::Tween _slide;
 };

@@ -1,8 +1,11 @@
 #include "platform/local/ads/local_banner_ad.h"
 
+#include "engine/base/globals.h"
 #include "engine/layout/prefab.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "platform/address_opener.h"
+#include "platform/settings.h"
 
 namespace platform {
 namespace {
@@ -10,6 +13,8 @@ namespace {
 constexpr const char* UNIT_ID = "banner";
 constexpr float PIXELS_PER_POINT = 3;
 constexpr float REFRESH_SECONDS = 30;
+// The setting that says where the test ad takes the player, as a real one takes them to its advertiser.
+constexpr const char* ADVERTISER_PAGE = "banner_advertiser_address";
 
 }  // namespace
 
@@ -63,8 +68,17 @@ void LocalBannerAd::Refresh() {
     _strip->SetAnchors(edge, edge);
     _strip->SetPivot(edge);
     _strip->SetSize(engine::Vec2(points.width, points.height) * PIXELS_PER_POINT);
-    button->OnClick.Connect(*this, [this] { _exchange.Raise([this] { clicked(); }); });
+    button->OnClick.Connect(*this, [this] { OnClicked(); });
     button->StartRoutine(CountImpressionsIE());
+}
+
+void LocalBannerAd::OnClicked() {
+    AdExchange::Trace("clicked", AdFormat::Banner, UNIT_ID);
+    _exchange.Raise([this] { clicked(); });
+    const std::string page = engine::Service<Settings>().GetString(ADVERTISER_PAGE);
+    auto* opener = engine::FindService<AddressOpener>();
+    if (page.empty() || !opener || !opener->Open(page)) return;
+    _exchange.Raise([this] { leftApplication(); });
 }
 
 engine::Routine LocalBannerAd::CountImpressionsIE() {

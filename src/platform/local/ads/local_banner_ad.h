@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// A plain strip above the game. It counts an impression when it appears and at every refresh.
+/// A plain strip above the game. It counts an impression when it appears and at every refresh, and a tap
+/// opens its advertiser's page.
 class LocalBannerAd final : public BannerAd, public engine::Object {
 public:
     explicit LocalBannerAd(AdExchange& exchange) : _exchange(exchange) {}
@@ -18,6 +19,8 @@ public:
 private:
     /// Puts the strip up or takes it down, as the state asks.
     void Refresh();
+    /// As a real banner does: it opens its advertiser's page, and the player leaves the game for it.
+    void OnClicked();
     engine::Routine CountImpressionsIE();
 
     AdExchange& _exchange;

@@ -1,6 +1,7 @@
 #include "platform/local/ads/local_full_screen_ad.h"
 
 #include "engine/base/globals.h"
+#include "engine/coming_overlay.h"
 #include "platform/local/ads/ad_supply.h"
 #include "platform/local/ads/reward_card.h"
 #include "platform/local/answer_later.h"
@@ -21,6 +22,8 @@ void LocalFullScreenAd::Load() {
 }
 
 void LocalFullScreenAd::Show() {
+    // Its card pauses the game as it opens, and a press made meanwhile is cancelled.
+    if (_ad && !engine::Global<AdSupply>().displayFails) engine::AnnounceOverlayNextFrame();
     AnswerLater(*this, [this, ad = std::exchange(_ad, std::nullopt)] { Display(ad); });
 }
 
