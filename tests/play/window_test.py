@@ -409,11 +409,13 @@ class WindowTest(unittest.TestCase):
         self.assertIn(named, lines[0])
 
     def test_a_faulty_settings_file_is_named_and_the_game_starts(self):
-        (self.data / "settings.json").write_text('{"ads": "bogus", "GAME_SERVER": 5, "BEARER_TOKEN": "s3')
+        # The dash keeps the secret out of any name that the temporary folder may be given.
+        secret = "s3cr3t-t0k"
+        (self.data / "settings.json").write_text('{"ads": "bogus", "GAME_SERVER": 5, "BEARER_TOKEN": "' + secret)
         with self.start() as game:
             log = game.log.read_text()
         self.assertIn("settings.json", log)
-        self.assertNotIn("s3", log)
+        self.assertNotIn(secret, log)
 
 
 if __name__ == "__main__":
