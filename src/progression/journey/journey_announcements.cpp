@@ -182,9 +182,8 @@ void ShowJourneyCompletedByTimeOut(JourneyController& controller) {
 
 bool ShowJourneyOverOnceFree(JourneyController& controller) {
     const DialogManager& dialogs = DialogManager::Instance();
-    if (!UserProfileData::Ins().IsNeedShowJourneyCompleted || dialogs.IsShowingDialog(DialogType::JourneyCompleted)) {
-        return true;
-    }
+    const bool due = UserProfileData::Ins().IsNeedShowJourneyCompleted;
+    if (!due || dialogs.IsShowingDialog(DialogType::JourneyCompleted)) return true;
     // The Continue dialog of the journey's saved level is no reason to wait: the time-out closes it.
     if (dialogs.IsShowingAnyDialogBut(DialogType::ContinueJourney)) return false;
     ShowJourneyCompletedByTimeOut(controller);

@@ -18,8 +18,6 @@
 #include "game/scene/game.h"
 #include "progression/daily/dialog_daily_tutorial.h"
 #include "progression/journey/dialogs/dialog_continue_journey.h"
-#include "progression/journey/journey_announcements.h"
-#include "progression/journey/journey_controller.h"
 #include "screens/cards/daily_panel.h"
 #include "screens/cards/feature_panel.h"
 #include "screens/dialogs/dialog_manager.h"
@@ -180,13 +178,6 @@ void PortalScreenObject::PlayGame(GameMode mode, SubGameMode subGameMode) {
 
 void PortalScreenObject::OnClick_BtnPlayJourney() {
     SoundManager::Instance().PlaySoundPlay();
-    // Nothing of a journey that ran out is played: its "Journey over" comes in place of the level.
-    if (UserProfileData::Ins().IsNeedShowJourneyCompleted) {
-        if (JourneyController* journey = JourneyController::Ins()) {
-            JourneyAnnouncements::ShowJourneyOverOnceFree(*journey);
-        }
-        return;
-    }
     if (!Kavrin::JourneyProfileData::Ins().IsSavedJourney()) {
         StartJourneyLevel();
     } else if (auto* dialog =
