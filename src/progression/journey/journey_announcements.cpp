@@ -180,4 +180,14 @@ void ShowJourneyCompletedByTimeOut(JourneyController& controller) {
     dialog->Show(true);
 }
 
+bool ShowJourneyOverOnceFree(JourneyController& controller) {
+    const DialogManager& dialogs = DialogManager::Instance();
+    const bool due = UserProfileData::Ins().IsNeedShowJourneyCompleted;
+    if (!due || dialogs.IsShowingDialog(DialogType::JourneyCompleted)) return true;
+    // The Continue dialog of the journey's saved level is no reason to wait: the time-out closes it.
+    if (dialogs.IsShowingAnyDialogBut(DialogType::ContinueJourney)) return false;
+    ShowJourneyCompletedByTimeOut(controller);
+    return true;
+}
+
 }  // namespace JourneyAnnouncements

@@ -278,6 +278,14 @@ void JourneyController::CheckShowEventComingSoon() {
 
 void JourneyController::StartTimer() {
     auto& profile = UserProfileData::Ins();
+    // A journey whose time ran out is over, not one whose timer never ran: it gets no new window, and the
+    // tick shows its "Journey over", whose closing moves on to the next journey.
+    if (profile.IsNeedShowJourneyCompleted) {
+        profile.inProgress = false;
+        profile.journeyTimeout = true;
+        UpdateRemainingTime();
+        return;
+    }
     profile.journeyTimeout = false;
     if (profile.inProgress || Journey::Ins().IsUnlimitedTime(profile.currentJourneyEvent)) {
         UpdateRemainingTime();

@@ -46,6 +46,11 @@ void JourneyTimer::Tick() {
         if (controller.topHolderController->IsOnMapPage()) {
             controller.Map().SetVisibleTimeRemain(UserProfileData::Ins().isUnlockJourney);
         }
+        // Once noticed, the time-out stands whatever the clock says now, until its dialog has been closed.
+        if (UserProfileData::Ins().IsNeedShowJourneyCompleted) {
+            JourneyAnnouncements::ShowJourneyOverOnceFree(*JourneyController::Ins());
+            return;
+        }
         CountDown();
     });
 }
@@ -97,9 +102,11 @@ void JourneyTimer::TimeOut() {
         profile.isLevelUpJourney = false;
         profile.completedJourney = false;
         profile.IsNeedShowJourneyCompleted = true;
-        JourneyAnnouncements::ShowJourneyCompletedByTimeOut(*JourneyController::Ins());
-    } else {
-        JourneyController::Ins()->MoveToNextJourney();
+        // Stored before it is shown: the journey stays over across a restart, and its dialog comes again.
+        profile.Save();
+        JourneyAnnouncements::ShowJourneyOverOnceFree(*JourneyController::Ins());
+        return;
     }
+    JourneyController::Ins()->MoveToNextJourney();
     profile.Save();
 }

@@ -216,6 +216,9 @@ void JourneyTopHolderController::UpdateRemainingTime() {
 
 bool JourneyTopHolderController::ShowStateForNow() {
     const auto& profile = UserProfileData::Ins();
+    if (profile.IsNeedShowJourneyCompleted) {
+        return JourneyAnnouncements::ShowJourneyOverOnceFree(*JourneyController::Ins());
+    }
     if (!profile.isUnlockJourney || !profile.inProgress) return true;
     if (_curTab == TabJourney::Reward && HomeAccess::IsCurrentTab(TabDefines::TabJourney)) return false;
     UpdateRemainingTime();

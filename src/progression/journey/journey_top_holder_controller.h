@@ -47,7 +47,8 @@ public:
     /// One tick of the journey's timer.
     void UpdateRemainingTime();
     /// The running journey as it stands now, as the map shows it when entered: its time left, the minute
-    /// tick of its last day, and its time-out. False while the awards page on show keeps the tick stopped.
+    /// tick of its last day, and its time-out; or the "Journey over" of a time-out noticed before. False
+    /// while the awards page on show keeps the tick stopped, or a dialog on show holds that dialog back.
     bool ShowStateForNow();
     /// The label again, without the tick.
     void ShowTimeLeft();

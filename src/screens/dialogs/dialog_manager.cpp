@@ -95,6 +95,12 @@ bool DialogManager::IsShowingAnyDialog() const {
                                [this](const auto& entry) { return IsShowingDialog(entry.first); });
 }
 
+bool DialogManager::IsShowingAnyDialogBut(DialogType type) const {
+    return std::ranges::any_of(_dialogMap, [this, type](const auto& entry) {
+        return entry.first != type && IsShowingDialog(entry.first);
+    });
+}
+
 BaseDialog* DialogManager::Cached(DialogType type) const {
     const auto entry = _dialogMap.find(type);
     BaseDialog* dialog = entry == _dialogMap.end() ? nullptr : entry->second.Get();

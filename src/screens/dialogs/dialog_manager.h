@@ -37,6 +37,7 @@ public:
     bool IsShowingDialog(DialogType type) const;
     bool IsShowedDialog(DialogType type) const;
     bool IsShowingAnyDialog() const;
+    bool IsShowingAnyDialogBut(DialogType type) const;
 
 private:
     BaseDialog* Cached(DialogType type) const;

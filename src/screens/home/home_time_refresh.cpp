@@ -57,6 +57,12 @@ bool SetUpJourneyTime() {
     return !journey || journey->topHolderController->ShowStateForNow();
 }
 
+/// A time-out noticed by the journey's own tick while a dialog was open waits for it to close.
+bool IsJourneyOverWaiting() {
+    return Kavrin::UserProfileData::Ins().IsNeedShowJourneyCompleted &&
+           !DialogManager::Instance().IsShowingDialog(DialogType::JourneyCompleted);
+}
+
 /// The gate's time to the start, or the strip's time left. False while an ending or a badge owns the page,
 /// or a dialog is open, which the announcement or the end of the event must not cover.
 /// An event that has become due is started as at the start of the game, which then shows its strip: the
@@ -117,7 +123,7 @@ void HomeTimeRefresh::SetUpAgain(bool newDay) {
 }
 
 void HomeTimeRefresh::SetUpWhatWasHeld() {
-    if (_held.journey) _held.journey = !SetUpJourneyTime();
+    if (_held.journey || IsJourneyOverWaiting()) _held.journey = !SetUpJourneyTime();
     if (_held.event) _held.event = !SetUpEventPage();
 }
 
@@ -132,7 +138,7 @@ void HomeTimeRefresh::OnCreate() {
 }
 
 void HomeTimeRefresh::OnUpdate() {
-    if (_held.journey || _held.event) SetUpWhatWasHeld();
+    if (_held.journey || _held.event || IsJourneyOverWaiting()) SetUpWhatWasHeld();
     if (GetCurrentTime().Date() != _day) {
         Refresh();
     } else if (engine::Time().unscaledElapsed >= _nextMinute) {
