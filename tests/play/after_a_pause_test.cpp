@@ -366,6 +366,19 @@ protected:
     }
 };
 
+// The awards page held the time-out back, and the gate's page sets nothing of the journey up.
+TEST_F(TheEventGate, AJourneyThatRanOutOnTheAwardsEndsOnTheEventPage) {
+    ConfigureEvent("20/03/2026 00:00:00", "30/03/2026 00:00:00");
+    BeginJourney(0, 3);
+    SetClock(JourneyEnd().AddMinutes(-2));
+    OpenTab("tab_journey");
+    OpenTab("awards");
+    Wait(5 * 60);
+    EXPECT_FALSE(HasDialog("JourneyCompleted")) << Situation();
+    OpenTab("event");
+    EXPECT_TRUE(HasDialog("JourneyCompleted")) << Situation();
+}
+
 TEST_F(TheEventGate, CountsDownWhileOnScreen) {
     ConfigureEvent("06/03/2026 00:00:00", "20/03/2026 00:00:00");
     BeginOnTheGate();
