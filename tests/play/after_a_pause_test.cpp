@@ -366,6 +366,19 @@ protected:
     }
 };
 
+// The awards page held the time-out back, and the gate's page sets nothing of the journey up.
+TEST_F(TheEventGate, AJourneyThatRanOutOnTheAwardsEndsOnTheEventPage) {
+    ConfigureEvent("20/03/2026 00:00:00", "30/03/2026 00:00:00");
+    BeginJourney(0, 3);
+    SetClock(JourneyEnd().AddMinutes(-2));
+    OpenTab("tab_journey");
+    OpenTab("awards");
+    Wait(5 * 60);
+    EXPECT_FALSE(HasDialog("JourneyCompleted")) << Situation();
+    OpenTab("event");
+    EXPECT_TRUE(HasDialog("JourneyCompleted")) << Situation();
+}
+
 TEST_F(TheEventGate, CountsDownWhileOnScreen) {
     ConfigureEvent("06/03/2026 00:00:00", "20/03/2026 00:00:00");
     BeginOnTheGate();
@@ -457,18 +470,33 @@ TEST_F(TheEventGate, EndsWhileOnScreen) {
     EXPECT_TRUE(HasDialog("EventCompleted")) << Situation();
 }
 
+/// Whether the player left a level of the event for Home.
+class AnEventThatHasEnded : public TheEventGate, public testing::WithParamInterface<bool> {};
+
 // Between the end and the next look at the clock, the strip still offers its level.
-TEST_F(TheEventGate, AnEventThatHasEndedStartsNoLevel) {
+TEST_P(AnEventThatHasEnded, StartsNoLevelAndOffersNoSavedOne) {
     ConfigureEvent("05/03/2026 09:30:00", "05/03/2026 10:00:40");
     BeginWithoutJourneys();
     Answer("UnlockEvent", "play");
+    if (GetParam()) {
+        Click("play");
+        AwaitReady();
+        Click("home");
+        AwaitScreen("PortalScreen");
+    }
     Wait(1);
     SetClock({2026, 3, 5, 10, 0, 38});
     Wait(3);
     Click("play");
     AwaitDialog("EventCompleted");
+    EXPECT_FALSE(HasDialog("ContinueJourney")) << Situation();
     EXPECT_EQ(ScreenName(), "PortalScreen");
 }
+
+INSTANTIATE_TEST_SUITE_P(AfterAPause, AnEventThatHasEnded, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithASavedLevel" : "WithNone";
+                         });
 
 /// What holds the event page back while another event's end is on show.
 struct Ending {

@@ -206,6 +206,33 @@ TEST_F(EventPlayTest, OnlyTheChosenPageAnswersWhicheverCameBefore) {
     EXPECT_EQ(heading(), "Événement");
 }
 
+// The event's last win turns its page to the awards a moment later, when the player may have gone home: the
+// awards page, left behind there, keeps nothing from the journey.
+TEST_F(EventPlayTest, AJourneyThatRunsOutAfterTheEventsAwardsWereLeftBehindEndsOnHome) {
+    Announce(EVENT_ID, true, "01/03/2026", "30/03/2026");
+    BeginJourney(0, 3);
+    Answer("UnlockEvent", "play");
+    Event().CurLevelPlaying = Event().NumLevel - 1;
+    Restart();
+    OpenTab("tab_journey");
+    OpenTab("event");
+    const bool hasBadge = Event().GetCurLevelData()->hasBadge;
+    WinAndReturn();
+    if (hasBadge) Answer("CollectBadge", "confirm");
+    Await("the footer", [] { return HasButton("tab_home"); });
+    OpenTab("tab_home");
+    const auto& pages = *JourneyController::Ins()->topHolderController;
+    Await("the awards", [&] { return pages.GetCurTab() == TabJourney::Reward; });
+    Wait(2);
+
+    // With no tick of its own armed: days were left before the pause.
+    SetPause(true);
+    SetClock(Profile().currentJourneyEndTime.AddMinutes(5));
+    SetPause(false);
+    Wait(1);
+    EXPECT_TRUE(HasDialog("JourneyCompleted")) << Situation();
+}
+
 /// Closes the game, or lets it crash, that many seconds into what follows the win of a badge level.
 class InterruptedEventBadgeTest : public EventPlayTest,
                                   public testing::WithParamInterface<std::tuple<double, bool>> {};
