@@ -44,15 +44,11 @@ void StartEventOnClose(DialogUnlockJourney& dialog, JourneyController& controlle
 /// The footer takes one change at a time, and a start shows its announcements while the first page is still
 /// coming in: the Journey tab then opens once that change has ended, where the footer would drop it.
 void OpenJourneyTabOnceFree() {
-    TabSystem* tabs = TabSystem::Ins();
-    if (!tabs || !tabs->inTransition) {
+    if (TabSystem* tabs = TabSystem::Ins()) {
+        tabs->AfterChange([] { HomeAccess::OpenJourneyTab(); });
+    } else {
         HomeAccess::OpenJourneyTab();
-        return;
     }
-    tabs->OnFinishShowTab = [before = std::move(tabs->OnFinishShowTab)] {
-        if (before) before();
-        HomeAccess::OpenJourneyTab();
-    };
 }
 
 /// Play leads to the Journey tab, and however the dialog goes, the map comes to the level to play.
@@ -156,11 +152,7 @@ void CheckShowEventComingSoon(JourneyController& controller) {
         };
         TabSystem* tabs = TabSystem::Ins();
         if (!tabs) return;  // a game was started in this very frame
-        if (tabs->inTransition) {
-            tabs->OnFinishShowTab = showGate;
-        } else {
-            showGate();
-        }
+        tabs->AfterChange(showGate);
     });
 }
 

@@ -107,7 +107,20 @@ void TabSystem::FinishChange(Tab& tab) {
 }
 
 void TabSystem::AnnounceChange() {
-    if (const engine::Action once = std::exchange(OnFinishShowTab, nullptr)) once();
+    // A step that starts a change of its own leaves the next ones to that change's end.
+    while (!_afterChange.empty() && !inTransition) {
+        const engine::Action step = std::move(_afterChange.front());
+        _afterChange.erase(_afterChange.begin());
+        step();
+    }
+}
+
+void TabSystem::AfterChange(engine::Action action) {
+    if (inTransition) {
+        _afterChange.push_back(std::move(action));
+    } else {
+        action();
+    }
 }
 
 Tab* TabSystem::FindTabWithName(std::string_view name) const {

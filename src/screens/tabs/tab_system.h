@@ -25,6 +25,9 @@ public:
     bool IsEnableTouch() const { return _isEnableTouch; }
     void SetTabsEnable(bool enable);
     void BounceFooter();
+    /// Runs the action now, or once the running change has ended, after those asked for before it: the footer
+    /// takes one change at a time, and each asker's step must come.
+    void AfterChange(engine::Action action);
     void ScaleToNormal();
     engine::Node* imgBG() const { return _imgBG.Get(); }
 
@@ -35,8 +38,6 @@ public:
     bool inTransition = false;
     /// Set when a change starts.
     std::string CurrentTab;
-    /// Runs once, when the next change ends.
-    engine::Action OnFinishShowTab;
 
 protected:
     void OnCreate() override;
@@ -51,6 +52,7 @@ private:
     engine::Handle<engine::Node> _footer;
     engine::Handle<engine::Node> _imgBG;
     std::vector<engine::Handle<Tab>> _tabList;
+    std::vector<engine::Action> _afterChange;
     engine::Tween _footerBounceAnim;
     bool _isEnableTouch = true;
 };

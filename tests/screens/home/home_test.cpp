@@ -35,6 +35,24 @@ TEST_F(HomeTest, EveryTabOpensFromEveryOtherAndATapDuringAChangeIsIgnored) {
     EXPECT_FALSE(HasButton("tab_score"));
 }
 
+// The footer takes one change at a time: what is asked for meanwhile waits, each in turn, for the footer to
+// be free, and none takes the place of another.
+TEST_F(HomeTest, StepsAskedForDuringAChangeEachComeWhenTheFooterIsFree) {
+    LaunchToHome();
+    TabSystem& tabs = *TabSystem::Ins();
+    std::vector<std::string> steps;
+    tabs.AfterChange([&] { steps.push_back("at once"); });
+    Tap("tab_daily");
+    ASSERT_TRUE(tabs.inTransition);
+    tabs.AfterChange([&] {
+        steps.push_back("on " + TabSystem::LastTab());
+        tabs.Show(*tabs.FindTabWithName("Journey"));
+    });
+    tabs.AfterChange([&] { steps.push_back("then on " + TabSystem::LastTab()); });
+    Wait(3);
+    EXPECT_THAT(steps, ElementsAre("at once", "on Daily", "then on Journey"));
+}
+
 TEST_F(HomeTest, AFreshInstallReachesEveryTabByTapsAlone) {
     SetRemote(nlohmann::json::object());
     LaunchToMain();
