@@ -68,10 +68,15 @@ private:
     /// Refuses the start when the store cannot be read.
     void LoadOrRefuse();
     void Load(Locking locking);
+    /// Refuses the start when a file beside a store that is kept is there and is no file.
+    void RefuseCompanionsThatAreNoFiles() const;
     void SetDamagedFileAside();
     void FinishInterruptedSetAside();
     Refusal UnreadableRefusal() const;
     Refusal SetAsideRefusal(const std::error_code& reason) const;
+    /// For a set-aside whose files have moved.
+    Refusal UnfinishedSetAsideRefusal(const std::filesystem::path& aside,
+                                      const std::error_code& reason) const;
     void FindUntoldSetAsideFiles();
 
     std::filesystem::path _file;
