@@ -20,11 +20,11 @@ TEST(ReadFile, ReadsAFileOfTheDataFolderWholeThoughAReadFailsOnceAndNothingWhenE
     for (const Failure failure : {Failure::Error, Failure::Short}) {
         SCOPED_TRACE(failure == Failure::Error ? "an error" : "a short read");
         disk.Fail(file, failure);
-        EXPECT_EQ(ReadFile(file), bytes);
+        EXPECT_TRUE(ReadFile(file) == bytes);
         EXPECT_TRUE(disk.HasFailed());
     }
     disk.Fail(file, Failure::Always);
-    EXPECT_EQ(ReadFile(file), std::nullopt);
+    EXPECT_FALSE(ReadFile(file).has_value());
 }
 
 }  // namespace
