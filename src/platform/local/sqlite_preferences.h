@@ -23,7 +23,8 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
+    /// or renamed, when a file beside it that SQLite keeps is a folder, or when a set-aside cannot be
+    /// finished. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
     /// aside: the start is refused, and the files stay as they are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
