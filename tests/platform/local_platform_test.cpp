@@ -503,6 +503,88 @@ TEST_F(LocalPlatformTest, ASetAsideOverwritesNoFileOfAnEarlierOne) {
     EXPECT_EQ(StoreFiles(*this, "preferences.db"), found);
 }
 
+TEST_F(LocalPlatformTest, ASetAsideWhoseMarkCannotBeChangedAfterTheMovesSaysThatTheStoreIsPutAside) {
+    namespace fs = std::filesystem;
+    const fs::path aside = folder / "preferences.db.damaged-1";
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+    const auto found = StoreFiles(*this, "preferences.db");
+    WriteSetAsideMark(folder / "preferences.db.damaged-1.moving", store);
+    // A start that ended before the mark could say that it had moved nothing, and something in the place
+    // of the mark that the move ends with, which then cannot be renamed onto it.
+    fs::create_directory(folder / "preferences.db.damaged-1.untold");
+    EXPECT_THAT([this] { Start(); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("Your saved progress (" + store.string() +
+                          ") cannot be read, and the game has put it aside as " + aside.string() +
+                          ", but could not finish doing so (Is a directory). Nothing needs to be "
+                          "moved: start the game again.")));
+    EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+    EXPECT_THAT(StoreFiles(*this, "preferences.db"), IsEmpty());
+
+    fs::remove(folder / "preferences.db.damaged-1.untold");
+    Start();
+    EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
+    Close();
+    EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+}
+
+TEST_F(LocalPlatformTest, ASetAsideWhoseFilesCannotAllBeLookedAtIsFinishedAndTold) {
+    namespace fs = std::filesystem;
+    // The names of the set-aside's marks are as long as a name may be, and that of its journal too long to
+    // be looked at.
+    const fs::path longStore =
+        folder / std::string(NAME_MAX - std::string_view(".damaged-1.moving").size(), 's');
+    const fs::path aside = longStore.string() + ".damaged-1";
+    WriteDatabase(longStore, "CREATE TABLE scores (name TEXT, score INTEGER)");
+    const std::string found = FileBytes(longStore.filename());
+    WriteSetAsideMark(longStore.string() + ".damaged-1.moving", longStore);
+    const auto start = [&] { return std::make_unique<SqlitePreferences>(longStore); };
+    EXPECT_EQ(start()->UntoldSetAsideFiles(), std::vector{aside});
+    EXPECT_EQ(FileBytes(aside.filename()), found);
+    // Told until the player has been told, though not all of it can be looked at.
+    EXPECT_EQ(start()->UntoldSetAsideFiles(), std::vector{aside});
+}
+
+TEST_F(LocalPlatformTest, AMarkIsNeitherMadeNorReadPastAStoreFileThatCannotBeLookedAt) {
+    namespace fs = std::filesystem;
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+    const fs::path mark = folder / "preferences.db.damaged-1.moving";
+    WriteSetAsideMark(mark, store);
+    fs::create_directory_symlink("loop", folder / "loop");
+    const fs::path unseen = folder / "loop/preferences.db";
+    EXPECT_THROW(FilesLeftToMove(mark, unseen), fs::filesystem_error);
+    EXPECT_THROW(WriteSetAsideMark(folder / "other.moving", unseen), fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(folder / "other.moving"));
+}
+
+TEST_F(LocalPlatformTest, AFolderBesideAStoreThatIsKeptStopsTheStartInPlainWordsAndStaysAsItWas) {
+    namespace fs = std::filesystem;
+    for (const std::string end : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(end);
+        WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 1)");
+        const fs::path companion = store.string() + end;
+        fs::create_directory(companion);
+        EXPECT_THAT([this] { Start(); },
+                    ThrowsMessage<std::runtime_error>(
+                        StrEq("Your saved progress (" + store.string() + ") cannot be used while " +
+                              companion.string() + " beside it is a folder. Move preferences.db" + end +
+                              " out of the way, and start the game again.")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+
+        fs::remove(companion);
+        Start();
+        EXPECT_EQ(Store().GetInt("kept"), 1);
+        Close();
+        RemoveAllFiles();
+    }
+    // Beside a store that is set aside, it goes with it.
+    WriteFile("preferences.db", "volume=7\n");
+    fs::create_directory(store.string() + "-shm");
+    Start();
+    EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{folder / "preferences.db.damaged-1"});
+    EXPECT_TRUE(fs::is_directory(folder / "preferences.db.damaged-1-shm"));
+}
+
 // As root, SQLite gives a log that it opens for writing the owner of its database.
 TEST_F(LocalPlatformTest, TheJudgementOfAStoreOpensNothingForWriting) {
     for (const bool fits : {true, false}) {

@@ -146,8 +146,10 @@ bool PictureWorker::Deliver() {
         pace.swap(_paceLine);
         if (std::exchange(_rememberedChanged, false)) remembered = _remembered;
     }
-    if (remembered && !remembered->Save())
-        LogWarning("The packs whose pictures were refused could not be kept");
+    // Once, so that a file that can never be written does not fill the log.
+    if (remembered && !remembered->Save() && !std::exchange(_toldNotRemembered, true))
+        LogError("The packs whose pictures were refused could not be kept in " + remembered->File().string() +
+                 ": the runs after this one draw them again");
     if (!pace.empty()) LogAlways(pace);
     if (!notStarted.empty()) LogError(notStarted);
     for (auto& [key, outcome, packProblem] : finished) {

@@ -241,6 +241,8 @@ private:
     /// Those refused in this run and the runs before, and whether the file is to be written anew.
     RefusedPacks _remembered;
     bool _rememberedChanged = false;
+    /// Whether the log has heard that the file could not be written; only Deliver reads or changes it.
+    bool _toldNotRemembered = false;
     /// Each picture's costliest drawing, whole, and what it and each pack are billed, as counted.
     std::map<Key, double> _costliest;
     std::map<Key, double> _bills;

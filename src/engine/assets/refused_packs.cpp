@@ -1,6 +1,8 @@
 #include "engine/assets/refused_packs.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -8,6 +10,22 @@ namespace {
 
 /// Room for the most that are kept, with long names.
 constexpr std::streamsize MOST_BYTES = 64 << 10;
+/// A pack's version is the CRC-32 of its file, in hexadecimal.
+constexpr size_t VERSION_DIGITS = 8;
+/// As long as the name of a file may be.
+constexpr size_t MOST_NAME_BYTES = 255;
+
+bool IsVersion(std::string_view version) {
+    return version.size() == VERSION_DIGITS && std::ranges::all_of(version, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+/// A pack is named after its file, in printable ASCII.
+bool IsPackName(std::string_view pack) {
+    return !pack.empty() && pack.size() <= MOST_NAME_BYTES &&
+           std::ranges::all_of(pack, [](char letter) { return letter > ' ' && letter < 0x7f; });
+}
 
 }  // namespace
 
@@ -24,17 +42,15 @@ RefusedPacks::RefusedPacks(std::filesystem::path file) : _file(std::move(file)) 
         if (end == std::string::npos) break;
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
+        // Add takes only what it would write.
         const size_t space = line.find(' ');
-        if (space == 0 || space == std::string_view::npos || space + 1 == line.size()) continue;
+        if (space == std::string_view::npos) continue;
         Add(std::string(line.substr(space + 1)), std::string(line.substr(0, space)));
     }
 }
 
 bool RefusedPacks::Add(const std::string& pack, const std::string& version) {
-    if (version.empty() || version.find_first_of(" \n") != std::string::npos ||
-        pack.find('\n') != std::string::npos || !_kept.insert({pack, version}).second) {
-        return false;
-    }
+    if (!IsVersion(version) || !IsPackName(pack) || !_kept.insert({pack, version}).second) return false;
     _order.emplace_back(pack, version);
     if (_order.size() > MOST_KEPT) {
         _kept.erase(_order.front());
@@ -47,14 +63,16 @@ bool RefusedPacks::Save() const {
     if (_file.empty()) return true;
     std::filesystem::path written = _file;
     written += ".new";
-    {
-        std::ofstream out(written, std::ios::binary | std::ios::trunc);
-        for (const auto& [pack, version] : _order) out << version << ' ' << pack << '\n';
-        if (!out.flush()) return false;
-    }
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) return false;
+    for (const auto& [pack, version] : _order) out << version << ' ' << pack << '\n';
+    out.close();
     std::error_code error;
-    std::filesystem::rename(written, _file, error);
-    return !error;
+    if (out) std::filesystem::rename(written, _file, error);
+    if (out && !error) return true;
+    // Nothing is left beside the file that could not be replaced.
+    std::filesystem::remove(written, error);
+    return false;
 }
 
 }  // namespace engine

@@ -136,20 +136,29 @@ std::vector<std::string> MarkFilesToMove(const fs::path& aside, const fs::path& 
     }
 }
 
+// The files of a set-aside are where it puts them, but its mark could not be changed to say so.
+struct UnfinishedSetAside {
+    fs::path aside;
+    std::error_code reason;
+};
+
 // The companions go before the main file, and the mark changes last: until then, the move is not finished.
 // Only the files that the mark names move, and onto no file. Whether any file of the set-aside is there.
+// Throws fs::filesystem_error while nothing has moved, or halfway, and UnfinishedSetAside after.
 bool MoveAside(const fs::path& store, const fs::path& aside, const std::vector<std::string>& ends) {
     if (std::ranges::any_of(ends, [&](const std::string& end) { return IsThere(WithEnd(aside, end)); })) {
         throw fs::filesystem_error("", std::make_error_code(std::errc::file_exists));
     }
     for (const std::string& end : ends) fs::rename(WithEnd(store, end), WithEnd(aside, end));
-    const bool moved = AnyFileOf(aside);
-    if (moved) {
-        fs::rename(WithEnd(aside, MOVING), WithEnd(aside, UNTOLD));
-    } else {
+    // What has just moved is there: only a move that an earlier start made is looked for.
+    if (ends.empty() && !AnyFileOf(aside)) {
         fs::remove(WithEnd(aside, MOVING));
+        return false;
     }
-    return moved;
+    std::error_code error;
+    fs::rename(WithEnd(aside, MOVING), WithEnd(aside, UNTOLD), error);
+    if (error) throw UnfinishedSetAside{aside, error};
+    return true;
 }
 
 }  // namespace
@@ -188,7 +197,7 @@ void SqlitePreferences::Open() {
     FinishInterruptedSetAside();
     // Decided before the first statement that writes, so that another program's file leaves as it came.
     switch (JudgeStoreFile(_file, TABLES)) {
-        case StoreFit::Fits: break;
+        case StoreFit::Fits: RefuseCompanionsThatAreNoFiles(); break;
         case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
         case StoreFit::Unknown: throw UnreadableRefusal();
     }
@@ -245,6 +254,23 @@ void SqlitePreferences::Load(Locking locking) {
     sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+// SQLite opens a folder in the place of the log's index for reading alone, so that no save of the run
+// would be written, and cannot open one in the place of the log or the journal.
+void SqlitePreferences::RefuseCompanionsThatAreNoFiles() const {
+    for (const std::string_view end : STORE_COMPANIONS) {
+        const fs::path companion = WithEnd(_file, end);
+        std::error_code error;
+        const fs::file_status status = fs::status(companion, error);
+        if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
+        if (error) throw Refusal(fmt::format("cannot open {}: {}", companion.string(), error.message()));
+        throw Refusal(fmt::format(
+            "Your saved progress ({}) cannot be used while {} beside it is {}. Move {} out of the way, and "
+            "start the game again.",
+            _file.string(), companion.string(), fs::is_directory(status) ? "a folder" : "not a file",
+            companion.filename().string()));
+    }
+}
+
 // Nothing has opened the store for writing yet, so what moves is what was found.
 void SqlitePreferences::SetDamagedFileAside() {
     try {
@@ -255,6 +281,8 @@ void SqlitePreferences::SetDamagedFileAside() {
         }
     } catch (const fs::filesystem_error& error) {
         throw SetAsideRefusal(error.code());
+    } catch (const UnfinishedSetAside& unfinished) {
+        throw UnfinishedSetAsideRefusal(unfinished.aside, unfinished.reason);
     }
 }
 
@@ -273,6 +301,14 @@ SqlitePreferences::Refusal SqlitePreferences::SetAsideRefusal(const std::error_c
                     _file.string(), reason.message()));
 }
 
+SqlitePreferences::Refusal SqlitePreferences::UnfinishedSetAsideRefusal(const fs::path& aside,
+                                                                        const std::error_code& reason) const {
+    return Refusal(
+        fmt::format("Your saved progress ({}) cannot be read, and the game has put it aside as {}, but could "
+                    "not finish doing so ({}). Nothing needs to be moved: start the game again.",
+                    _file.string(), aside.string(), reason.message()));
+}
+
 // A mark that cannot be read decides nothing: the start is refused, and the files stay where they are.
 void SqlitePreferences::FinishInterruptedSetAside() {
     try {
@@ -287,6 +323,8 @@ void SqlitePreferences::FinishInterruptedSetAside() {
         }
     } catch (const fs::filesystem_error& error) {
         throw SetAsideRefusal(error.code());
+    } catch (const UnfinishedSetAside& unfinished) {
+        throw UnfinishedSetAsideRefusal(unfinished.aside, unfinished.reason);
     }
 }
 

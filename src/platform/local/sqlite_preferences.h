@@ -23,7 +23,8 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
+    /// or renamed, when a file beside it that SQLite keeps is a folder, or when a set-aside cannot be
+    /// finished. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
     /// aside: the start is refused, and the files stay as they are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
@@ -68,10 +69,15 @@ private:
     /// Refuses the start when the store cannot be read.
     void LoadOrRefuse();
     void Load(Locking locking);
+    /// Refuses the start when a file beside a store that is kept is there and is no file.
+    void RefuseCompanionsThatAreNoFiles() const;
     void SetDamagedFileAside();
     void FinishInterruptedSetAside();
     Refusal UnreadableRefusal() const;
     Refusal SetAsideRefusal(const std::error_code& reason) const;
+    /// For a set-aside whose files have moved.
+    Refusal UnfinishedSetAsideRefusal(const std::filesystem::path& aside,
+                                      const std::error_code& reason) const;
     void FindUntoldSetAsideFiles();
 
     std::filesystem::path _file;

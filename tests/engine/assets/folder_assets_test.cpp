@@ -53,5 +53,20 @@ TEST_F(FolderAssetsTest, OnlyAFileThatIsThereButCannotBeReadIsRefusedAndNamed) {
     }
 }
 
+TEST(FolderAssets, NothingOutsideTheFolderIsSeenOrRead) {
+    const TempFolder folder;
+    folder.Write("assets/texts/English.json", "{}");
+    folder.Write("outside.json", "{}");
+    const FolderAssets assets{folder.Path() / "assets"};
+    ASSERT_TRUE(assets.Contains("texts/English.json"));
+    const std::string outside[] = {"../outside.json", "texts/../../outside.json",
+                                   (folder.Path() / "outside.json").string()};
+    for (const std::string& name : outside) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(assets.Contains(name));
+        EXPECT_EQ(assets.Read(name), std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -441,7 +441,7 @@ TEST_F(StandInPictures, APackRefusedInARunIsNotDrawnInTheRunsAfterUntilANewVersi
         return shown;
     };
     run();
-    const auto hostile = slowPack("hostile", "1");
+    const auto hostile = slowPack("hostile", "0a1b2c3d");
     // A pack that cannot be told from another of its name is not kept.
     const auto unknown = slowPack("unknown", "");
     EXPECT_EQ(drawAll(hostile), 5);
@@ -455,8 +455,29 @@ TEST_F(StandInPictures, APackRefusedInARunIsNotDrawnInTheRunsAfterUntilANewVersi
     EXPECT_EQ(TakeErrors().size(), 1);
 
     run();
-    EXPECT_EQ(drawAll(slowPack("hostile", "2")), 5);
+    EXPECT_EQ(drawAll(slowPack("hostile", "0a1b2c3e")), 5);
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(StandInPictures, RefusalsThatCannotBeKeptAreToldOnceAndLeaveNothingBehind) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "refused";
+    std::filesystem::create_directory(file);
+    Start();
+    Global<PictureWorker>().RememberRefusalsIn(file);
+    for (const std::string name : {"first", "second"}) {
+        auto slow = std::make_shared<InlineLayouts>(name);
+        slow->version = "0a1b2c3d";
+        for (int index = 0; index < 10; ++index) {
+            Picture(std::to_string(index), 1.4, *slow);
+            Draw(*File(std::to_string(index), slow));
+        }
+    }
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("pack first"), HasSubstr("pack second"),
+                                                   HasSubstr("could not be kept in " + file.string())));
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path());
+    EXPECT_THAT(left, ElementsAre(file));
 }
 
 TEST_F(StandInPictures, EachDrawingIsAllowedTimeForItsPixelsUncounted) {
