@@ -27,13 +27,14 @@ namespace {
 constexpr float GEM_WIN_DELAY = 0.5f;
 constexpr float RESUMED_WIN_DELAY = 1;
 
-// The next level shows other gems or other wood.
+// The next level shows other gems or other wood, after a crash too.
 void RotatePictures(GameMode mode) {
     if (mode == GameMode::Gem) {
         Profile().ResetGemCollected();
         Profile().UpdateGemSpriteIndex();
     }
     if (mode == GameMode::Block) Profile().UpdateBlockSpriteIndex();
+    Profile().Save();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/content/journey.h"
 #include "data/records/journey_profile_data.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "engine/tween/tween.h"
 #include "progression/common/home_access.h"
 #include "progression/events/special_event_manager.h"
@@ -98,6 +99,8 @@ void CheckShowUnlockJourney(JourneyController& controller, engine::Action onPlay
     if (profile.HasNewJourneyEvent || profile.inProgress) controller.UpdateRemainingTime();
     if (!profile.HasNewJourneyEvent) return;
 
+    // The announcement, its reminder and the journey's notifications reach the disk together.
+    const Kavrin::SaveBatch together;
     profile.unlockJourneyShowed = true;
     profile.HasNewJourneyEvent = false;
     profile.Save();

@@ -7,6 +7,7 @@
 #include "data/records/journey_profile_data.h"
 #include "data/records/special_event_profiler.h"
 #include "data/records/user_profile_data.h"
+#include "data/store/local_data.h"
 #include "engine/layout/binding.h"
 #include "game/flow/global_variables.h"
 #include "game/scene/game.h"
@@ -63,6 +64,8 @@ void JourneyController::OnCreate() {
 
     ReportFailure([this] {
         const bool outOfTime = UserProfileData::Ins().IsOutOfTimeJourney();
+        // An announcement left on show by the last run is on show no more, and holds back no request.
+        if (Defines::Ins().IsFirstGetIntoLobby) UserProfileData::Ins().unlockJourneyShowed = false;
         JourneyState::Reconcile();
         if (UserProfileData::Ins().allJourneysCompleted) {
             SetIfAllJourneyEnded();
@@ -216,6 +219,8 @@ void JourneyController::ShowUnlockJourneyDialog() {
     auto& profile = UserProfileData::Ins();
     if (profile.allJourneysCompleted || JourneyState::HasJustMoved()) return;
     ReportFailure([&] {
+        // The move, its reminder and the new journey's notifications reach the disk together.
+        const Kavrin::SaveBatch together;
         JourneyState::AdvanceJourney();
         Setup();
         profile.unlockJourneyShowed = true;
