@@ -461,6 +461,36 @@ TEST_F(TheEventGate, AClockSetBackBeforeTheStartKeepsTheEventForIt) {
     EXPECT_EQ(record.CurLevelPlaying, 1);
 }
 
+// The game's own advertisement holds the refresh back, and its close sets nothing up: the Journey tab
+// finds the gate itself on the way back in.
+TEST_F(TheEventGate, AClockSetBackDuringAnAdvertisementShowsTheGateOnTheWayBackIn) {
+    Configure({{"SpecialEvent",
+                {{"EventID", "lantern_night"},
+                 {"StartDate", "05/03/2026 09:30:00"},
+                 {"EndDate", "20/03/2026 00:00:00"},
+                 {"Enabled", true}}},
+               {"SplashAdsEnabled", true},
+               {"TimeWaitToShowInterstitial", 0},
+               {"WaitingTimeForFirstInters", 0}});
+    SetSettings({{"ads", "all"}});
+    BeginWithoutJourneys();
+    Answer("UnlockEvent", "play");
+    ExpectTexts({"Level 1"}, {"starts in"});
+
+    SetPause(true);
+    SetPause(false);
+    Await("the advertisement of the return", [] { return HasButton("ad_close"); });
+    const DateTime start(2026, 3, 5, 9, 30);
+    SetClock(start.AddHours(-1).AddSeconds(-30));
+    Click("ad_close");
+    Wait(1);
+    OpenTab("tab_home");
+    OpenTab("tab_journey");
+    EXPECT_TRUE(HasButton("event")) << Situation();
+    EXPECT_FALSE(HasButton("play")) << Situation();
+    ExpectTexts({StartsIn(start, Now())}, {"Level 1"});
+}
+
 // Nothing else ticks for an event: the refresh notices the change in kind.
 TEST_F(TheEventGate, EndsWhileOnScreen) {
     ConfigureEvent("05/03/2026 09:30:00", "05/03/2026 10:01:00");
