@@ -1,7 +1,10 @@
 #include <memory>
 #include <vector>
 
+#include "data/content/journey.h"
 #include "engine/runtime.h"
+#include "progression/events/special_event_manager.h"
+#include "progression/journey/journey_controller.h"
 #include "support/committed_store.h"
 #include "support/forwarding_preferences.h"
 #include "support/progression_test.h"
@@ -131,7 +134,18 @@ TEST_P(AJourneyThatRanOut, StaysOverAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Stopped, AJourneyThatRanOut, testing::ValuesIn(RUN_OUTS),
                          testing::PrintToStringParamName());
 
-using JourneyOverTest = ProgressionTest;
+class JourneyOverTest : public ProgressionTest {
+protected:
+    /// "Journey over" stays back while `flies`, and comes once it has ended.
+    void ExpectItAfter(const std::string& what, const std::function<bool()>& flies) {
+        ASSERT_TRUE(WaitUntil(flies, 5)) << what << " did not begin.\n" << Situation();
+        while (flies()) {
+            ASSERT_FALSE(HasDialog("JourneyCompleted")) << "during " << what << "\n" << Situation();
+            Frame();
+        }
+        AwaitDialog("JourneyCompleted");
+    }
+};
 
 // The time-out is noticed and stored at once; only its dialog waits for the one that the player opened.
 TEST_F(JourneyOverTest, WaitsForADialogThatThePlayerOpened) {
@@ -145,6 +159,51 @@ TEST_F(JourneyOverTest, WaitsForADialogThatThePlayerOpened) {
     Answer("Setting", "close");
     AwaitDialog("JourneyCompleted");
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"JourneyCompleted"}) << Situation();
+}
+
+// As for a time-out that the start notices itself: the event's end, the way of its badge to the awards, and
+// then "Journey over".
+TEST_F(JourneyOverTest, WaitsForTheEndOfAnEventAtTheNextStart) {
+    Configure({{"SpecialEvent",
+                {{"EventID", "lantern_night"},
+                 {"StartDate", "01/03/2026 00:00:00"},
+                 {"EndDate", "12/03/2026 11:00:00"},
+                 {"Enabled", true}}}});
+    BeginJourney(0, 3);
+    Answer("UnlockEvent", "close");
+    const engine::DateTime end = Profile().currentJourneyEndTime;
+    ASSERT_LT(end, engine::DateTime(2026, 3, 12, 11)) << "The journey should end before the event.";
+    SetClock(end.AddMinutes(-3));
+    // The reminders of the event and of the journey, days later.
+    Answer("UnlockEvent", "close");
+    Answer("UnlockJourney", "close");
+    Wait(5 * 60);
+    AwaitDialog("JourneyCompleted");
+    Quit();
+
+    SetClock({2026, 3, 12, 11, 5});
+    LaunchToMain();
+    AwaitScreen("PortalScreen");
+    Wait(1);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"EventCompleted"}) << Situation();
+    Answer("EventCompleted", "continue");
+    ExpectItAfter("the way to the awards", [] { return SpecialEventManager::Ins()->IsMovingToAward(); });
+}
+
+TEST_F(JourneyOverTest, WaitsForAJourneysBadgeToLand) {
+    BeginJourney(0, 1);
+    Profile().journeyLevelToPlay = Journey::Ins().Current()->GetListBadgePosition().front() + 1;
+    Restart();
+    OpenTab("tab_journey");
+    WinAndReturn();
+    AwaitDialog("CollectBadge");
+    Wait(0.6);
+    Click("confirm");
+    const auto flies = [] { return JourneyController::Ins()->IsMovingBadge(); };
+    ASSERT_TRUE(WaitUntil(flies, 5)) << Situation();
+    // The time runs out while the badge flies to the map.
+    SetClock(Profile().currentJourneyEndTime.AddSeconds(1));
+    ExpectItAfter("the badge's flight", flies);
 }
 
 }  // namespace

@@ -179,6 +179,10 @@ bool ShowJourneyOverOnceFree(JourneyController& controller) {
     const DialogManager& dialogs = DialogManager::Instance();
     const bool due = UserProfileData::Ins().IsNeedShowJourneyCompleted;
     if (!due || dialogs.IsShowingDialog(DialogType::JourneyCompleted)) return true;
+    // An event's end, and its badge's way to the awards, come first, as for the timer's own tick; and a
+    // badge on its way to the map lands before the map moves on.
+    const SpecialEventManager& events = *SpecialEventManager::Ins();
+    if (events.IsEndingEvent() || events.IsMovingToAward() || controller.IsMovingBadge()) return false;
     // The Continue dialog of the journey's saved level is no reason to wait: the time-out closes it.
     if (dialogs.IsShowingAnyDialogBut(DialogType::ContinueJourney)) return false;
     ShowJourneyCompletedByTimeOut(controller);

@@ -21,8 +21,8 @@ void ShowJourneyCompleted(JourneyController& controller);
 /// The same for a journey whose time has run out on the home screen.
 void ShowJourneyCompletedByTimeOut(JourneyController& controller);
 /// A journey whose time-out has been noticed is over until its "Journey over" is closed: the dialog shows
-/// unless it is on show already, once no dialog that the player opened is on show. False while such a
-/// dialog holds it back.
+/// unless it is on show already, once no dialog that the player opened is on show, no event is ending and
+/// no badge flies. False while one of them holds it back.
 bool ShowJourneyOverOnceFree(JourneyController& controller);
 
 }  // namespace JourneyAnnouncements

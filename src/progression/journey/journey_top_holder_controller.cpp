@@ -242,10 +242,6 @@ void JourneyTopHolderController::MoveTimeRemain() {
     if (UserProfileData::Ins().isUnlockJourney) JourneyController::Ins()->KillTimeRemain();
 }
 
-void JourneyTopHolderController::ShowJourneyCompletedByTimeOut() {
-    JourneyAnnouncements::ShowJourneyCompletedByTimeOut(*JourneyController::Ins());
-}
-
 void JourneyTopHolderController::CheckStatusAwards() {
     _awardLockedTab->Refresh();
 }

@@ -58,7 +58,6 @@ public:
     void KillSeq();
     /// Does nothing: the map puts the label under the level to play.
     void ResetTimeRemainPos() {}
-    void ShowJourneyCompletedByTimeOut();
     void CheckStatusAwards();
     void PlayAnimShining();
 

@@ -7,10 +7,10 @@
 #include "progression/daily/calendar.h"
 #include "progression/daily/tab_daily.h"
 #include "progression/events/special_event_manager.h"
+#include "progression/journey/journey_announcements.h"
 #include "progression/journey/journey_controller.h"
 #include "progression/journey/journey_top_holder_controller.h"
 #include "screens/cards/feature_panel.h"
-#include "screens/dialogs/dialog_manager.h"
 #include "screens/home/home_popups.h"
 #include "screens/home/portal_screen_object.h"
 #include "screens/tabs/tab_defines.h"
@@ -63,9 +63,9 @@ void CatchUpWithJourney(std::string_view tab) {
         return;
     } else if (profile.completedJourney) {
         JourneyPage()->MoveToNextJourney();
-    } else if (profile.IsNeedShowJourneyCompleted &&
-               !DialogManager::Instance().IsShowingDialog(DialogType::JourneyCompleted)) {
-        JourneyPage()->topHolderController->ShowJourneyCompletedByTimeOut();
+    } else if (profile.IsNeedShowJourneyCompleted) {
+        // Held back by an event's end that the start shows first, it comes in one of the next frames.
+        JourneyAnnouncements::ShowJourneyOverOnceFree(*JourneyPage());
     }
 }
 
