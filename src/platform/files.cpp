@@ -12,7 +12,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    const int file = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return false;
     const bool onDisk = fsync(file) == 0;
     close(file);

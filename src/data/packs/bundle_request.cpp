@@ -37,9 +37,10 @@ float BundleRequest::Progress() const {
 
 void BundleRequest::Finish(const platform::HttpResponse& response) {
     _isDone = true;
-    _receiver->CloseStream();
+    const bool written = _receiver->CloseStream();
     _error = response.error;
-    if (response.Ok()) _bundle = ContentPack::Open(_partial);
+    if (response.Ok() && !written) _error = "cannot write " + _partial.string();
+    if (response.Ok() && written) _bundle = ContentPack::Open(_partial);
     if (_bundle && (!_check || _check(_bundle)) && !platform::ReplaceFile(_partial, _target)) {
         _error = "cannot write " + _target.string();
         _bundle = nullptr;

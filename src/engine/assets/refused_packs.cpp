@@ -1,15 +1,20 @@
 #include "engine/assets/refused_packs.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <string_view>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/written_file.h"
 
 namespace engine {
 namespace {
 
 /// Room for the most that are kept, with long names.
-constexpr std::streamsize MOST_BYTES = 64 << 10;
+constexpr size_t MOST_BYTES = 64 << 10;
 /// A pack's version is the CRC-32 of its file, in hexadecimal.
 constexpr size_t VERSION_DIGITS = 8;
 /// As long as the name of a file may be.
@@ -27,14 +32,33 @@ bool IsPackName(std::string_view pack) {
            std::ranges::all_of(pack, [](char letter) { return letter > ' ' && letter < 0x7f; });
 }
 
+/// The file's first bytes, one more than are kept; nothing when it is not a regular file. A pipe there is
+/// not waited on.
+std::string ReadUpToMost(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return {};
+    std::string text;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        text.resize(MOST_BYTES + 1);
+        size_t read = 0;
+        while (read < text.size()) {
+            const ssize_t count = ::read(descriptor, text.data() + read, text.size() - read);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            read += static_cast<size_t>(count);
+        }
+        text.resize(read);
+    }
+    close(descriptor);
+    return text;
+}
+
 }  // namespace
 
 RefusedPacks::RefusedPacks(std::filesystem::path file) : _file(std::move(file)) {
-    std::ifstream in(_file, std::ios::binary);
-    std::string text(MOST_BYTES + 1, '\0');
-    in.read(text.data(), MOST_BYTES + 1);
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > static_cast<size_t>(MOST_BYTES)) return;
+    const std::string text = ReadUpToMost(_file);
+    if (text.size() > MOST_BYTES) return;
     // A line is the version, a space and the name.
     size_t start = 0;
     while (start < text.size()) {
@@ -61,18 +85,10 @@ bool RefusedPacks::Add(const std::string& pack, const std::string& version) {
 
 bool RefusedPacks::Save() const {
     if (_file.empty()) return true;
-    std::filesystem::path written = _file;
-    written += ".new";
-    std::ofstream out(written, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;
-    for (const auto& [pack, version] : _order) out << version << ' ' << pack << '\n';
-    out.close();
-    std::error_code error;
-    if (out) std::filesystem::rename(written, _file, error);
-    if (out && !error) return true;
-    // Nothing is left beside the file that could not be replaced.
-    std::filesystem::remove(written, error);
-    return false;
+    std::string text;
+    for (const auto& [pack, version] : _order)
+        text.append(version).append(1, ' ').append(pack).append(1, '\n');
+    return ReplaceWholeFile(_file, text);
 }
 
 }  // namespace engine

@@ -1,13 +1,18 @@
 #include "engine/assets/refused_packs.h"
 
-#include <gmock/gmock.h>
+#include <functional>
 
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 
 TEST(RefusedPacks, AreKeptFromOneRunToTheNextByNameAndVersion) {
     const TempFolder folder;
@@ -45,6 +50,17 @@ TEST(RefusedPacks, ADamagedOrOverlargeFileOnlyForgets) {
         EXPECT_EQ(read.Contains("journey7", "0a1b2c3d"), damaged.kept);
         EXPECT_FALSE(read.Contains("journ", "0a1b2c3e"));
     }
+}
+
+TEST(RefusedPacks, APipeInThePlaceOfTheFileIsNotWaitedOnAndIsReplaced) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "refused";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    RefusedPacks refused(file);
+    EXPECT_FALSE(refused.Contains("journey7", "0a1b2c3d"));
+    ASSERT_TRUE(refused.Add("journey7", "0a1b2c3d"));
+    ASSERT_TRUE(refused.Save());
+    EXPECT_TRUE(RefusedPacks(file).Contains("journey7", "0a1b2c3d"));
 }
 
 TEST(RefusedPacks, TheFileIsWrittenAnewWithOnlyWhatTheGameWrites) {
@@ -97,6 +113,61 @@ TEST(RefusedPacks, AFileThatCannotBeReplacedLeavesNothingBesideIt) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         left.push_back(entry.path());
     EXPECT_THAT(left, ElementsAre(file, file / "inside"));
+}
+
+// What stands at the name of the file being written is removed, never written through or into: a link's file,
+// wherever it is, stays as it was.
+TEST(RefusedPacks, TheNewFileIsMadeAfreshWhateverStandsAtItsName) {
+    const TempFolder outside;
+    const std::string theirs = "the player's own notes\n";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to a file elsewhere",
+         [&](const fs::path& at) { fs::create_symlink(outside.Path() / "notes", at); }},
+        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(outside.Path() / "nothing", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+        {"a file that is held elsewhere",
+         [](const fs::path& at) { fs::create_hard_link(at.parent_path() / "held", at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& found : cases) {
+        SCOPED_TRACE(found.name);
+        outside.Write("notes", theirs);
+        fs::remove(outside.Path() / "nothing");
+        const TempFolder folder;
+        folder.Write("held", theirs);
+        const fs::path file = folder.Path() / "refused";
+        found.make(folder.Path() / "refused.new");
+        RefusedPacks refused(file);
+        ASSERT_TRUE(refused.Add("journey7", "15170eab"));
+        EXPECT_TRUE(refused.Save());
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+        EXPECT_EQ(folder.Read("refused"), "15170eab journey7\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "refused.new")));
+        EXPECT_EQ(outside.Read("notes"), theirs);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside.Path() / "nothing")));
+        EXPECT_EQ(folder.Read("held"), theirs);
+    }
+}
+
+TEST(RefusedPacks, AFileThatCannotBeWrittenWholeLeavesTheOldOne) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "refused";
+    RefusedPacks refused(file);
+    ASSERT_TRUE(refused.Add("journey7", "0a1b2c3d"));
+    ASSERT_TRUE(refused.Save());
+    const std::string kept = folder.Read("refused");
+    for (size_t index = 0; index < RefusedPacks::MOST_KEPT; ++index)
+        refused.Add("a_rather_long_name_of_a_pack_" + std::to_string(index), "0a1b2c3d");
+    {
+        const FullDisk full(1024);
+        EXPECT_FALSE(refused.Save());
+    }
+    EXPECT_EQ(folder.Read("refused"), kept);
+    EXPECT_FALSE(fs::exists(folder.Path() / "refused.new"));
 }
 
 TEST(RefusedPacks, KeepTheLatestOnly) {

@@ -44,13 +44,15 @@ TEST_F(HomeTest, StepsAskedForDuringAChangeEachComeWhenTheFooterIsFree) {
     tabs.AfterChange([&] { steps.push_back("at once"); });
     Tap("tab_daily");
     ASSERT_TRUE(tabs.inTransition);
+    // One that starts no change of its own lets the next one come at once.
+    tabs.AfterChange([&] { steps.push_back("on " + TabSystem::LastTab()); });
     tabs.AfterChange([&] {
-        steps.push_back("on " + TabSystem::LastTab());
+        steps.push_back("still on " + TabSystem::LastTab());
         tabs.Show(*tabs.FindTabWithName("Journey"));
     });
     tabs.AfterChange([&] { steps.push_back("then on " + TabSystem::LastTab()); });
     Wait(3);
-    EXPECT_THAT(steps, ElementsAre("at once", "on Daily", "then on Journey"));
+    EXPECT_THAT(steps, ElementsAre("at once", "on Daily", "still on Daily", "then on Journey"));
 }
 
 TEST_F(HomeTest, AFreshInstallReachesEveryTabByTapsAlone) {

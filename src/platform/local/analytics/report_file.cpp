@@ -9,7 +9,9 @@ namespace platform {
 
 ReportFile::ReportFile(std::filesystem::path file, std::uintmax_t limitBytes)
     : _file(std::move(file)), _limitBytes(limitBytes) {
+    // Only a file of its own is written on; anything else there is replaced when the first line comes.
     std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(_file, error))) return;
     const std::uintmax_t size = std::filesystem::file_size(_file, error);
     if (!error) _size = size;
 }
@@ -27,16 +29,16 @@ void ReportFile::Report(std::string_view kind, std::string_view name, const engi
 void ReportFile::Append(std::string_view line) {
     std::error_code ignored;
     if (_size + line.size() >= _limitBytes) {
-        _stream.close();
+        _written.reset();
         std::filesystem::rename(_file, _file.string() + ".old", ignored);
         _size = 0;
     }
-    if (!_stream.is_open()) {
+    if (!_written) {
         std::filesystem::create_directories(_file.parent_path(), ignored);
-        _stream.open(_file, std::ios::app);
+        _written.emplace(_file, engine::WrittenFile::Opening::Appending);
     }
-    // Flushed at once: the last lines are the ones that a crash report is read for.
-    _stream << line << '\n' << std::flush;
+    // Written at once: the last lines are the ones that a crash report is read for.
+    _written->Write(std::string(line) + '\n');
     _size += line.size() + 1;
 }
 

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/trace.h"
+#include "engine/base/written_file.h"
 
 namespace platform {
 
@@ -26,7 +27,7 @@ private:
     std::filesystem::path _file;
     std::uintmax_t _limitBytes;
     std::uintmax_t _size = 0;
-    std::ofstream _stream;
+    std::optional<engine::WrittenFile> _written;
 };
 
 }  // namespace platform
