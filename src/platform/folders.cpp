@@ -17,12 +17,16 @@ Folders Folders::Open(const fs::path& dataFolder) {
     fs::create_directories(dataFolder, error);
     if (!error) root = fs::canonical(dataFolder, error);
     if (!error && access(root.c_str(), R_OK | W_OK | X_OK) != 0) error = {errno, std::generic_category()};
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("cannot write to the data folder {}: {}", dataFolder.string(), error.message()));
-    }
+    if (error) throw CannotWriteTo(dataFolder, error);
     return {
         .persistent = root, .temporaryCache = root / "cache" / "temp", .packCache = root / "cache" / "packs"};
+}
+
+std::runtime_error Folders::CannotWriteTo(const fs::path& dataFolder, const std::error_code& reason) {
+    return std::runtime_error(
+        fmt::format("The game cannot write to its data folder {} ({}). Let the game write to that folder, or "
+                    "name another with --data, and start the game again.",
+                    dataFolder.string(), reason.message()));
 }
 
 fs::path Folders::DefaultDataFolder() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 namespace platform {
 
@@ -15,6 +17,10 @@ struct Folders {
 
     /// $XDG_DATA_HOME/tessaly.
     static std::filesystem::path DefaultDataFolder();
+
+    /// Why the game cannot start on that folder, and what to do, for the player.
+    static std::runtime_error CannotWriteTo(const std::filesystem::path& dataFolder,
+                                            const std::error_code& reason);
 };
 
 }  // namespace platform

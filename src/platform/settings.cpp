@@ -49,7 +49,12 @@ Settings::Settings(json values) : _values(std::make_shared<const json>(std::move
 Settings Settings::Load(const std::filesystem::path& bundled, const std::filesystem::path& overrides) {
     std::string problem;
     auto values = ReadObject(bundled, problem);
-    if (!values) throw std::runtime_error(fmt::format("{}: {}", bundled.string(), problem));
+    if (!values) {
+        throw std::runtime_error(
+            fmt::format("The game cannot use its own settings in {} ({}). Install the game again, and start "
+                        "the game again.",
+                        bundled.string(), problem));
+    }
     if (std::error_code error; !std::filesystem::exists(overrides, error))
         return Settings(std::move(*values));
     if (const auto own = ReadObject(overrides, problem)) {

@@ -30,10 +30,7 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataFolder) {
     const auto folder = Folders::Open(dataFolder).persistent;
     _pipePath = folder / "links.pipe";
     _lock = open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
-    if (_lock < 0) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder.string(),
-                                             std::generic_category().message(errno)));
-    }
+    if (_lock < 0) throw Folders::CannotWriteTo(folder, {errno, std::generic_category()});
     // A file system without locks should not keep the player from playing.
     _isFirst = flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
     if (!_isFirst) return;

@@ -20,6 +20,7 @@
 #include "platform/settings.h"
 #include "platform/single_instance.h"
 #include "support/failing_reads.h"
+#include "support/failing_renames.h"
 #include "support/full_disk.h"
 #include "support/heeding_file_modes.h"
 #include "support/local_run.h"
@@ -388,8 +389,12 @@ TEST_F(LocalPlatformTest, AReadThatFailsAnywhereInAStartSetsNoSoundStoreAsideAnd
                         }
                     } catch (const std::runtime_error& refusal) {
                         EXPECT_TRUE(disk.HasFailed()) << refusal.what();
-                        EXPECT_THAT(refusal.what(), StartsWith("Your saved progress (" + store.string() +
-                                                               ") could not be read."));
+                        // The store, or its log when it was one of its reads that failed.
+                        EXPECT_THAT(refusal.what(),
+                                    AnyOf(StartsWith("Your saved progress (" + store.string() +
+                                                     ") could not be read."),
+                                          StartsWith("Your saved progress (" + store.string() +
+                                                     "-wal) could not be read.")));
                         // Nothing of a log is written into its file before the store has been read whole.
                         // Its index is made again from it whenever it is opened.
                         if (fits && found.contains("-wal")) {
@@ -417,7 +422,27 @@ TEST_F(LocalPlatformTest, AReadThatFailsAnywhereInAStartSetsNoSoundStoreAsideAnd
     }
 }
 
+TEST_F(LocalPlatformTest, AStoreWhoseLogCannotBeReadIsRefusedInWordsThatNameTheLog) {
+    const std::string log = store.string() + "-wal";
+    WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)", true);
+    const auto found = StoreFiles(*this, "preferences.db");
+    FailingReads disk;
+    disk.FailEveryReadOf(log);
+    EXPECT_THAT([this] { Start(); },
+                ThrowsMessage<std::runtime_error>(StrEq(
+                    "Your saved progress (" + log +
+                    ") could not be read. The game does not start, so that it changes nothing in it. Check "
+                    "that the file can be read, and start the game again.")));
+    EXPECT_EQ(StoreFiles(*this, "preferences.db"), found);
+    disk.FailRead(0);
+    Start();
+    EXPECT_EQ(Store().GetInt("kept"), 2);
+    // Before the disk goes.
+    Close();
+}
+
 TEST_F(LocalPlatformTest, ALogOrAnIndexWithoutItsFileIsSetAsideAndTold) {
+    namespace fs = std::filesystem;
     const std::vector<std::pair<std::string, std::vector<std::string>>> alone{{"the log", {"-wal"}},
                                                                               {"the index", {"-shm"}},
                                                                               {"both", {"-wal", "-shm"}},
@@ -432,8 +457,9 @@ TEST_F(LocalPlatformTest, ALogOrAnIndexWithoutItsFileIsSetAsideAndTold) {
         if (name == "a journal") WriteFile("preferences.db-journal", std::string(600, 'j'));
         const auto found = StoreFiles(*this, "preferences.db");
         Start();
-        EXPECT_EQ(Store().UntoldSetAsideFiles(),
-                  std::vector{folder / ("preferences.db.damaged-1" + ends.front())});
+        const fs::path kept = folder / ("preferences.db.damaged-1" + ends.front());
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{kept});
+        EXPECT_THAT(Traced("error"), ElementsAre(EndsWith("it is kept as " + kept.string())));
         Store().SetInt("works", 1);
         Close();
         EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
@@ -471,6 +497,13 @@ TEST_F(LocalPlatformTest, AMarkLeftBesideAStoreThatFitsMovesNothing) {
     Start();
     EXPECT_EQ(Store().GetInt("kept"), 2);
     EXPECT_THAT(Store().UntoldSetAsideFiles(), IsEmpty());
+    Close();
+    EXPECT_FALSE(fs::exists(mark));
+
+    // A named pipe in the place of a mark names nothing, and the start does not wait on it.
+    mkfifo(mark.c_str(), 0600);
+    Start();
+    EXPECT_EQ(Store().GetInt("kept"), 2);
     Close();
     EXPECT_FALSE(fs::exists(mark));
 }
@@ -515,9 +548,9 @@ TEST_F(LocalPlatformTest, ASetAsideWhoseMarkCannotBeChangedAfterTheMovesSaysThat
     EXPECT_THAT([this] { Start(); },
                 ThrowsMessage<std::runtime_error>(
                     StrEq("Your saved progress (" + store.string() +
-                          ") cannot be read, and the game has put it aside as " + aside.string() +
-                          ", but could not finish doing so (Is a directory). Nothing needs to be "
-                          "moved: start the game again.")));
+                          ") cannot be read, and the game is putting it aside as " + aside.string() +
+                          ", but could not finish the move (Is a directory). Nothing needs to be moved: "
+                          "start the game again, and it finishes the move.")));
     EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
     EXPECT_THAT(StoreFiles(*this, "preferences.db"), IsEmpty());
 
@@ -526,6 +559,41 @@ TEST_F(LocalPlatformTest, ASetAsideWhoseMarkCannotBeChangedAfterTheMovesSaysThat
     EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
     Close();
     EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+}
+
+TEST_F(LocalPlatformTest, ASetAsideCutShortSaysWhatIsTrueAndTheNextStartFinishesIt) {
+    namespace fs = std::filesystem;
+    const fs::path aside = folder / "preferences.db.damaged-1";
+    const std::string putting = "Your saved progress (" + store.string() +
+                                ") cannot be read, and the game is putting it aside as " + aside.string() +
+                                ", but could not finish the move (Input/output error). Nothing needs to be "
+                                "moved: start the game again, and it finishes the move.";
+    // The files move in this order, and the mark changes last.
+    const std::vector<std::pair<std::string, std::string>> failing{
+        {"preferences.db-wal", "Your saved progress (" + store.string() +
+                                   ") cannot be read, and the game could not put it aside to start afresh "
+                                   "(Input/output error). Let "
+                                   "the game change the folder that it is in, or move the file out of it, "
+                                   "and start the game again."},
+        {"preferences.db-shm", putting},
+        {"preferences.db", putting},
+        {"preferences.db.damaged-1.moving", putting},
+    };
+    for (const auto& [file, refusal] : failing) {
+        SCOPED_TRACE(file);
+        WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)", true);
+        const auto found = StoreFiles(*this, "preferences.db");
+        {
+            const FailingRenames disk(folder / file, EIO);
+            EXPECT_THAT([this] { Start(); }, ThrowsMessage<std::runtime_error>(StrEq(refusal)));
+        }
+        Start();
+        EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{aside});
+        EXPECT_THAT(Traced("error"), ElementsAre(EndsWith("it is kept as " + aside.string())));
+        Close();
+        EXPECT_EQ(StoreFiles(*this, "preferences.db.damaged-1"), found);
+        RemoveAllFiles();
+    }
 }
 
 TEST_F(LocalPlatformTest, ASetAsideWhoseFilesCannotAllBeLookedAtIsFinishedAndTold) {
@@ -557,32 +625,74 @@ TEST_F(LocalPlatformTest, AMarkIsNeitherMadeNorReadPastAStoreFileThatCannotBeLoo
     EXPECT_FALSE(fs::exists(folder / "other.moving"));
 }
 
-TEST_F(LocalPlatformTest, AFolderBesideAStoreThatIsKeptStopsTheStartInPlainWordsAndStaysAsItWas) {
-    namespace fs = std::filesystem;
-    for (const std::string end : {"-wal", "-shm", "-journal"}) {
-        SCOPED_TRACE(end);
-        WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 1)");
-        const fs::path companion = store.string() + end;
-        fs::create_directory(companion);
-        EXPECT_THAT([this] { Start(); },
-                    ThrowsMessage<std::runtime_error>(
-                        StrEq("Your saved progress (" + store.string() + ") cannot be used while " +
-                              companion.string() + " beside it is a folder. Move preferences.db" + end +
-                              " out of the way, and start the game again.")));
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+// Each entry of the folder, and what it is.
+std::map<std::string, std::filesystem::file_type> Entries(const std::filesystem::path& folder) {
+    std::map<std::string, std::filesystem::file_type> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        entries[entry.path().filename().string()] = entry.symlink_status().type();
+    return entries;
+}
 
-        fs::remove(companion);
-        Start();
-        EXPECT_EQ(Store().GetInt("kept"), 1);
-        Close();
-        RemoveAllFiles();
+TEST_F(LocalPlatformTest, AnythingButAFileBesideTheStoreStopsTheStartInPlainWordsAndIsNeverOpened) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = folder / "elsewhere";
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kinds{
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        // Opened, it would keep the start waiting for good.
+        {"a named pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }},
+        {"a symbolic link", [&](const fs::path& at) { fs::create_symlink(elsewhere / "missing", at); }},
+        {"a symbolic link",
+         [&](const fs::path& at) {
+             fs::create_symlink(elsewhere / "theirs", at);
+             WriteFile("elsewhere/theirs", "theirs");
+         }},
+    };
+    const Stores stores{
+        {"a store with everything in its log",
+         [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)",
+                           true);
+         }},
+        {"a store without a log",
+         [&] {
+             WriteDatabase(store, std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)");
+         }},
+        {"a store that does not fit", [&] { WriteFile("preferences.db", "volume=7\n"); }},
+        {"no store", [] {}},
+    };
+    for (const auto& [storeName, makeStore] : stores) {
+        for (const std::string end : {"-wal", "-shm", "-journal"}) {
+            for (const auto& [kind, make] : kinds) {
+                SCOPED_TRACE(fmt::format("{}, {}, {}", storeName, end, kind));
+                fs::create_directory(elsewhere);
+                makeStore();
+                const fs::path companion = store.string() + end;
+                const std::string name = companion.filename().string();
+                const auto was = fs::exists(companion) ? std::optional(FileBytes(name)) : std::nullopt;
+                fs::remove(companion);
+                make(companion);
+                const auto found = Entries(folder);
+                EXPECT_THAT([this] { Start(); },
+                            ThrowsMessage<std::runtime_error>(StrEq(
+                                fmt::format("Your saved progress ({}) cannot be used while {} beside it is "
+                                            "{}. Move {} out of the way, and start the game again.",
+                                            store.string(), companion.string(), kind, name))));
+                EXPECT_EQ(Entries(folder), found);
+                EXPECT_THAT(Entries(elsewhere), AnyOf(IsEmpty(), ElementsAre(Key("theirs"))));
+                if (fs::exists(elsewhere / "theirs")) {
+                    EXPECT_EQ(FileBytes("elsewhere/theirs"), "theirs");
+                }
+
+                // Once a file or nothing is there, the game starts as it would have.
+                fs::remove(companion);
+                if (was) WriteFile(name, *was);
+                Start();
+                EXPECT_EQ(Store().GetInt("kept"), storeName.ends_with("log") ? 2 : 0);
+                Close();
+                RemoveAllFiles();
+            }
+        }
     }
-    // Beside a store that is set aside, it goes with it.
-    WriteFile("preferences.db", "volume=7\n");
-    fs::create_directory(store.string() + "-shm");
-    Start();
-    EXPECT_EQ(Store().UntoldSetAsideFiles(), std::vector{folder / "preferences.db.damaged-1"});
-    EXPECT_TRUE(fs::is_directory(folder / "preferences.db.damaged-1-shm"));
 }
 
 // As root, SQLite gives a log that it opens for writing the owner of its database.
@@ -616,11 +726,21 @@ TEST_F(LocalPlatformTest, AStoreWhoseCompanionsCannotBeLookedAtIsNotJudged) {
     EXPECT_EQ(JudgeStoreFile(longest, OWN_STATEMENTS), StoreFit::Unknown);
 }
 
-TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreSaysWhyInPlainWords) {
-    std::filesystem::create_symlink("preferences.db", store);
-    EXPECT_THAT([this] { Start(); },
-                ThrowsMessage<std::runtime_error>(
-                    StrEq("cannot open " + store.string() + ": Too many levels of symbolic links")));
+TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreOrAFileBesideItSaysWhyInPlainWords) {
+    namespace fs = std::filesystem;
+    const auto refusal = [](const fs::path& file, const std::string& reason) {
+        return ThrowsMessage<std::runtime_error>(StrEq(
+            "Your saved progress cannot be used: " + file.string() + " cannot be opened (" + reason +
+            "). Check that the file and its folder can be read and written, and start the game again."));
+    };
+    fs::create_symlink("preferences.db", store);
+    EXPECT_THAT([this] { Start(); }, refusal(store, "Too many levels of symbolic links"));
+    // Its journal's name is too long to be looked at, and those of its log and its index are not.
+    const fs::path longStore = folder / std::string(NAME_MAX - std::string_view("-wal").size(), 'p');
+    WriteDatabase(folder / "sound.db", std::string(OWN_TABLES));
+    fs::copy_file(folder / "sound.db", longStore);
+    EXPECT_THAT([&] { const SqlitePreferences opened(longStore); },
+                refusal(longStore.string() + "-journal", "File name too long"));
 }
 
 TEST_F(LocalPlatformTest, ALongTextSurvivesChangesAnywhereInIt) {
@@ -681,8 +801,9 @@ TEST_F(LocalPlatformTest, AStoreThatCannotBeWrittenStopsTheStartAndStaysAsItWas)
         {
             const HeedingFileModes player;
             EXPECT_THAT([this] { Start(); },
-                        ThrowsMessage<std::runtime_error>(
-                            StrEq("cannot write to " + file.string() + ": the file is read-only")));
+                        ThrowsMessage<std::runtime_error>(StrEq(
+                            "Your saved progress cannot be kept: " + file.string() +
+                            " is read-only. Let the game write to that file, and start the game again.")));
         }
         EXPECT_EQ(StoreFiles(*this, "preferences.db"), stored);
 
@@ -703,6 +824,17 @@ TEST_F(LocalPlatformTest, SettingsOverlayTheBundledOnes) {
     EXPECT_FALSE(settings.GetBool("form", true));
     EXPECT_EQ(settings.GetInt("extra"), 4);
     EXPECT_EQ(settings.GetString("url/deeper", "none"), "none");
+}
+
+TEST_F(LocalPlatformTest, BundledSettingsThatCannotBeUsedStopTheStartInPlainWords) {
+    WriteFile("list.json", "[1]");
+    for (const auto& [name, problem] :
+         {std::pair{"missing.json", "cannot be read"}, std::pair{"list.json", "not a JSON object"}}) {
+        EXPECT_THAT([&] { Settings::Load(folder / name, folder / "own.json"); },
+                    ThrowsMessage<std::runtime_error>(
+                        StrEq("The game cannot use its own settings in " + (folder / name).string() + " (" +
+                              problem + "). Install the game again, and start the game again.")));
+    }
 }
 
 TEST_F(LocalPlatformTest, AFaultySettingIsNamedInOneLineAndItsBundledValueStands) {
@@ -751,7 +883,10 @@ TEST_F(LocalPlatformTest, TheDataFolderIsCanonicalAndAnImpossibleOneIsNamed) {
     EXPECT_EQ(Folders::Open(folder / "link/new/").persistent.string(), (folder / "new").string());
     WriteFile("file", "");
     EXPECT_THAT([this] { Folders::Open(folder / "file/data"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("file/data")));
+                ThrowsMessage<std::runtime_error>(StrEq(
+                    "The game cannot write to its data folder " + (folder / "file/data").string() +
+                    " (Not a directory). Let the game write to that folder, or name another with --data, and "
+                    "start the game again.")));
 }
 
 TEST_F(LocalPlatformTest, OnlyWebMailAndStoreAddressesAreOpened) {

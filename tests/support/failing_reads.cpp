@@ -10,12 +10,19 @@ void FailingReads::FailRead(int number, Failure failure, bool persistently) {
     _failAt = number;
     _persistently = persistently;
     _badBlock.reset();
+    _badFile.clear();
     _failed = false;
+}
+
+void FailingReads::FailEveryReadOf(const std::string& file) {
+    FailRead(0);
+    _badFile = file;
 }
 
 int FailingReads::Read(const File& file, void* into, int bytes, long long offset) {
     ++_reads;
-    const bool bad = _badBlock && _badBlock->first == file.name && _badBlock->second == offset;
+    const bool bad = (_badBlock && _badBlock->first == file.name && _badBlock->second == offset) ||
+                     (!_badFile.empty() && _badFile == file.name);
     if (_reads != _failAt && !bad) return VfsLayer::Read(file, into, bytes, offset);
     if (_persistently) _badBlock.emplace(file.name, offset);
     _failed = true;

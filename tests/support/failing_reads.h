@@ -23,6 +23,8 @@ public:
 
     /// With 0, no read fails.
     void FailRead(int number, Failure failure = Failure::Error, bool persistently = false);
+    /// Every read of that file fails with an error, from now on, until the next call of FailRead.
+    void FailEveryReadOf(const std::string& file);
     /// Since the last call of FailRead.
     int Reads() const { return _reads; }
     /// Whether the read that was to fail did.
@@ -37,5 +39,6 @@ private:
     Failure _failure = Failure::Error;
     bool _persistently = false;
     std::optional<std::pair<std::string, long long>> _badBlock;
+    std::string _badFile;
     bool _failed = false;
 };

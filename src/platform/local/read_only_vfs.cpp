@@ -1,5 +1,7 @@
 #include "platform/local/read_only_vfs.h"
 
+#include <string>
+
 #include <sqlite3.h>
 
 #include "platform/local/vfs_layer.h"
@@ -8,6 +10,7 @@ namespace platform {
 namespace {
 
 thread_local std::uint64_t failedReads = 0;
+thread_local std::string lastFailedFile;
 
 class ReadOnlyLayer final : public VfsLayer {
 public:
@@ -49,7 +52,10 @@ private:
         const bool pastTheEnd = result == SQLITE_IOERR_SHORT_READ &&
                                 file.below->pMethods->xFileSize(file.below, &size) == SQLITE_OK &&
                                 offset + bytes > size;
-        if (result != SQLITE_OK && !pastTheEnd) ++failedReads;
+        if (result != SQLITE_OK && !pastTheEnd) {
+            ++failedReads;
+            lastFailedFile = file.name;
+        }
         return result;
     }
 
@@ -79,6 +85,10 @@ const char* ReadOnlyVfs() {
 
 std::uint64_t FailedReadOnlyReads() {
     return failedReads;
+}
+
+const std::string& LastFailedReadOnlyFile() {
+    return lastFailedFile;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -12,5 +13,8 @@ const char* ReadOnlyVfs();
 
 /// Reads through that file system on this thread that failed, or came back short before the file's end.
 std::uint64_t FailedReadOnlyReads();
+
+/// The file of the last of those reads, by the name that SQLite gave it.
+const std::string& LastFailedReadOnlyFile();
 
 }  // namespace platform

@@ -51,8 +51,9 @@ struct Descriptor {
     bool Close() { return close(std::exchange(number, -1)) == 0; }
 };
 
+// A named pipe in the place of the mark reads as empty, rather than waiting for good for a writer.
 std::string ReadWhole(const fs::path& file) {
-    const Descriptor read{open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)};
+    const Descriptor read{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (read.number < 0) Fail("cannot open the mark", file, errno);
     std::string text;
     char buffer[4096];

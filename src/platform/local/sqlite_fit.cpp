@@ -104,25 +104,35 @@ StoreFit JudgeDatabase(const fs::path& file, bool logged, std::span<const std::s
 
 }  // namespace
 
-StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> statements) {
+StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> statements,
+                        fs::path* unreadable) {
+    const auto unknown = [&](const fs::path& unread) {
+        if (unreadable) *unreadable = unread;
+        return StoreFit::Unknown;
+    };
+    const fs::path log = file.string() + "-wal";
+    const fs::path journal = file.string() + "-journal";
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (status.type() == fs::file_type::not_found) {
         // What is beside a missing file would be dropped by SQLite as it makes a new one.
         bool companionFound = false;
-        for (const std::string_view companion : STORE_COMPANIONS) {
-            const std::optional<bool> found = IsThere(file.string() + std::string(companion));
-            if (!found) return StoreFit::Unknown;
+        for (const std::string_view end : STORE_COMPANIONS) {
+            const fs::path companion = file.string() + std::string(end);
+            const std::optional<bool> found = IsThere(companion);
+            if (!found) return unknown(companion);
             companionFound = companionFound || *found;
         }
         return companionFound ? StoreFit::DoesNotFit : StoreFit::Fits;
     }
-    if (error) return StoreFit::Unknown;
+    if (error) return unknown(file);
     if (!fs::is_regular_file(status)) return StoreFit::DoesNotFit;
-    const std::optional<bool> logged = HasBytes(file.string() + "-wal");
-    const std::optional<bool> journaled = HasBytes(file.string() + "-journal");
+    const std::optional<bool> logged = HasBytes(log);
+    const std::optional<bool> journaled = HasBytes(journal);
     const auto bytes = fs::file_size(file, error);
-    if (error || !logged || !journaled) return StoreFit::Unknown;
+    if (!logged) return unknown(log);
+    if (!journaled) return unknown(journal);
+    if (error) return unknown(file);
     // SQLite deletes the log of an empty database, and with it what the log holds.
     if (bytes == 0) return *logged ? StoreFit::DoesNotFit : StoreFit::Fits;
     // Not a state that the store leaves, and SQLite would want to roll the journal back on reading.
@@ -130,7 +140,8 @@ StoreFit JudgeStoreFile(const fs::path& file, std::span<const std::string_view> 
     // A read that failed may look to SQLite like damage: the file may be sound all the same.
     const std::uint64_t failedBefore = FailedReadOnlyReads();
     const StoreFit fit = JudgeDatabase(file, *logged, statements);
-    return FailedReadOnlyReads() == failedBefore ? fit : StoreFit::Unknown;
+    if (FailedReadOnlyReads() != failedBefore) return unknown(LastFailedReadOnlyFile());
+    return fit == StoreFit::Unknown ? unknown(file) : fit;
 }
 
 }  // namespace platform

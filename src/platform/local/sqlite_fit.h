@@ -22,6 +22,8 @@ enum class StoreFit {
 ///
 /// It opens nothing for writing and makes nothing beside it: the log is read with the index that SQLite
 /// keeps for it held in memory, and without locks, so that a killed program's files stay as they were.
-StoreFit JudgeStoreFile(const std::filesystem::path& file, std::span<const std::string_view> statements);
+/// When it cannot tell, `unreadable` is set to the file that could not be read or looked at.
+StoreFit JudgeStoreFile(const std::filesystem::path& file, std::span<const std::string_view> statements,
+                        std::filesystem::path* unreadable = nullptr);
 
 }  // namespace platform

@@ -52,10 +52,38 @@ bool MayBeThere(const fs::path& file) {
     return fs::symlink_status(file, error).type() != fs::file_type::not_found;
 }
 
+// As IsThere, but a file that cannot be looked at does not count.
+bool IsKnownToBeThere(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(file, error));
+}
+
 // Any of the files of a store.
 bool AnyFileOf(const fs::path& aside, bool (*there)(const fs::path&) = IsThere) {
     return std::ranges::any_of(STORE_FILE_ENDS,
                                [&](std::string_view end) { return there(WithEnd(aside, end)); });
+}
+
+// What the player is to look for of a set-aside: its file, or, when a log or a journal went without it, the
+// first of those.
+fs::path KeptFile(const fs::path& aside) {
+    if (MayBeThere(aside)) return aside;
+    const auto companion = std::ranges::find_if(
+        STORE_COMPANIONS, [&](std::string_view end) { return MayBeThere(WithEnd(aside, end)); });
+    return companion == STORE_COMPANIONS.end() ? aside : WithEnd(aside, *companion);
+}
+
+// What stands beside the store in the place of a file, in the player's words.
+std::string_view KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::symlink: return "a symbolic link";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a file";
+    }
 }
 
 // The files beside the store that bear this mark, by their numbers; with an error, those that could be
@@ -144,12 +172,19 @@ struct UnfinishedSetAside {
 
 // The companions go before the main file, and the mark changes last: until then, the move is not finished.
 // Only the files that the mark names move, and onto no file. Whether any file of the set-aside is there.
-// Throws fs::filesystem_error while nothing has moved, or halfway, and UnfinishedSetAside after.
+// Throws fs::filesystem_error while nothing has moved, and UnfinishedSetAside once a file of the set-aside
+// is in its place, as the next start then finishes the move.
 bool MoveAside(const fs::path& store, const fs::path& aside, const std::vector<std::string>& ends) {
     if (std::ranges::any_of(ends, [&](const std::string& end) { return IsThere(WithEnd(aside, end)); })) {
         throw fs::filesystem_error("", std::make_error_code(std::errc::file_exists));
     }
-    for (const std::string& end : ends) fs::rename(WithEnd(store, end), WithEnd(aside, end));
+    for (const std::string& end : ends) {
+        std::error_code error;
+        fs::rename(WithEnd(store, end), WithEnd(aside, end), error);
+        if (!error) continue;
+        if (AnyFileOf(aside, IsKnownToBeThere)) throw UnfinishedSetAside{aside, error};
+        throw fs::filesystem_error("", error);
+    }
     // What has just moved is there: only a move that an earlier start made is looked for.
     if (ends.empty() && !AnyFileOf(aside)) {
         fs::remove(WithEnd(aside, MOVING));
@@ -164,14 +199,17 @@ bool MoveAside(const fs::path& store, const fs::path& aside, const std::vector<s
 }  // namespace
 
 void SqlitePreferences::RefuseIfReadOnly(const fs::path& file) {
+    RefuseCompanionsThatAreNoFiles(file);
     for (const std::string_view end : STORE_FILE_ENDS) {
         const fs::path each = WithEnd(file, end);
         std::error_code error;
         if (IsReadOnly(each, error)) {
-            throw std::runtime_error(fmt::format("cannot write to {}: the file is read-only", each.string()));
+            throw Refusal(
+                fmt::format("Your saved progress cannot be kept: {} is read-only. Let the game write "
+                            "to that file, and start the game again.",
+                            each.string()));
         }
-        if (error)
-            throw std::runtime_error(fmt::format("cannot open {}: {}", each.string(), error.message()));
+        if (error) throw CannotOpenRefusal(each, error.message());
     }
 }
 
@@ -182,9 +220,9 @@ SqlitePreferences::SqlitePreferences(fs::path file) : _file(std::move(file)) {
     } catch (const Refusal&) {
         throw;
     } catch (const fs::filesystem_error& error) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.code().message()));
+        throw CannotOpenRefusal(_file, error.code().message());
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
+        throw CannotOpenRefusal(_file, error.what());
     }
     FindUntoldSetAsideFiles();
 }
@@ -196,10 +234,11 @@ SqlitePreferences::~SqlitePreferences() {
 void SqlitePreferences::Open() {
     FinishInterruptedSetAside();
     // Decided before the first statement that writes, so that another program's file leaves as it came.
-    switch (JudgeStoreFile(_file, TABLES)) {
-        case StoreFit::Fits: RefuseCompanionsThatAreNoFiles(); break;
+    fs::path unreadable = _file;
+    switch (JudgeStoreFile(_file, TABLES, &unreadable)) {
+        case StoreFit::Fits: break;
         case StoreFit::DoesNotFit: SetDamagedFileAside(); break;
-        case StoreFit::Unknown: throw UnreadableRefusal();
+        case StoreFit::Unknown: throw UnreadableRefusal(unreadable);
     }
     LoadOrRefuse();
 }
@@ -216,7 +255,7 @@ void SqlitePreferences::LoadOrRefuse() {
         Load(Locking::Exclusive);
     } catch (const SQLite::Exception& error) {
         // The file was judged fit: only a read that fails can make it look otherwise.
-        if (MeansUnreadable(error)) throw UnreadableRefusal();
+        if (MeansUnreadable(error)) throw UnreadableRefusal(_file);
         throw;
     }
 }
@@ -254,20 +293,21 @@ void SqlitePreferences::Load(Locking locking) {
     sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-// SQLite opens a folder in the place of the log's index for reading alone, so that no save of the run
-// would be written, and cannot open one in the place of the log or the journal.
-void SqlitePreferences::RefuseCompanionsThatAreNoFiles() const {
+// SQLite opens what stands there as it finds it: it follows a link out of the folder, waits for good on a
+// named pipe, opens a folder in the place of the log's index for reading alone, so that no save of the run
+// would be written, and cannot open one in the place of the log or the journal. So each is looked at, and
+// nothing is opened, whatever the store holds.
+void SqlitePreferences::RefuseCompanionsThatAreNoFiles(const fs::path& file) {
     for (const std::string_view end : STORE_COMPANIONS) {
-        const fs::path companion = WithEnd(_file, end);
+        const fs::path companion = WithEnd(file, end);
         std::error_code error;
-        const fs::file_status status = fs::status(companion, error);
+        const fs::file_status status = fs::symlink_status(companion, error);
         if (status.type() == fs::file_type::not_found || fs::is_regular_file(status)) continue;
-        if (error) throw Refusal(fmt::format("cannot open {}: {}", companion.string(), error.message()));
+        if (error) throw CannotOpenRefusal(companion, error.message());
         throw Refusal(fmt::format(
             "Your saved progress ({}) cannot be used while {} beside it is {}. Move {} out of the way, and "
             "start the game again.",
-            _file.string(), companion.string(), fs::is_directory(status) ? "a folder" : "not a file",
-            companion.filename().string()));
+            file.string(), companion.string(), KindOf(status.type()), companion.filename().string()));
     }
 }
 
@@ -277,7 +317,7 @@ void SqlitePreferences::SetDamagedFileAside() {
         const fs::path aside = FreeSetAsidePlace(_file);
         if (MoveAside(_file, aside, MarkFilesToMove(aside, _file))) {
             engine::LogError(fmt::format("{} cannot be read as the preference store; it is kept as {}",
-                                         _file.string(), aside.string()));
+                                         _file.string(), KeptFile(aside).string()));
         }
     } catch (const fs::filesystem_error& error) {
         throw SetAsideRefusal(error.code());
@@ -286,11 +326,19 @@ void SqlitePreferences::SetDamagedFileAside() {
     }
 }
 
-SqlitePreferences::Refusal SqlitePreferences::UnreadableRefusal() const {
+SqlitePreferences::Refusal SqlitePreferences::UnreadableRefusal(const fs::path& file) {
     return Refusal(
         fmt::format("Your saved progress ({}) could not be read. The game does not start, so that it changes "
                     "nothing in it. Check that the file can be read, and start the game again.",
-                    _file.string()));
+                    file.string()));
+}
+
+SqlitePreferences::Refusal SqlitePreferences::CannotOpenRefusal(const fs::path& file,
+                                                                std::string_view reason) {
+    return Refusal(
+        fmt::format("Your saved progress cannot be used: {} cannot be opened ({}). Check that the "
+                    "file and its folder can be read and written, and start the game again.",
+                    file.string(), reason));
 }
 
 SqlitePreferences::Refusal SqlitePreferences::SetAsideRefusal(const std::error_code& reason) const {
@@ -303,10 +351,10 @@ SqlitePreferences::Refusal SqlitePreferences::SetAsideRefusal(const std::error_c
 
 SqlitePreferences::Refusal SqlitePreferences::UnfinishedSetAsideRefusal(const fs::path& aside,
                                                                         const std::error_code& reason) const {
-    return Refusal(
-        fmt::format("Your saved progress ({}) cannot be read, and the game has put it aside as {}, but could "
-                    "not finish doing so ({}). Nothing needs to be moved: start the game again.",
-                    _file.string(), aside.string(), reason.message()));
+    return Refusal(fmt::format(
+        "Your saved progress ({}) cannot be read, and the game is putting it aside as {}, but could not "
+        "finish the move ({}). Nothing needs to be moved: start the game again, and it finishes the move.",
+        _file.string(), aside.string(), reason.message()));
 }
 
 // A mark that cannot be read decides nothing: the start is refused, and the files stay where they are.
@@ -318,7 +366,7 @@ void SqlitePreferences::FinishInterruptedSetAside() {
         for (const fs::path& aside : interrupted) {
             if (MoveAside(_file, aside, FilesLeftToMove(WithEnd(aside, MOVING), _file))) {
                 engine::LogError(fmt::format("{} could not be read as the preference store; it is kept as {}",
-                                             _file.string(), aside.string()));
+                                             _file.string(), KeptFile(aside).string()));
             }
         }
     } catch (const fs::filesystem_error& error) {
@@ -343,13 +391,8 @@ void SqlitePreferences::FindUntoldSetAsideFiles() {
 
 std::vector<fs::path> SqlitePreferences::UntoldSetAsideFiles() const {
     std::vector<fs::path> files;
-    // A log found without its file is what there is to look for.
-    for (const fs::path& aside : _untold) {
-        const auto companion = std::ranges::find_if(
-            STORE_COMPANIONS, [&](std::string_view end) { return MayBeThere(WithEnd(aside, end)); });
-        const bool alone = !MayBeThere(aside) && companion != STORE_COMPANIONS.end();
-        files.push_back(alone ? WithEnd(aside, *companion) : aside);
-    }
+    files.reserve(_untold.size());
+    for (const fs::path& aside : _untold) files.push_back(KeptFile(aside));
     return files;
 }
 

@@ -23,14 +23,14 @@ public:
     /// A file that is not a sound database of this store's own tables is renamed, with its journals, before
     /// anything is written to it, and the store starts empty. Throws std::runtime_error, in words for the
     /// player, when there is no way to have a store at that path: when the file there cannot be read, written
-    /// or renamed, when a file beside it that SQLite keeps is a folder, or when a set-aside cannot be
-    /// finished. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
+    /// or renamed, when a file beside it that SQLite keeps is anything but a file, or when a set-aside cannot
+    /// be finished. A read that fails, of the store or of the mark that a set-aside goes by, sets nothing
     /// aside: the start is refused, and the files stay as they are.
     explicit SqlitePreferences(std::filesystem::path file);
     ~SqlitePreferences() override;
 
     /// Throws std::runtime_error, naming the file, when it or a file beside it that SQLite writes is there
-    /// and cannot be written, or cannot be looked at.
+    /// and cannot be written, or cannot be looked at, or when one beside it is there and is not a file.
     static void RefuseIfReadOnly(const std::filesystem::path& file);
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
@@ -69,13 +69,14 @@ private:
     /// Refuses the start when the store cannot be read.
     void LoadOrRefuse();
     void Load(Locking locking);
-    /// Refuses the start when a file beside a store that is kept is there and is no file.
-    void RefuseCompanionsThatAreNoFiles() const;
+    /// Refuses the start when a file beside the store is there and is no file, or cannot be looked at.
+    static void RefuseCompanionsThatAreNoFiles(const std::filesystem::path& file);
     void SetDamagedFileAside();
     void FinishInterruptedSetAside();
-    Refusal UnreadableRefusal() const;
+    static Refusal UnreadableRefusal(const std::filesystem::path& file);
+    static Refusal CannotOpenRefusal(const std::filesystem::path& file, std::string_view reason);
     Refusal SetAsideRefusal(const std::error_code& reason) const;
-    /// For a set-aside whose files have moved.
+    /// For a set-aside of which a file has moved: the next start finishes it.
     Refusal UnfinishedSetAsideRefusal(const std::filesystem::path& aside,
                                       const std::error_code& reason) const;
     void FindUntoldSetAsideFiles();
