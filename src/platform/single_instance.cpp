@@ -29,7 +29,15 @@ constexpr std::chrono::milliseconds HAND_OVER_PAUSE{25};
 SingleInstance::SingleInstance(const std::filesystem::path& dataFolder) {
     const auto folder = Folders::Open(dataFolder).persistent;
     _pipePath = folder / "links.pipe";
-    _lock = open((folder / "running.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OWNER_ONLY);
+    // Never through a link: the file that it leads to, wherever it is, would be made or locked.
+    const std::filesystem::path lock = folder / "running.lock";
+    _lock = open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, OWNER_ONLY);
+    if (_lock < 0 && errno == ELOOP) {
+        throw std::runtime_error(fmt::format(
+            "The game cannot use {}, which is a symbolic link. Move it out of the way, and start the "
+            "game again.",
+            lock.string()));
+    }
     if (_lock < 0) throw Folders::CannotWriteTo(folder, {errno, std::generic_category()});
     // A file system without locks should not keep the player from playing.
     _isFirst = flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;

@@ -625,6 +625,20 @@ TEST_F(LocalPlatformTest, AMarkIsNeitherMadeNorReadPastAStoreFileThatCannotBeLoo
     EXPECT_FALSE(fs::exists(folder / "other.moving"));
 }
 
+TEST_F(LocalPlatformTest, AMarkIsMadeOnlyWhereNothingStandsAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    WriteDatabase(store, "CREATE TABLE scores (name TEXT, score INTEGER)");
+    WriteFile("theirs", "theirs");
+    const fs::path mark = folder / "preferences.db.damaged-1.moving";
+    for (const fs::path& target : {folder / "missing", folder / "theirs"}) {
+        fs::create_symlink(target, mark);
+        EXPECT_THROW(WriteSetAsideMark(mark, store), fs::filesystem_error);
+        EXPECT_FALSE(fs::exists(folder / "missing"));
+        EXPECT_EQ(FileBytes("theirs"), "theirs");
+        fs::remove(mark);
+    }
+}
+
 // Each entry of the folder, and what it is.
 std::map<std::string, std::filesystem::file_type> Entries(const std::filesystem::path& folder) {
     std::map<std::string, std::filesystem::file_type> entries;
@@ -733,14 +747,43 @@ TEST_F(LocalPlatformTest, AStartThatCannotLookAtTheStoreOrAFileBesideItSaysWhyIn
             "Your saved progress cannot be used: " + file.string() + " cannot be opened (" + reason +
             "). Check that the file and its folder can be read and written, and start the game again."));
     };
-    fs::create_symlink("preferences.db", store);
-    EXPECT_THAT([this] { Start(); }, refusal(store, "Too many levels of symbolic links"));
     // Its journal's name is too long to be looked at, and those of its log and its index are not.
     const fs::path longStore = folder / std::string(NAME_MAX - std::string_view("-wal").size(), 'p');
     WriteDatabase(folder / "sound.db", std::string(OWN_TABLES));
     fs::copy_file(folder / "sound.db", longStore);
     EXPECT_THAT([&] { const SqlitePreferences opened(longStore); },
                 refusal(longStore.string() + "-journal", "File name too long"));
+}
+
+TEST_F(LocalPlatformTest, AStoreThatIsASymbolicLinkStopsTheStartAndNothingIsWrittenWhereItLeads) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteDatabase(elsewhere / "theirs.db",
+                  std::string(OWN_TABLES) + "INSERT INTO preferences VALUES ('kept', 2)");
+    const std::string theirs = FileBytes("elsewhere/theirs.db");
+    const std::vector<std::pair<std::string, fs::path>> links{
+        {"to itself", "preferences.db"},
+        {"to nothing", elsewhere / "missing.db"},
+        {"to a store elsewhere", elsewhere / "theirs.db"},
+    };
+    for (const auto& [where, target] : links) {
+        SCOPED_TRACE(where);
+        fs::create_symlink(target, store);
+        EXPECT_THAT(
+            [this] { Start(); },
+            ThrowsMessage<std::runtime_error>(
+                StrEq("Your saved progress (" + store.string() +
+                      ") is a symbolic link, and the game writes through none. Put the file that it leads to "
+                      "in its place, or move the link out of the way, and start the game again.")));
+        EXPECT_EQ(fs::read_symlink(store), target);
+        fs::remove(store);
+        EXPECT_EQ(Entries(folder),
+                  (std::map<std::string, fs::file_type>{{"elsewhere", fs::file_type::directory}}));
+        EXPECT_EQ(Entries(elsewhere),
+                  (std::map<std::string, fs::file_type>{{"theirs.db", fs::file_type::regular}}));
+        EXPECT_EQ(FileBytes("elsewhere/theirs.db"), theirs);
+    }
 }
 
 TEST_F(LocalPlatformTest, ALongTextSurvivesChangesAnywhereInIt) {
@@ -913,6 +956,27 @@ TEST_F(LocalPlatformTest, ASecondStartHandsItsLinkToTheFirst) {
     EXPECT_THAT(first->PollLinks(), IsEmpty());
     first.reset();
     EXPECT_TRUE(SingleInstance(folder).IsFirst());
+}
+
+TEST_F(LocalPlatformTest, TheLockIsNeverTakenThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path lock = folder / "running.lock";
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteFile("elsewhere/theirs", "theirs");
+    for (const fs::path& target : {elsewhere / "missing", elsewhere / "theirs"}) {
+        SCOPED_TRACE(target.filename().string());
+        fs::create_symlink(target, lock);
+        EXPECT_THAT([this] { const SingleInstance running(folder); },
+                    ThrowsMessage<std::runtime_error>(StrEq(
+                        "The game cannot use " + lock.string() +
+                        ", which is a symbolic link. Move it out of the way, and start the game again.")));
+        EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+        EXPECT_EQ(FileBytes("elsewhere/theirs"), "theirs");
+        fs::remove(lock);
+    }
+    EXPECT_TRUE(SingleInstance(folder).IsFirst());
+    EXPECT_EQ(fs::symlink_status(lock).type(), fs::file_type::regular);
 }
 
 TEST(DesktopFactsTest, NamesTheLanguageOfALocale) {

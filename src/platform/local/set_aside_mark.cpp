@@ -65,7 +65,9 @@ std::string ReadWhole(const fs::path& file) {
 }
 
 void WriteWhole(const fs::path& file, std::string_view text) {
-    Descriptor written{open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666)};
+    // Made where nothing stands: what has come there since, a link above all, is not written through.
+    Descriptor written{
+        open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666)};
     if (written.number < 0) Fail("cannot make the mark", file, errno);
     while (!text.empty()) {
         const ssize_t count = write(written.number, text.data(), text.size());

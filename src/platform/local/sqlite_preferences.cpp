@@ -199,6 +199,7 @@ bool MoveAside(const fs::path& store, const fs::path& aside, const std::vector<s
 }  // namespace
 
 void SqlitePreferences::RefuseIfReadOnly(const fs::path& file) {
+    RefuseAStoreThatIsALink(file);
     RefuseCompanionsThatAreNoFiles(file);
     for (const std::string_view end : STORE_FILE_ENDS) {
         const fs::path each = WithEnd(file, end);
@@ -291,6 +292,17 @@ void SqlitePreferences::Load(Locking locking) {
             *text += pieces.getColumn(1).getString();
     }
     sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// SQLite writes through a link in the place of the store, wherever it leads, making the file when it leads
+// nowhere, and keeps the log beside what it leads to. So a link there is refused, as one beside it is.
+void SqlitePreferences::RefuseAStoreThatIsALink(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return;
+    throw Refusal(fmt::format(
+        "Your saved progress ({}) is a symbolic link, and the game writes through none. Put the file that it "
+        "leads to in its place, or move the link out of the way, and start the game again.",
+        file.string()));
 }
 
 // SQLite opens what stands there as it finds it: it follows a link out of the folder, waits for good on a

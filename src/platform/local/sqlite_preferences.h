@@ -30,7 +30,8 @@ public:
     ~SqlitePreferences() override;
 
     /// Throws std::runtime_error, naming the file, when it or a file beside it that SQLite writes is there
-    /// and cannot be written, or cannot be looked at, or when one beside it is there and is not a file.
+    /// and cannot be written, or cannot be looked at, when one beside it is there and is not a file, or when
+    /// the store is a symbolic link.
     static void RefuseIfReadOnly(const std::filesystem::path& file);
 
     bool HasKey(std::string_view key) const override { return _values.contains(key); }
@@ -69,6 +70,8 @@ private:
     /// Refuses the start when the store cannot be read.
     void LoadOrRefuse();
     void Load(Locking locking);
+    /// Refuses the start when the store's name holds a symbolic link.
+    static void RefuseAStoreThatIsALink(const std::filesystem::path& file);
     /// Refuses the start when a file beside the store is there and is no file, or cannot be looked at.
     static void RefuseCompanionsThatAreNoFiles(const std::filesystem::path& file);
     void SetDamagedFileAside();
