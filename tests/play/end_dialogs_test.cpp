@@ -191,3 +191,23 @@ TEST_F(EndDialogsTest, TwoEndsComeOneAfterTheOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// At a start, the event's end that the start tells comes before the announcement of a journey.
+TEST_F(EndDialogsTest, AJourneysAnnouncementAtAStartWaitsForAnEventsEnd) {
+    BeginBoth("05/03/2026 10:03:00");
+    Answer("UnlockEvent", "close");
+    Profile().HasNewJourneyEvent = true;
+    Quit();
+    SetClock({2026, 3, 6, 10});
+    LaunchToMain();
+    AwaitScreen("PortalScreen");
+    Wait(3);
+    EXPECT_EQ(Dialogs(), Names{"EventCompleted"}) << Situation();
+    Answer("EventCompleted", "close");
+    AwaitDialog("UnlockJourney");
+    EXPECT_EQ(Dialogs(), Names{"UnlockJourney"}) << Situation();
+}
+
+}  // namespace
