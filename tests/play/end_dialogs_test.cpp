@@ -194,6 +194,22 @@ TEST_F(EndDialogsTest, TwoEndsComeOneAfterTheOther) {
 
 namespace {
 
+// With no journey running, whose timer would tell it, the event's end takes back its announcement too.
+TEST_F(EndDialogsTest, AnEventsEndWithdrawsItsAnnouncementWithNoJourneyRunning) {
+    Configure({{"SpecialEvent",
+                {{"EventID", "lantern_night"},
+                 {"StartDate", "01/03/2026 00:00:00"},
+                 {"EndDate", "05/03/2026 10:03:00"},
+                 {"Enabled", true}}}});
+    Begin({{"totalWinDaily", 99},
+           {"currentJourneyEvent", 5},
+           {"journeyLevelToPlay", 99},
+           {"allJourneysCompleted", true}});
+    AwaitDialog("UnlockEvent");
+    Wait(5 * 60);
+    EXPECT_EQ(Dialogs(), Names{"EventCompleted"}) << Situation();
+}
+
 // At a start, the event's end that the start tells comes before the announcement of a journey.
 TEST_F(EndDialogsTest, AJourneysAnnouncementAtAStartWaitsForAnEventsEnd) {
     BeginBoth("05/03/2026 10:03:00");
