@@ -207,3 +207,58 @@ TEST_F(JourneyOverTest, WaitsForAJourneysBadgeToLand) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Where the game starts again, with "Journey over" on show, and how far the clock has been set back.
+struct SetBack {
+    const char* name;
+    bool leavesALevel;
+    /// Before the journey's end.
+    int minutes;
+    /// What the page behind the dialog says is left.
+    const char* shown;
+    friend void PrintTo(const SetBack& back, std::ostream* out) { *out << back.name; }
+};
+
+class AJourneyThatRanOutWithTheClockSetBack : public ProgressionTest,
+                                              public testing::WithParamInterface<SetBack> {};
+
+// Once its end has been noticed, the journey is over on every page, whatever the clock says since: the map
+// and the home card say what the dialog says, and nothing counts down.
+TEST_P(AJourneyThatRanOutWithTheClockSetBack, SaysItIsOverBehindItsDialog) {
+    BeginJourney(0, 3);
+    const engine::DateTime end = Profile().currentJourneyEndTime;
+    SetClock(end.AddMinutes(-3));
+    if (GetParam().leavesALevel) {
+        OpenTab("tab_journey");
+        Click("play");
+        Answer("MechanicTutorial", "continue");
+        AwaitReady();
+        Click("home");
+        AwaitScreen("PortalScreen");
+    }
+    Wait(5 * 60);
+    AwaitDialog("JourneyCompleted");
+    Quit();
+
+    SetClock(end.AddMinutes(-GetParam().minutes));
+    LaunchToMain();
+    AwaitScreen("PortalScreen");
+    for (int minute = 0; minute < 2; ++minute) {
+        Wait(1);
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{"JourneyCompleted"}) << Situation();
+        EXPECT_TRUE(HasText("Sunny Coast")) << Situation();
+        EXPECT_TRUE(HasText(GetParam().shown)) << "minute " << minute << "\n" << Situation();
+        Wait(60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AJourneyThatRanOutWithTheClockSetBack,
+                         testing::Values(SetBack{"TheMapTenMinutesBefore", true, 10, "0h 0m left"},
+                                         SetBack{"TheMapTwoDaysBefore", true, 2 * 24 * 60, "0h 0m left"},
+                                         SetBack{"TheHomeCardTwoDaysBefore", false, 2 * 24 * 60,
+                                                 "0d 0h left"}),
+                         testing::PrintToStringParamName());
+
+}  // namespace

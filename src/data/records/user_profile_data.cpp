@@ -339,6 +339,10 @@ engine::TimeSpan UserProfileData::GetTimeJourneyRemain() const {
     return currentJourneyEndTime - TimeUtils::GetCurrentTime();
 }
 
+engine::TimeSpan UserProfileData::GetTimeJourneyRemainShown() const {
+    return IsNeedShowJourneyCompleted ? engine::TimeSpan() : GetTimeJourneyRemain();
+}
+
 bool UserProfileData::IsOutOfTimeJourney() const {
     return GetTimeJourneyRemain().ticks < 0 && currentJourneyEndTime != engine::DateTime();
 }

@@ -88,6 +88,9 @@ public:
     std::vector<int> GetGemAmountTargetJourney() const;
     void ResetForceBalancing();
     engine::TimeSpan GetTimeJourneyRemain() const;
+    /// What the pages say is left: nothing once the journey's end has been noticed, until its dialog has been
+    /// closed, whatever the clock says since.
+    engine::TimeSpan GetTimeJourneyRemainShown() const;
     bool IsOutOfTimeJourney() const;
     bool IsFinishCurrentJourney() const;
     bool IsFinishAllJourneyCollection() const;

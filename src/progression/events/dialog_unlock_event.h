@@ -10,6 +10,8 @@ class DialogUnlockEvent : public DialogUnlockJourney {
 public:
     void SetupEvent(const SpecialEventData& content, engine::TimeSpan timeLeft, bool isRemindDialog);
 
+    /// Its buttons leave no mark of the journey's announcement, and neither does this.
+    void Withdraw() override { Hide(true); }
     void Hide(bool animation) override;
     void Describe(engine::Fields& fields) override;
 

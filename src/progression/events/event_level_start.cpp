@@ -81,6 +81,6 @@ void PlayEvent() {
     dialog->ResetEvent();
     dialog->OnContinue.Connect(*PortalScreenObject::Ins(), ContinueLevel);
     dialog->OnRestart.Connect(*PortalScreenObject::Ins(), StartLevel);
-    dialog->SetLevelTitle(record.CurLevelPlaying + 1);
+    dialog->Offer(GamePlay::SpecialEvent, record.CurLevelPlaying + 1);
     dialog->Show(true);
 }

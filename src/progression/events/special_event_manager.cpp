@@ -11,6 +11,7 @@
 #include "engine/base/globals.h"
 #include "engine/layout/binding.h"
 #include "game/flow/global_variables.h"
+#include "progression/common/end_dialogs.h"
 #include "progression/common/home_access.h"
 #include "progression/common/instance.h"
 #include "progression/common/one_shot.h"
@@ -49,17 +50,6 @@ struct SeenOpen {
     std::string endDate;
     bool operator==(const SeenOpen&) const = default;
 };
-
-/// A clock set back before its start does not close it: it waits for its start again.
-bool IsStartedEventOver() {
-    const auto& record = SpecialEventProfiler::Ins();
-    if (!record.IsPlayingSpecialEvent()) return false;
-    const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
-    const bool replaced = !remote.EventID.empty() && remote.EventID != record.CurEventPlaying;
-    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel() &&
-                           !SpecialEventManager::IsStartedEventToCome();
-    return replaced || outOfTime;
-}
 
 DialogUnlockEvent* ShowUnlockDialog(const SpecialEventData& content, bool isRemindDialog) {
     auto* dialog =
@@ -109,6 +99,17 @@ bool SpecialEventManager::IsStartedEventToCome() {
     auto& seen = engine::Global<SeenOpen>();
     if (remote.IsInDateEvent()) seen = dates;
     return remote.IsBeforeStart() && seen == dates;
+}
+
+/// A clock set back before its start does not close it: it waits for its start again.
+bool SpecialEventManager::IsStartedEventOver() {
+    const auto& record = SpecialEventProfiler::Ins();
+    if (!record.IsPlayingSpecialEvent()) return false;
+    const Kavrin::SpecialEvent& remote = SpecialEventManager::GetSpecialEvent();
+    const bool replaced = !remote.EventID.empty() && remote.EventID != record.CurEventPlaying;
+    const bool outOfTime = remote.IsEventValid() && !remote.IsInDateEvent() && !record.IsPlayedAllLevel() &&
+                           !SpecialEventManager::IsStartedEventToCome();
+    return replaced || outOfTime;
 }
 
 bool SpecialEventManager::IsShowingDialogJourney() {
@@ -202,6 +203,8 @@ bool SpecialEventManager::CheckShowDialogRemindUnlockEvent() {
 bool SpecialEventManager::CheckEndEvent(bool withDialog, const engine::Action& onEnd) {
     const GlobalVariables& playing = GlobalVariables::Instance();
     if (!IsStartedEventOver() || playing.IsCollectEventBadge || playing.IsCollectJourneyBadge) return false;
+    // The event stays on until its dialog can tell that it is over; each caller's next trigger tries again.
+    if (withDialog && !EndDialogs::ClearTheWay(EndDialogs::Ended::Event)) return false;
     if (withDialog) ShowDialogEventCompleted(SpecialEventProfiler::Ins().CurEventPlaying);
     StopEvent();
     if (onEnd) onEnd();

@@ -35,6 +35,8 @@ public:
     /// gate, as to a player who has not started it, and keeps the player's progress for when the start has
     /// come again.
     static bool IsStartedEventToCome();
+    /// The started event is over, and its end is yet to be told.
+    static bool IsStartedEventOver();
     /// A dialog or a badge of the journeys is up, on which the event's announcement must not stack.
     static bool IsShowingDialogJourney();
 

@@ -7,6 +7,7 @@
 #include "data/records/user_profile_data.h"
 #include "data/store/local_data.h"
 #include "engine/tween/tween.h"
+#include "progression/common/end_dialogs.h"
 #include "progression/common/home_access.h"
 #include "progression/events/special_event_manager.h"
 #include "progression/journey/dialogs/dialog_journey_completed.h"
@@ -76,8 +77,8 @@ DialogJourneyCompleted* PrepareCompletedDialog(JourneyController& controller) {
     auto* dialog = DialogManager::Instance().GetDialog<DialogJourneyCompleted>(DialogType::JourneyCompleted);
     const JourneyLevelData* journey = Journey::Ins().Current();
     if (!dialog || !journey) return nullptr;
-    // Left open, it would continue this journey's game as the next one's first level.
-    DialogManager::Instance().HideDialog(DialogType::ContinueJourney);
+    // Left open, its Continue would play this journey's game as the next one's first level.
+    EndDialogs::WithdrawOffers(EndDialogs::Ended::Journey);
     dialog->ManualSetup(*journey);
     dialog->OnClickContinue.Disconnect(controller);
     dialog->OnHide.Reconnect(controller, [&controller] {
@@ -133,7 +134,7 @@ void ShowDialogUnlockJourney(JourneyController& controller) {
 void ShowDialogRemindUnlockJourney(JourneyController& controller) {
     const auto& profile = UserProfileData::Ins();
     // A journey that is over, or is being announced, needs no reminder.
-    if (profile.completedJourney || profile.HasNewJourneyEvent) return;
+    if (profile.completedJourney || profile.HasNewJourneyEvent || profile.IsNeedShowJourneyCompleted) return;
     if (DialogManager::Instance().IsShowingDialog(DialogType::JourneyCompleted)) return;
     if (DialogManager::Instance().IsShowedDialog(DialogType::UnlockJourney)) return;
 
@@ -181,10 +182,14 @@ bool ShowJourneyOverOnceFree(JourneyController& controller) {
     if (!due || dialogs.IsShowingDialog(DialogType::JourneyCompleted)) return true;
     // An event's end, and its badge's way to the awards, come first, as for the timer's own tick; and a
     // badge on its way to the map lands before the map moves on.
-    const SpecialEventManager& events = *SpecialEventManager::Ins();
+    SpecialEventManager& events = *SpecialEventManager::Ins();
     if (events.IsEndingEvent() || events.IsMovingToAward() || controller.IsMovingBadge()) return false;
-    // The Continue dialog of the journey's saved level is no reason to wait: the time-out closes it.
-    if (dialogs.IsShowingAnyDialogBut(DialogType::ContinueJourney)) return false;
+    // An event that is over too is told first.
+    if (SpecialEventManager::IsStartedEventOver()) {
+        events.CheckEndEvent(true);
+        return false;
+    }
+    if (!EndDialogs::ClearTheWay(EndDialogs::Ended::Journey)) return false;
     ShowJourneyCompletedByTimeOut(controller);
     return true;
 }

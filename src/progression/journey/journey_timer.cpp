@@ -60,7 +60,7 @@ void JourneyTimer::Stop() {
 }
 
 void JourneyTimer::UpdateLabel() {
-    const TimeSpan left = UserProfileData::Ins().GetTimeJourneyRemain();
+    const TimeSpan left = UserProfileData::Ins().GetTimeJourneyRemainShown();
     if (IsUnlimited()) {
         _txtTimeRemain->SetText(engine::Translate("TXT_UNLIMITED"));
     } else if (left.ticks > 0) {

@@ -46,7 +46,7 @@ void JourneyPanel::UpdateTimer() {
     if (Journey::Ins().IsUnlimitedTime(profile.currentJourneyEvent)) {
         txtTimer->SetText(FormatTerm("TXT_TIME_UNLIMITED"));
     } else {
-        ShowTimeLeft(profile.GetTimeJourneyRemain());
+        ShowTimeLeft(profile.GetTimeJourneyRemainShown());
     }
 }
 

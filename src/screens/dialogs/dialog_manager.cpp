@@ -95,10 +95,12 @@ bool DialogManager::IsShowingAnyDialog() const {
                                [this](const auto& entry) { return IsShowingDialog(entry.first); });
 }
 
-bool DialogManager::IsShowingAnyDialogBut(DialogType type) const {
-    return std::ranges::any_of(_dialogMap, [this, type](const auto& entry) {
-        return entry.first != type && IsShowingDialog(entry.first);
-    });
+std::vector<BaseDialog*> DialogManager::DialogsOnShow() const {
+    std::vector<BaseDialog*> shown;
+    for (const auto& entry : _dialogMap) {
+        if (IsShowingDialog(entry.first)) shown.push_back(Cached(entry.first));
+    }
+    return shown;
 }
 
 BaseDialog* DialogManager::Cached(DialogType type) const {

@@ -37,7 +37,8 @@ public:
     bool IsShowingDialog(DialogType type) const;
     bool IsShowedDialog(DialogType type) const;
     bool IsShowingAnyDialog() const;
-    bool IsShowingAnyDialogBut(DialogType type) const;
+    /// The cached dialogs whose nodes are active.
+    std::vector<BaseDialog*> DialogsOnShow() const;
 
 private:
     BaseDialog* Cached(DialogType type) const;

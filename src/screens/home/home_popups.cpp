@@ -32,11 +32,19 @@ void QueueForEvent(void (*check)(SpecialEventManager&)) {
 }
 
 void AnnounceJourney() {
-    JourneyController* journey = JourneyController::Ins();
-    if (!journey) return;
-    journey->CheckShowUnlockJourney([] {
-        if (PortalScreenObject* home = PortalScreenObject::Ins()) home->ShowTab(TabDefines::TabJourney);
-    });
+    const auto announce = [] {
+        JourneyController* journey = JourneyController::Ins();
+        if (!journey) return;
+        journey->CheckShowUnlockJourney([] {
+            if (PortalScreenObject* home = PortalScreenObject::Ins()) home->ShowTab(TabDefines::TabJourney);
+        });
+    };
+    // The end of an event that the start has told comes first.
+    if (SpecialEventManager* events = SpecialEventManager::Ins()) {
+        events->AfterEndDialog(announce);
+    } else {
+        announce();
+    }
 }
 
 void RefreshJourneyTime() {

@@ -8,6 +8,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/globals.h"
 #include "engine/layout/binding.h"
+#include "progression/common/end_dialogs.h"
 #include "progression/daily/calendar.h"
 #include "progression/daily/tab_daily.h"
 #include "progression/events/event_scroll_view.h"
@@ -64,7 +65,8 @@ bool IsJourneyOverWaiting() {
 }
 
 /// The gate's time to the start, or the strip's time left. False while an ending or a badge owns the page,
-/// or a dialog is open, which the announcement or the end of the event must not cover.
+/// or a dialog is open, which the announcement or the end of the event must not cover; but the end takes
+/// back what offers the event that is over.
 /// An event that has become due is started as at the start of the game, which then shows its strip: the
 /// page's own check would first take the Event entry away, as from a player who may not start it.
 bool SetUpEventPage() {
@@ -72,7 +74,9 @@ bool SetUpEventPage() {
     const JourneyController* journey = JourneyController::Ins();
     if (!events || !journey) return true;
     if (journey->IsMovingBadge() || events->IsEndingEvent() || events->IsMovingToAward()) return false;
-    if (DialogManager::Instance().IsShowingAnyDialog()) return false;
+    const bool endsNow =
+        SpecialEventManager::IsStartedEventOver() && EndDialogs::MayShow(EndDialogs::Ended::Event);
+    if (DialogManager::Instance().IsShowingAnyDialog() && !endsNow) return false;
     if (!events->IsStartDue()) events->CheckEvent(false);
     HomePopups::QueueEventChecks();
     return true;

@@ -185,7 +185,7 @@ void PortalScreenObject::OnClick_BtnPlayJourney() {
         dialog->ResetEvent();
         dialog->OnContinue.Connect(*this, [this] { ContinueJourneyLevel(); });
         dialog->OnRestart.Connect(*this, [this] { StartJourneyLevel(); });
-        dialog->SetLevelTitle(UserProfileData::Ins().journeyLevelToPlay);
+        dialog->Offer(GamePlay::Journey, UserProfileData::Ins().journeyLevelToPlay);
         dialog->Show(true);
     }
 }

@@ -11,6 +11,11 @@ void DialogContinueJourney::Init() {
     PanelChangeLanguage::OnChangeLanguage().Connect(*this, [this] { SetLevelTitle(_level); });
 }
 
+void DialogContinueJourney::Offer(GamePlay play, int level) {
+    _play = play;
+    SetLevelTitle(level);
+}
+
 void DialogContinueJourney::SetLevelTitle(int level) {
     _level = level;
     SetTitle(FormatTerm("TXT_CONTINUE_LEVEL", level));

@@ -109,6 +109,11 @@ void DialogUnlockJourney::Hide(bool animation) {
     HomeAccess::RefreshCards();
 }
 
+void DialogUnlockJourney::Withdraw() {
+    UserProfileData::Ins().unlockJourneyShowed = false;
+    Hide(true);
+}
+
 void DialogUnlockJourney::Dismiss() {
     SoundManager::Instance().Play(SoundManager::SOUND_BUTTON_CLICK);
     UserProfileData::Ins().unlockJourneyShowed = false;

@@ -16,6 +16,10 @@ public:
                      bool isRemindDialog, bool isForceOpenTabMap);
     static std::string ConvertTimeToText(float days);
 
+    /// Takes back an offer to play what has just ended, leaving what a tap on close would leave, but for the
+    /// close's own actions.
+    virtual void Withdraw();
+
     void Show(bool animation) override;
     void Hide(bool animation) override;
     void Init() override;
