@@ -190,10 +190,6 @@ TEST_F(EndDialogsTest, TwoEndsComeOneAfterTheOther) {
     EXPECT_EQ(Dialogs(), Names{"JourneyCompleted"}) << Situation();
 }
 
-}  // namespace
-
-namespace {
-
 // With no journey running, whose timer would tell it, the event's end takes back its announcement too.
 TEST_F(EndDialogsTest, AnEventsEndWithdrawsItsAnnouncementWithNoJourneyRunning) {
     Configure({{"SpecialEvent",
