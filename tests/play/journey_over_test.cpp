@@ -56,14 +56,15 @@ struct CommitCopies final : ForwardingPreferences {
     int afterTheTimeOut = 0;
 };
 
-class AJourneyThatRanOut : public ProgressionTest, public testing::WithParamInterface<RunOutCase> {
+/// Sunny Coast at its third level, a gem level, three minutes before its end, and then past it.
+class NearTheEndOfAJourney : public ProgressionTest {
 protected:
-    /// Sunny Coast at its third level, a gem level, three minutes before its end.
-    void BeginNearTheEnd() {
+    /// With `leavesALevel`, that level is played and left unfinished first.
+    void BeginNearTheEnd(bool leavesALevel) {
         BeginJourney(0, 3);
         _end = Profile().currentJourneyEndTime;
         SetClock(_end.AddMinutes(-3));
-        if (!GetParam().leavesALevel) return;
+        if (!leavesALevel) return;
         OpenTab("tab_journey");
         Click("play");
         Answer("MechanicTutorial", "continue");
@@ -79,6 +80,11 @@ protected:
         ASSERT_TRUE(Profile().IsNeedShowJourneyCompleted);
     }
 
+    engine::DateTime _end;
+};
+
+class AJourneyThatRanOut : public NearTheEndOfAJourney, public testing::WithParamInterface<RunOutCase> {
+protected:
     /// Five minutes past the end: "Journey over" before anything else, then the next journey, with nothing
     /// of the ended one left to continue.
     void ExpectItOverAtTheNextStart(const std::string& stop) {
@@ -101,12 +107,10 @@ protected:
         AwaitReady();
         EXPECT_EQ(ScreenName(), "ScoreGameScreen") << stop << Situation();
     }
-
-    engine::DateTime _end;
 };
 
 TEST_P(AJourneyThatRanOut, StaysOverAtTheNextStart) {
-    BeginNearTheEnd();
+    BeginNearTheEnd(GetParam().leavesALevel);
     if (GetParam().stop == Stop::Close) {
         LetItRunOut();
         Quit();
@@ -206,10 +210,6 @@ TEST_F(JourneyOverTest, WaitsForAJourneysBadgeToLand) {
     ExpectItAfter("the badge's flight", flies);
 }
 
-}  // namespace
-
-namespace {
-
 /// Where the game starts again, with "Journey over" on show, and how far the clock has been set back.
 struct SetBack {
     const char* name;
@@ -221,28 +221,17 @@ struct SetBack {
     friend void PrintTo(const SetBack& back, std::ostream* out) { *out << back.name; }
 };
 
-class AJourneyThatRanOutWithTheClockSetBack : public ProgressionTest,
+class AJourneyThatRanOutWithTheClockSetBack : public NearTheEndOfAJourney,
                                               public testing::WithParamInterface<SetBack> {};
 
 // Once its end has been noticed, the journey is over on every page, whatever the clock says since: the map
 // and the home card say what the dialog says, and nothing counts down.
 TEST_P(AJourneyThatRanOutWithTheClockSetBack, SaysItIsOverBehindItsDialog) {
-    BeginJourney(0, 3);
-    const engine::DateTime end = Profile().currentJourneyEndTime;
-    SetClock(end.AddMinutes(-3));
-    if (GetParam().leavesALevel) {
-        OpenTab("tab_journey");
-        Click("play");
-        Answer("MechanicTutorial", "continue");
-        AwaitReady();
-        Click("home");
-        AwaitScreen("PortalScreen");
-    }
-    Wait(5 * 60);
-    AwaitDialog("JourneyCompleted");
+    BeginNearTheEnd(GetParam().leavesALevel);
+    LetItRunOut();
     Quit();
 
-    SetClock(end.AddMinutes(-GetParam().minutes));
+    SetClock(_end.AddMinutes(-GetParam().minutes));
     LaunchToMain();
     AwaitScreen("PortalScreen");
     for (int minute = 0; minute < 2; ++minute) {

@@ -1,7 +1,5 @@
 #include <functional>
 
-#include <sys/stat.h>
-
 #include "data/content/journey.h"
 #include "data/data_test.h"
 #include "data/defines.h"
@@ -11,6 +9,7 @@
 #include "platform/device.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
+#include "support/odd_entries.h"
 #include "support/temp_folder.h"
 #include "support/test_packs.h"
 
@@ -233,38 +232,24 @@ TEST_F(PacksTest, AJourneyLongerThanAMapShowsIsRefusedBeforeItsLevelsAreRead) {
 // The file that a download goes into is made afresh: what stood at its name is removed, never written
 // through.
 TEST_F(PacksTest, ADownloadWritesThroughNothingThatStoodAtItsName) {
-    const TempFolder outside;
-    const std::string theirs = "the player's own notes\n";
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> make;
-    };
-    const Case cases[] = {
-        {"a link to a file elsewhere",
-         [&](const auto& at) { std::filesystem::create_symlink(outside.Path() / "notes", at); }},
-        {"a dangling link",
-         [&](const auto& at) { std::filesystem::create_symlink(outside.Path() / "nothing", at); }},
-        {"a folder", [](const auto& at) { std::filesystem::create_directories(at / "inside"); }},
-        {"a pipe", [](const auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-    };
+    namespace fs = std::filesystem;
+    const OddEntries odd;
     FinishAllUpTo(5);
     int version = 1;
-    for (const Case& found : cases) {
+    for (const OddEntries::Entry& found : odd.All()) {
         SCOPED_TRACE(found.name);
-        outside.Write("notes", theirs);
-        std::filesystem::remove(outside.Path() / "nothing");
-        std::filesystem::remove_all(folder / "journey7.part");
-        std::filesystem::remove_all(folder / "journey7");
+        odd.Renew();
+        fs::remove_all(folder / "journey7.part");
+        fs::remove_all(folder / "journey7");
         found.make(folder / "journey7.part");
         Publish(1, version++);
         Launch();
         EXPECT_EQ(TitleOf(0), "Seventh");
-        EXPECT_EQ(std::filesystem::symlink_status(folder / "journey7").type(),
-                  std::filesystem::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(folder / "journey7").type(), fs::file_type::regular);
         EXPECT_EQ(FileBytes("journey7"), JourneyPack("Seventh"));
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "journey7.part")));
-        EXPECT_EQ(outside.Read("notes"), theirs);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside.Path() / "nothing")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "journey7.part")));
+        EXPECT_EQ(odd.Notes(), OddEntries::NOTES);
+        EXPECT_FALSE(odd.SomethingWhereTheDanglingLinkLeads());
     }
 }
 

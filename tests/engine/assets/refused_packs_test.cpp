@@ -1,11 +1,10 @@
 #include "engine/assets/refused_packs.h"
 
-#include <functional>
-
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "support/full_disk.h"
+#include "support/odd_entries.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -118,27 +117,11 @@ TEST(RefusedPacks, AFileThatCannotBeReplacedLeavesNothingBesideIt) {
 // What stands at the name of the file being written is removed, never written through or into: a link's file,
 // wherever it is, stays as it was.
 TEST(RefusedPacks, TheNewFileIsMadeAfreshWhateverStandsAtItsName) {
-    const TempFolder outside;
-    const std::string theirs = "the player's own notes\n";
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-    };
-    const Case cases[] = {
-        {"a link to a file elsewhere",
-         [&](const fs::path& at) { fs::create_symlink(outside.Path() / "notes", at); }},
-        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(outside.Path() / "nothing", at); }},
-        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
-        {"a file that is held elsewhere",
-         [](const fs::path& at) { fs::create_hard_link(at.parent_path() / "held", at); }},
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-    };
-    for (const Case& found : cases) {
+    const OddEntries odd;
+    for (const OddEntries::Entry& found : odd.All()) {
         SCOPED_TRACE(found.name);
-        outside.Write("notes", theirs);
-        fs::remove(outside.Path() / "nothing");
+        odd.Renew();
         const TempFolder folder;
-        folder.Write("held", theirs);
         const fs::path file = folder.Path() / "refused";
         found.make(folder.Path() / "refused.new");
         RefusedPacks refused(file);
@@ -147,9 +130,8 @@ TEST(RefusedPacks, TheNewFileIsMadeAfreshWhateverStandsAtItsName) {
         EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
         EXPECT_EQ(folder.Read("refused"), "15170eab journey7\n");
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path() / "refused.new")));
-        EXPECT_EQ(outside.Read("notes"), theirs);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(outside.Path() / "nothing")));
-        EXPECT_EQ(folder.Read("held"), theirs);
+        EXPECT_EQ(odd.Notes(), OddEntries::NOTES);
+        EXPECT_FALSE(odd.SomethingWhereTheDanglingLinkLeads());
     }
 }
 

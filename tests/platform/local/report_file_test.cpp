@@ -1,12 +1,10 @@
 #include "platform/local/analytics/report_file.h"
 
-#include <functional>
-
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 #include "platform/files.h"
 #include "support/engine_test.h"
+#include "support/odd_entries.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -32,25 +30,10 @@ TEST_F(ReportFileTest, StaysWithinItsLimitAcrossRunsAndKeepsTheNewestLines) {
 // through, and no open waits.
 TEST_F(ReportFileTest, WritesThroughNothingThatStandsAtItsName) {
     namespace fs = std::filesystem;
-    const TempFolder outside;
-    const std::string theirs = "the player's own notes\n";
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-    };
-    const Case cases[] = {
-        {"a link to a file elsewhere",
-         [&](const fs::path& at) { fs::create_symlink(outside.Path() / "notes", at); }},
-        {"a dangling link", [&](const fs::path& at) { fs::create_symlink(outside.Path() / "nothing", at); }},
-        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
-        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"a file that is held elsewhere",
-         [&](const fs::path& at) { fs::create_hard_link(outside.Path() / "notes", at); }},
-    };
-    for (const Case& found : cases) {
+    const OddEntries odd;
+    for (const OddEntries::Entry& found : odd.All()) {
         SCOPED_TRACE(found.name);
-        outside.Write("notes", theirs);
-        fs::remove(outside.Path() / "nothing");
+        odd.Renew();
         const TempFolder folder;
         const fs::path file = folder.Path() / "events.jsonl";
         found.make(file);
@@ -58,8 +41,8 @@ TEST_F(ReportFileTest, WritesThroughNothingThatStandsAtItsName) {
         EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
         const std::string text = folder.Read("events.jsonl");
         EXPECT_TRUE(text.starts_with("{\"time\"") && text.find("\"first\"") != std::string::npos) << text;
-        EXPECT_EQ(outside.Read("notes"), theirs);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(outside.Path() / "nothing")));
+        EXPECT_EQ(odd.Notes(), OddEntries::NOTES);
+        EXPECT_FALSE(odd.SomethingWhereTheDanglingLinkLeads());
     }
 }
 
