@@ -190,6 +190,25 @@ TEST_F(EndDialogsTest, TwoEndsComeOneAfterTheOther) {
     EXPECT_EQ(Dialogs(), Names{"JourneyCompleted"}) << Situation();
 }
 
+// The card of the video that a past day's challenge costs holds the end back too. The game that it gives
+// starts, and the end is told once the player is back home.
+TEST_F(EndDialogsTest, AnEventsEndWaitsForTheVideoCardOfAPastDay) {
+    BeginBoth("05/03/2026 10:03:00");
+    Answer("UnlockEvent", "close");
+    OpenTab("tab_daily");
+    Click("day_2");
+    SetClock({2026, 3, 5, 10, 2, 58});
+    Click("play");
+    AwaitDialog("Loading");
+    Wait(3);
+    EXPECT_EQ(Dialogs(), Names{"Loading"}) << Situation();
+    AwaitReady();
+    EXPECT_EQ(Dialogs(), Names{}) << Situation();
+    Click("home");
+    AwaitDialog("EventCompleted");
+    EXPECT_EQ(Dialogs(), Names{"EventCompleted"}) << Situation();
+}
+
 // With no journey running, whose timer would tell it, the event's end takes back its announcement too.
 TEST_F(EndDialogsTest, AnEventsEndWithdrawsItsAnnouncementWithNoJourneyRunning) {
     Configure({{"SpecialEvent",
