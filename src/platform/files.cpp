@@ -22,4 +22,17 @@ bool ReplaceFile(const std::filesystem::path& source, const std::filesystem::pat
     return !error;
 }
 
+std::string_view KindOfEntry(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::directory: return "a folder";
+        case file_type::symlink: return "a symbolic link";
+        case file_type::fifo: return "a named pipe";
+        case file_type::socket: return "a socket";
+        case file_type::block:
+        case file_type::character: return "a device";
+        default: return "not a file";
+    }
+}
+
 }  // namespace platform

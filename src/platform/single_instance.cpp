@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/folders.h"
 
 namespace platform {
@@ -24,21 +25,32 @@ constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
 constexpr int HAND_OVER_ATTEMPTS = 20;
 constexpr std::chrono::milliseconds HAND_OVER_PAUSE{25};
 
+// Only a file of its own: through a link, the file that it leads to would be made or locked, wherever it is,
+// and a folder or a pipe locks nothing. Throws, naming it, when anything else stands there.
+int OpenLock(const std::filesystem::path& folder) {
+    const std::filesystem::path lock = folder / "running.lock";
+    const int descriptor =
+        open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, OWNER_ONLY);
+    const std::error_code opening(errno, std::generic_category());
+    struct stat status {};
+    if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+    if (descriptor >= 0) close(descriptor);
+    std::error_code unseen;
+    const std::filesystem::file_status found = std::filesystem::symlink_status(lock, unseen);
+    if (std::filesystem::exists(found) && !std::filesystem::is_regular_file(found)) {
+        throw std::runtime_error(fmt::format(
+            "The game cannot use {}, which is {}. Move it out of the way, and start the game again.",
+            lock.string(), KindOfEntry(found.type())));
+    }
+    throw Folders::CannotWriteTo(folder, opening);
+}
+
 }  // namespace
 
 SingleInstance::SingleInstance(const std::filesystem::path& dataFolder) {
     const auto folder = Folders::Open(dataFolder).persistent;
     _pipePath = folder / "links.pipe";
-    // Never through a link: the file that it leads to, wherever it is, would be made or locked.
-    const std::filesystem::path lock = folder / "running.lock";
-    _lock = open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, OWNER_ONLY);
-    if (_lock < 0 && errno == ELOOP) {
-        throw std::runtime_error(fmt::format(
-            "The game cannot use {}, which is a symbolic link. Move it out of the way, and start the "
-            "game again.",
-            lock.string()));
-    }
-    if (_lock < 0) throw Folders::CannotWriteTo(folder, {errno, std::generic_category()});
+    _lock = OpenLock(folder);
     // A file system without locks should not keep the player from playing.
     _isFirst = flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
     if (!_isFirst) return;

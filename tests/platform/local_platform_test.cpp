@@ -958,19 +958,25 @@ TEST_F(LocalPlatformTest, ASecondStartHandsItsLinkToTheFirst) {
     EXPECT_TRUE(SingleInstance(folder).IsFirst());
 }
 
-TEST_F(LocalPlatformTest, TheLockIsNeverTakenThroughALink) {
+TEST_F(LocalPlatformTest, TheLockIsTakenOnlyOnAFileOfItsOwn) {
     namespace fs = std::filesystem;
     const fs::path lock = folder / "running.lock";
     const fs::path elsewhere = folder / "elsewhere";
     fs::create_directory(elsewhere);
     WriteFile("elsewhere/theirs", "theirs");
-    for (const fs::path& target : {elsewhere / "missing", elsewhere / "theirs"}) {
-        SCOPED_TRACE(target.filename().string());
-        fs::create_symlink(target, lock);
+    const std::vector<std::pair<std::string, std::function<void()>>> kinds{
+        {"a symbolic link", [&] { fs::create_symlink(elsewhere / "missing", lock); }},
+        {"a symbolic link", [&] { fs::create_symlink(elsewhere / "theirs", lock); }},
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        make();
         EXPECT_THAT([this] { const SingleInstance running(folder); },
-                    ThrowsMessage<std::runtime_error>(StrEq(
-                        "The game cannot use " + lock.string() +
-                        ", which is a symbolic link. Move it out of the way, and start the game again.")));
+                    ThrowsMessage<std::runtime_error>(
+                        StrEq("The game cannot use " + lock.string() + ", which is " + kind +
+                              ". Move it out of the way, and start the game again.")));
         EXPECT_FALSE(fs::exists(elsewhere / "missing"));
         EXPECT_EQ(FileBytes("elsewhere/theirs"), "theirs");
         fs::remove(lock);

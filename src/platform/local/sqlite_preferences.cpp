@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/base/log.h"
+#include "platform/files.h"
 #include "platform/local/set_aside_mark.h"
 #include "platform/local/sqlite_fit.h"
 #include "platform/local/store_files.h"
@@ -71,19 +72,6 @@ fs::path KeptFile(const fs::path& aside) {
     const auto companion = std::ranges::find_if(
         STORE_COMPANIONS, [&](std::string_view end) { return MayBeThere(WithEnd(aside, end)); });
     return companion == STORE_COMPANIONS.end() ? aside : WithEnd(aside, *companion);
-}
-
-// What stands beside the store in the place of a file, in the player's words.
-std::string_view KindOf(fs::file_type type) {
-    switch (type) {
-        case fs::file_type::directory: return "a folder";
-        case fs::file_type::symlink: return "a symbolic link";
-        case fs::file_type::fifo: return "a named pipe";
-        case fs::file_type::socket: return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character: return "a device";
-        default: return "not a file";
-    }
 }
 
 // The files beside the store that bear this mark, by their numbers; with an error, those that could be
@@ -319,7 +307,7 @@ void SqlitePreferences::RefuseCompanionsThatAreNoFiles(const fs::path& file) {
         throw Refusal(fmt::format(
             "Your saved progress ({}) cannot be used while {} beside it is {}. Move {} out of the way, and "
             "start the game again.",
-            file.string(), companion.string(), KindOf(status.type()), companion.filename().string()));
+            file.string(), companion.string(), KindOfEntry(status.type()), companion.filename().string()));
     }
 }
 
